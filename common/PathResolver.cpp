@@ -1,0 +1,127 @@
+#include "common/PathResolver.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString normalizedSeparators(const QString& text)
+{
+    QString normal = text;
+    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return normal;
+}
+
+} // namespace
+
+PathResolver::PathResolver(bool cacheLookups)
+    : m_cacheLookups(cacheLookups)
+{
+}
+
+QString PathResolver::findEntry(const QString& folder, const QString& name)
+{
+    const QString key = folder + QLatin1Char('/') + name.toLower();
+    if (m_cacheLookups) {
+        const auto hit = m_cache.constFind(key);
+        if (hit != m_cache.constEnd())
+            return hit.value();
+    }
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries
+        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            if (m_cacheLookups)
+                m_cache.insert(key, entry);
+            return entry;
+        }
+    }
+    return {};
+}
+
+QString PathResolver::resolve(const QString& text)
+{
+    const QString normal = normalizedSeparators(text);
+    if (normal.isEmpty())
+        return normal;
+    QString clean = QDir::cleanPath(normal);
+#ifdef Q_OS_WIN
+    // The file system matches names without regard to case already.
+    return clean;
+#else
+    if (QFileInfo::exists(clean))
+        return clean;
+    const bool absolute = clean.startsWith(QLatin1Char('/'));
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        const QString joined = joinPath(current, part);
+        if (part == QLatin1String("..") || part == QLatin1String(".") || QFileInfo::exists(joined)) {
+            current = joined;
+            continue;
+        }
+        const QString real = findEntry(current, part);
+        if (real.isEmpty())
+            return joinPath(current, parts.mid(i).join(QLatin1Char('/')));
+        current = joinPath(current, real);
+    }
+    return current;
+#endif
+}
+
+bool PathResolver::fileExists(const QString& text)
+{
+    const QFileInfo info(resolve(text));
+    return info.exists() && !info.isDir();
+}
+
+bool PathResolver::folderExists(const QString& text)
+{
+    return QFileInfo(resolve(text)).isDir();
+}
+
+QStringList PathResolver::subfolders(const QString& folderText)
+{
+    const QDir dir(resolve(folderText));
+    if (!dir.exists())
+        return {};
+    return dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+namespace {
+PathResolver& sharedResolver()
+{
+    static PathResolver resolver;
+    return resolver;
+}
+} // namespace
+
+QString resolvePath(const QString& text)
+{
+    return sharedResolver().resolve(text);
+}
+
+bool fileExists(const QString& text)
+{
+    return sharedResolver().fileExists(text);
+}
+
+bool folderExists(const QString& text)
+{
+    return sharedResolver().folderExists(text);
+}
+
+QString folderPartOf(const QString& text)
+{
+    const qsizetype cut = std::max(text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? QString() : text.left(cut);
+}

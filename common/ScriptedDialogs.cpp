@@ -1,0 +1,85 @@
+#include "common/ScriptedDialogs.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList texts;
+    for (const ShownDialog& shown : m_shown)
+        texts << shown.text;
+    return texts;
+}
+
+void ScriptedDialogs::clear()
+{
+    m_shown.clear();
+    m_started.clear();
+    m_modalWindows.clear();
+    m_unexpected.clear();
+    m_clipboard.clear();
+}
+
+void ScriptedDialogs::record(ShownDialog shown)
+{
+    if (m_observer)
+        m_observer(shown);
+    m_shown.append(std::move(shown));
+}
+
+DialogAnswer ScriptedDialogs::FrageDialog(
+    const QString& title, const QString& text, DialogKind, DialogButtons buttons, const CaptionSet& captions)
+{
+    QStringList captionList { captions.yes, captions.no };
+    if (buttons == DialogButtons::YesNoCancel)
+        captionList << captions.cancel;
+    record({ QStringLiteral("frage"), title, text, captionList });
+    if (m_answers.isEmpty()) {
+        m_unexpected << title + QStringLiteral(": ") + text;
+        return DialogAnswer::Cancel;
+    }
+    return m_answers.takeFirst();
+}
+
+void ScriptedDialogs::message(const QString& text)
+{
+    record({ QStringLiteral("message"), QStringLiteral("Fahrkontor V1.8"), text, {} });
+}
+
+void ScriptedDialogs::warning(const QString& text)
+{
+    record({ QStringLiteral("warning"), {}, text, {} });
+}
+
+void ScriptedDialogs::information(const QString& text)
+{
+    record({ QStringLiteral("information"), {}, text, {} });
+}
+
+void ScriptedDialogs::error(const QString& text)
+{
+    record({ QStringLiteral("error"), {}, text, {} });
+}
+
+QString ScriptedDialogs::openFileName(const QString& filter, const QString&)
+{
+    record({ QStringLiteral("file"), {}, filter, {} });
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
+}
+
+void ScriptedDialogs::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    m_started.append({ program, arguments, workingFolder });
+}
+
+void ScriptedDialogs::setClipboardText(const QString& text)
+{
+    m_clipboard = text;
+}
+
+void ScriptedDialogs::showModal(QObject& window)
+{
+    m_modalWindows << QString::fromLatin1(window.metaObject()->className());
+    if (!m_modalHandlers.isEmpty())
+        m_modalHandlers.takeFirst()(window);
+}

@@ -1,0 +1,103 @@
+#include "common/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+QWidget* activeWindow()
+{
+    return QApplication::activeWindow();
+}
+
+// Message texts use CR LF line breaks; a label wants plain line feeds.
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+void showBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, displayText(text), QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+// "exe files (*.exe)|*.exe" becomes "exe files (*.exe)".
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i];
+    return filters.isEmpty() ? filter : filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+DialogAnswer QtDialogs::FrageDialog(
+    const QString& title, const QString& text, DialogKind kind, DialogButtons buttons, const CaptionSet& captions)
+{
+    QMessageBox box(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Question, title,
+        displayText(text), QMessageBox::NoButton, activeWindow());
+    QPushButton* yes = box.addButton(captions.yes, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(captions.no, QMessageBox::NoRole);
+    QPushButton* cancel = nullptr;
+    if (buttons == DialogButtons::YesNoCancel)
+        cancel = box.addButton(captions.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel ? cancel : no);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return DialogAnswer::Yes;
+    if (box.clickedButton() == no)
+        return DialogAnswer::No;
+    return DialogAnswer::Cancel;
+}
+
+void QtDialogs::message(const QString& text)
+{
+    showBox(QMessageBox::NoIcon, QStringLiteral("Fahrkontor V1.8"), text);
+}
+
+void QtDialogs::warning(const QString& text)
+{
+    showBox(QMessageBox::Warning, QStringLiteral("Warnung"), text);
+}
+
+void QtDialogs::information(const QString& text)
+{
+    showBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtDialogs::error(const QString& text)
+{
+    showBox(QMessageBox::Critical, QStringLiteral("Fehler"), text);
+}
+
+QString QtDialogs::openFileName(const QString& filter, const QString& startFolder)
+{
+    return QFileDialog::getOpenFileName(activeWindow(), QString(), startFolder, qtFilter(filter));
+}
+
+void QtDialogs::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    QProcess::startDetached(program, arguments, workingFolder);
+}
+
+void QtDialogs::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void QtDialogs::showModal(QObject& window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        dialog->exec();
+}

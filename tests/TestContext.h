@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "common/ScriptedDialogs.h"
+#include "common/Stamps.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "store/Settings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A program folder of its own for one test: a fresh FKD.s3db with all tables, empty settings and a
+// scripted dialog interface that fails the test on any question nobody answered.
+class TestContext
+{
+public:
+    TestContext()
+    {
+        QDir().mkpath(programFolder);
+        con.open(programFolder + QStringLiteral("FKD.s3db"));
+        ErstelleDatenbank(con);
+    }
+    ~TestContext()
+    {
+        setMomentForTesting(std::nullopt);
+        EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A folder below the test's temporary folder, created; as a path text ending without separator.
+    QString folder(const QString& name) const
+    {
+        const QString path = QDir(dir.path()).filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QString programFolder = QDir(dir.path()).filePath(QStringLiteral("programm")) + QLatin1Char('/');
+    Database con;
+    Settings settings;
+    ScriptedDialogs dialogs;
+    AppContext context { programFolder, con, settings, dialogs };
+};

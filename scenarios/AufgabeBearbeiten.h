@@ -1,0 +1,148 @@
+#pragma once
+
+#include "store/Database.h"
+#include "store/Settings.h"
+
+#include <QString>
+
+// One scenario row as the editor loads it, with its route's name and its loco's folder.
+struct AufgabeDaten
+{
+    bool gefunden = false;
+    QString RoutenNummer;
+    QString ScenarioNummer;
+    QString ScenarioClass;
+    QString InFahrplan;
+    QString ScenarioName;
+    QString AufgabeAbgeschlossen;
+    QString Vorgemerkt;
+    QString NieWieder;
+    QString StartZeit;
+    QString Beschreibung;
+    QString Briefing;
+    QString Startpunkt;
+    QString Lok;
+    QString StartDatum;
+    QString Jahreszeit;
+    QString Wetter;
+    QString Schwierigkeitsgrad;
+    QString Bewertung;
+    QString Komentar;
+    QString DatensatzAktualisiert;
+    int Aufgabendauer = 0;
+    QString InFahrplanAufgenommen;
+    QString AufgAbgDatum;
+    QString Gespeichert;
+    // Kept so that saving can write back the stamps the player did not touch.
+    QString ZuletztGefahren;
+    QString VorgemerktDatum;
+
+    QString RoutenName;
+    QString LokoHTML;
+};
+
+// The four mark boxes of the editor and the date texts beside them. Every change of a box's state
+// runs its rule, whether it comes from a click or from loading, and sets the changed mark.
+class AufgabeMarken
+{
+public:
+    static QString keinDatum(); // "Kein Datum"
+
+    // Sets the boxes from a loaded row as loading does, then clears the changed mark.
+    void lade(const AufgabeDaten& daten);
+
+    void setzeImFahrplan(bool ticked);
+    void setzeAbgeschlossen(bool ticked);
+    void setzeGespeichert(bool ticked);
+    void setzeVorgemerkt(bool ticked);
+    // Edits of the comment or the rating.
+    void markiereGeaendert() { m_geaendert = true; }
+    void loescheGeaendert() { m_geaendert = false; }
+
+    bool imFahrplan() const { return m_imFahrplan; }
+    bool abgeschlossen() const { return m_abgeschlossen; }
+    bool abgeschlossenSichtbar() const { return m_abgeschlossenSichtbar; }
+    bool gespeichert() const { return m_gespeichert; }
+    bool vorgemerkt() const { return m_vorgemerkt; }
+    bool geaendert() const { return m_geaendert; }
+    const QString& fahrplanDatumText() const { return m_fahrplanDatumText; } // Label19
+    const QString& abschlussDatumText() const { return m_abschlussDatumText; } // Label63
+    const QString& vormerkText() const { return m_vormerkText; } // Label39
+
+private:
+    void fahrplanRegel();
+    void abschlussRegel();
+
+    bool m_imFahrplan = false;
+    bool m_abgeschlossen = false;
+    bool m_abgeschlossenSichtbar = true;
+    bool m_gespeichert = false;
+    bool m_vorgemerkt = false;
+    bool m_geaendert = false;
+    QString m_fahrplanDatumText;
+    QString m_abschlussDatumText;
+    QString m_vormerkText = QStringLiteral("Für spätere Bearbeitung vormerken");
+    QString m_geladenesFahrplanDatum; // display text of the stored timetable stamp, empty when none
+};
+
+// The texts of the editor's editable and carried-through fields, as they are written back.
+struct AufgabeEingaben
+{
+    QString Startpunkt;
+    QString Lok;
+    QString ScenarioClass;
+    QString StartDatum;
+    QString Jahreszeit;
+    QString Wetter;
+    QString Aufgabendauer;
+    QString StartZeit;
+    QString Komentar;
+    QString Bewertung;
+    QString Beschreibung;
+    QString Briefing;
+};
+
+// The editor's work without a window: loading the handed-over scenario, the mark rules, saving
+// and deleting. Runs on the editor's own connection.
+class AufgabeBearbeiten
+{
+public:
+    static QString updateStatement();
+    static QString nichtDefiniert(); // "Nicht definiert"
+
+    explicit AufgabeBearbeiten(Database& con2);
+
+    // Reads the hand-over, the settings and the scenario; sets the marks as loading does.
+    void lade();
+
+    const QString& id() const { return m_id; }
+    const AufgabeDaten& daten() const { return m_daten; }
+    const Settings& settings() const { return m_settings; }
+    AufgabeMarken& marken() { return m_marken; }
+    const AufgabeMarken& marken() const { return m_marken; }
+    // True when the route's properties file was missing from the simulator at loading.
+    bool ausgelagert() const { return m_ausgelagert; }
+    // The loco picture file when it exists, else empty.
+    const QString& lokBildDatei() const { return m_lokBildDatei; }
+    // 1 to 4 for the difficulty pictures, 0 for none.
+    int schwierigkeitsBild() const;
+
+    // The fields as loading fills them.
+    AufgabeEingaben anfangsEingaben() const;
+    // The parameters of the update for these field texts and the current marks.
+    SqlParams speicherParameter(const AufgabeEingaben& eingaben) const;
+    void speichere(const AufgabeEingaben& eingaben);
+    void loesche();
+
+private:
+    Database& m_con2;
+    QString m_id;
+    Settings m_settings;
+    AufgabeDaten m_daten;
+    AufgabeMarken m_marken;
+    bool m_ausgelagert = false;
+    QString m_lokBildDatei;
+};
+
+// Difficulty values "1" to "4" have pictures (1 to 4); any other value has none (0).
+int schwierigkeitsBildNummer(const QString& schwierigkeitsgrad);

@@ -1,0 +1,121 @@
+#include "scenarios/ui/TFrmVormerkungen.h"
+
+#include "app/AppContext.h"
+#include "common/Dialogs.h"
+#include "common/ui/ReportList.h"
+#include "scenarios/StatusListen.h"
+#include "scenarios/ui/StatusWindowParts.h"
+#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "store/Handover.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmVormerkungen::TFrmVormerkungen(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    FormCreate();
+}
+
+void TFrmVormerkungen::FormCreate()
+{
+    QVBoxLayout* body
+        = setupListWindow(*this, QStringLiteral("Vormerkungen"), QStringLiteral("Vorgemerkte Aufgaben"), 1417, 818);
+
+    m_list = new ReportList(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setCheckable(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setColumns({
+        { QStringLiteral("Route"), 285, Qt::AlignLeft },
+        { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
+        { QStringLiteral("Spielerlok"), 220, Qt::AlignLeft },
+        { QStringLiteral("ID"), 1, Qt::AlignLeft },
+        { QStringLiteral("Dauer"), 50, Qt::AlignRight },
+        { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
+        { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
+        { QStringLiteral("Vorgemerkt"), 160, Qt::AlignHCenter },
+        { QStringLiteral("Aufgabenart"), 190, Qt::AlignLeft },
+    });
+    m_list->setSortState(&sortStateOf(QStringLiteral("TFrmVormerkungen")), true);
+    connect(m_list, &ReportList::rowActivated, this, &TFrmVormerkungen::ListView1DblClick);
+
+    QPushButton* alle = createColorButton(QStringLiteral("ColorButton2"), QStringLiteral("Alle"), this);
+    QPushButton* keine = createColorButton(QStringLiteral("ColorButton3"), QStringLiteral("Keine"), this);
+    QPushButton* uebernehmen = createColorButton(QStringLiteral("ColorButton4"), QStringLiteral("Übernehmen"), this);
+    QPushButton* schliessen = createColorButton(QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), this);
+    uebernehmen->setToolTip(QStringLiteral("Die Vormerkung der angehakten Aufgaben aufheben"));
+    connect(alle, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton2Click);
+    connect(keine, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton3Click);
+    connect(uebernehmen, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton4Click);
+    connect(schliessen, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton1Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(alle);
+    buttons->addWidget(keine);
+    buttons->addStretch(1);
+    buttons->addWidget(uebernehmen);
+    buttons->addWidget(schliessen);
+    body->addWidget(m_list, 1);
+    body->addLayout(buttons);
+
+    ZeigeVormerkungen();
+}
+
+void TFrmVormerkungen::ZeigeVormerkungen()
+{
+    m_list->clearRows();
+    guarded(m_context.dialogs, [this] {
+        StatusListen::ladeVormerkungen(m_context.con, [this](const QStringList& cells) { m_list->addRow(cells); });
+    });
+}
+
+void TFrmVormerkungen::ListView1DblClick()
+{
+    guarded(m_context.dialogs, [this] {
+        const int row = m_list->selectedRow();
+        if (row < 0) {
+            m_context.dialogs.message(QStringLiteral("Die Liste ist leer !"));
+            return;
+        }
+        uebergebeId(m_context.con, m_list->cell(row, StatusListen::vormerkungenIdSpalte));
+        {
+            TFrmAufgabeBearbeiten editor(m_context, this);
+            m_context.dialogs.showModal(editor);
+        }
+        ZeigeVormerkungen();
+    });
+}
+
+void TFrmVormerkungen::ColorButton1Click()
+{
+    accept();
+}
+
+void TFrmVormerkungen::ColorButton2Click()
+{
+    m_list->setAllChecked(true);
+}
+
+void TFrmVormerkungen::ColorButton3Click()
+{
+    m_list->setAllChecked(false);
+}
+
+void TFrmVormerkungen::ColorButton4Click()
+{
+    guarded(m_context.dialogs, [this] {
+        const QStringList ids = checkedCells(*m_list, StatusListen::vormerkungenIdSpalte);
+        StatusListen::hebeVormerkungenAuf(m_context.con, ids);
+        m_context.dialogs.message(ids.isEmpty() ? QStringLiteral("Es muss mindestens ein Eintrag ausgewählt sein !")
+                                                : QStringLiteral("Erledigt"));
+        ZeigeVormerkungen();
+    });
+}
+
+void TFrmVormerkungen::ListView1ColumnClick(int column)
+{
+    m_list->headerClicked(column);
+}

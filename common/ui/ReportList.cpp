@@ -135,6 +135,9 @@ void ReportList::headerClicked(int column)
     if (!m_sortState)
         return;
     applyHeaderClick(*m_sortState, column);
+    // Like a list whose automatic sorting was switched on by the click: from now on every refill of
+    // this list keeps the order the player chose.
+    m_keepSorted = true;
     resort();
 }
 

@@ -1,0 +1,265 @@
+#include "scenarios/AufgabenSuche.h"
+
+#include "common/PathResolver.h"
+#include "store/Settings.h"
+
+#include <QFile>
+
+namespace {
+
+struct DauerBereich
+{
+    QString item;
+    int von;
+    int bis;
+};
+
+// The last bucket ends at 400 minutes: longer scenarios fall into none.
+const QList<DauerBereich>& dauerBereiche()
+{
+    static const QList<DauerBereich> bereiche = {
+        { QStringLiteral("0 - 30 Minuten"), 0, 30 },
+        { QStringLiteral("31 - 60 Minuten"), 31, 60 },
+        { QStringLiteral("61 - 90 Minuten"), 61, 90 },
+        { QStringLiteral("91 - 120 Minuten"), 91, 120 },
+        { QStringLiteral("121 - 150 Minuten"), 121, 150 },
+        { QStringLiteral("151 - 180 Minuten"), 151, 180 },
+        { QStringLiteral("über 181 Minuten"), 181, 400 },
+    };
+    return bereiche;
+}
+
+QString enthaelt(const QString& wert)
+{
+    return QLatin1Char('%') + wert + QLatin1Char('%');
+}
+
+} // namespace
+
+QStringList AufgabenSuche::aufgArtItems()
+{
+    return { QStringLiteral("Karriere"), QStringLiteral("Standard") };
+}
+
+QStringList AufgabenSuche::jahrZeitItems()
+{
+    return { QStringLiteral("Frühling"), QStringLiteral("Sommer"), QStringLiteral("Herbst"), QStringLiteral("Winter") };
+}
+
+QStringList AufgabenSuche::aufgDauerItems()
+{
+    QStringList items;
+    for (const DauerBereich& bereich : dauerBereiche())
+        items << bereich.item;
+    return items;
+}
+
+QStringList AufgabenSuche::divItems()
+{
+    return { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
+        QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
+        QStringLiteral("Gespeicherte Aufgaben") };
+}
+
+QStringList AufgabenSuche::startZeitItems()
+{
+    QStringList items;
+    for (int stunde = 0; stunde < 24; ++stunde) {
+        const QString hh = QStringLiteral("%1").arg(stunde, 2, 10, QLatin1Char('0'));
+        items << hh + QStringLiteral(":00 - ") + hh + QStringLiteral(":59 Uhr");
+    }
+    return items;
+}
+
+QStringList AufgabenSuche::katItems()
+{
+    return { QStringLiteral("Dampflok"), QStringLiteral("Diesel"), QStringLiteral("Electric") };
+}
+
+QString AufgabenSuche::wetterStatement()
+{
+    return QStringLiteral("Select Wetter FROM TblAufgaben GROUP BY Wetter ORDER BY Wetter ASC");
+}
+
+QStringList AufgabenSuche::wetterWerte(Database& con)
+{
+    QStringList werte;
+    SqlQuery query = con.query(wetterStatement());
+    while (query.next())
+        werte << query.value(0);
+    return werte;
+}
+
+SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
+{
+    // The five mark patterns: one of them is set by the "Diverse Einschränkungen" choice.
+    QString vorgemerkt, inFahrplan, abgeschlossen, neu, gespeichert;
+    const QStringList div = divItems();
+    if (filter.div == div[0])
+        vorgemerkt = QStringLiteral("1");
+    else if (filter.div == div[1])
+        inFahrplan = QStringLiteral("0");
+    else if (filter.div == div[2])
+        abgeschlossen = QStringLiteral("0");
+    else if (filter.div == div[3])
+        neu = QStringLiteral("1");
+    else if (filter.div == div[4])
+        gespeichert = QStringLiteral("1");
+
+    SuchStatement s;
+    s.sql = QStringLiteral("select TblAufgaben.*, TblLoks.LokKategorie from TblAufgaben"
+                           " inner join TblLoks on TblAufgaben.Lok = TblLoks.Lok"
+                           " where TblLoks.LokKategorie like :LokKategorie"
+                           " and TblAufgaben.NieWieder = :NieWieder"
+                           " and TblAufgaben.Deleted = :Deleted"
+                           " and TblAufgaben.ScenarioClass like :ScenarioClass"
+                           " and TblAufgaben.ScenarioName like :ScenarioName"
+                           " and TblAufgaben.Jahreszeit like :Jahreszeit"
+                           " and TblAufgaben.Wetter like :Wetter"
+                           " and TblAufgaben.Vorgemerkt like :Vorgemerkt"
+                           " and TblAufgaben.InFahrplan like :InFahrplan"
+                           " and TblAufgaben.AufgabeAbgeschlossen like :AufgabeAbgeschlossen"
+                           " and TblAufgaben.Neu like :Neu"
+                           " and TblAufgaben.Gespeichert like :Gespeichert");
+    s.params = {
+        { QStringLiteral("LokKategorie"), enthaelt(filter.kat) },
+        { QStringLiteral("NieWieder"), QStringLiteral("0") },
+        { QStringLiteral("Deleted"), QStringLiteral("0") },
+        { QStringLiteral("ScenarioClass"), enthaelt(filter.aufgArt) },
+        { QStringLiteral("ScenarioName"), enthaelt(filter.name) },
+        { QStringLiteral("Jahreszeit"), enthaelt(filter.jahrZeit) },
+        { QStringLiteral("Wetter"), enthaelt(filter.wetter) },
+        { QStringLiteral("Vorgemerkt"), enthaelt(vorgemerkt) },
+        { QStringLiteral("InFahrplan"), enthaelt(inFahrplan) },
+        { QStringLiteral("AufgabeAbgeschlossen"), enthaelt(abgeschlossen) },
+        { QStringLiteral("Neu"), enthaelt(neu) },
+        { QStringLiteral("Gespeichert"), enthaelt(gespeichert) },
+    };
+
+    const int stunde = int(startZeitItems().indexOf(filter.startZeit));
+    if (stunde >= 0) {
+        const QString hh = filter.startZeit.left(2);
+        s.sql += QStringLiteral(" and TblAufgaben.StartZeit between :StartVon and :StartBis");
+        s.params.append({ QStringLiteral("StartVon"), hh + QStringLiteral(":00") });
+        s.params.append({ QStringLiteral("StartBis"), hh + QStringLiteral(":59") });
+    }
+    for (const DauerBereich& bereich : dauerBereiche()) {
+        if (bereich.item != filter.aufgDauer)
+            continue;
+        // The column is an integer column, so the bound texts compare as numbers.
+        s.sql += QStringLiteral(" and TblAufgaben.Aufgabendauer between :DauerVon and :DauerBis");
+        s.params.append({ QStringLiteral("DauerVon"), QString::number(bereich.von) });
+        s.params.append({ QStringLiteral("DauerBis"), QString::number(bereich.bis) });
+    }
+    s.sql += QStringLiteral(" order by TblAufgaben.ScenarioName asc");
+    return s;
+}
+
+QStringList AufgabenSuche::suche(Database& con, const AufgabenFilter& filter)
+{
+    const SuchStatement s = suchStatement(filter);
+    QStringList namen;
+    SqlQuery query = con.query(s.sql, s.params);
+    while (query.next())
+        namen << query.value(QStringLiteral("ScenarioName"));
+    return namen;
+}
+
+AufgabenDetail AufgabenSuche::zeigeAufgabe(Database& con, const QString& name)
+{
+    AufgabenDetail d;
+    {
+        SqlQuery row = con.query(QStringLiteral("select * from TblAufgaben where ScenarioName=:ScenarioName"),
+            { { QStringLiteral("ScenarioName"), name } });
+        if (row.next()) {
+            d.gefunden = true;
+            d.id = row.value(QStringLiteral("id"));
+            d.ScenarioName = row.value(QStringLiteral("ScenarioName"));
+            d.RoutenNummer = row.value(QStringLiteral("RoutenNummer"));
+            d.ScenarioNummer = row.value(QStringLiteral("ScenarioNummer"));
+            d.ScenarioClass = row.value(QStringLiteral("ScenarioClass"));
+            d.InFahrplan = row.value(QStringLiteral("InFahrplan"));
+            d.AufgabeAbgeschlossen = row.value(QStringLiteral("AufgabeAbgeschlossen"));
+            d.Vorgemerkt = row.value(QStringLiteral("Vorgemerkt"));
+            d.StartZeit = row.value(QStringLiteral("StartZeit"));
+            d.Lok = row.value(QStringLiteral("Lok"));
+            d.Schwierigkeitsgrad = row.value(QStringLiteral("Schwierigkeitsgrad"));
+            d.Aufgabendauer = row.value(QStringLiteral("Aufgabendauer")).toInt();
+            d.Gespeichert = row.value(QStringLiteral("Gespeichert"));
+        }
+    }
+    {
+        SqlQuery route = con.query(QStringLiteral("select * from TblRouten where RoutenNummer=:RoutenNummer"),
+            { { QStringLiteral("RoutenNummer"), d.RoutenNummer } });
+        if (route.next())
+            d.RoutenName = route.value(QStringLiteral("RoutenName"));
+    }
+    const Settings settings = Settings::load(con);
+
+    const QString routenOrdner = settings.RWVerzeichnis + QStringLiteral("\\Content\\Routes\\") + d.RoutenNummer;
+    d.ausgelagert = !fileExists(routenOrdner + QStringLiteral("\\RouteProperties.xml"));
+
+    QString routenBild = routenOrdner + QStringLiteral("\\RouteInformation\\image.png");
+    if (!fileExists(routenBild))
+        routenBild = settings.RouteOut + d.RoutenNummer + QStringLiteral("\\RouteInformation\\image.png");
+    if (!fileExists(routenBild)) {
+        d.routenBild = AufgabenDetail::RoutenBild::Fehlt;
+    } else {
+        d.routenBildDatei = resolvePath(routenBild);
+        d.routenBild = ersteZeileHatPng(d.routenBildDatei) ? AufgabenDetail::RoutenBild::Datei
+                                                           : AufgabenDetail::RoutenBild::Defekt;
+    }
+
+    QString lokoHtml;
+    {
+        SqlQuery lok
+            = con.query(QStringLiteral("select * from TblLoks where Lok=:Lok"), { { QStringLiteral("Lok"), d.Lok } });
+        if (lok.next())
+            lokoHtml = lok.value(QStringLiteral("LokoHTML"));
+    }
+    // Without an information folder there is no picture to look for.
+    if (!lokoHtml.isEmpty()) {
+        const QString lokBild = settings.RWVerzeichnis + lokoHtml + QStringLiteral("\\image.png");
+        if (fileExists(lokBild))
+            d.lokBildDatei = resolvePath(lokBild);
+    }
+    return d;
+}
+
+QString AufgabenSuche::markenText(const QString& mark)
+{
+    if (mark == QLatin1String("1"))
+        return QStringLiteral("JA");
+    if (mark == QLatin1String("0"))
+        return QStringLiteral("NEIN");
+    return QStringLiteral("<>");
+}
+
+QString AufgabenSuche::gefundenText(int anzahl)
+{
+    return QStringLiteral("Ich habe ") + QString::number(anzahl) + QStringLiteral(" Aufgabe(n) Gefunden !");
+}
+
+bool ersteZeileHatPng(const QString& realPath)
+{
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray zeile;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(4096);
+        if (block.isEmpty())
+            break;
+        qsizetype ende = -1;
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            if (block[i] == '\r' || block[i] == '\n') {
+                ende = i;
+                break;
+            }
+        }
+        zeile += ende < 0 ? block : block.left(ende);
+        if (ende >= 0)
+            break;
+    }
+    return zeile.contains("PNG");
+}

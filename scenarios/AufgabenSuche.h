@@ -1,0 +1,85 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+// The choices of the scenario finder: the text of the item picked in each filter (empty when none)
+// and the typed name fragment.
+struct AufgabenFilter
+{
+    QString aufgArt; // ComboAufgArt
+    QString jahrZeit; // ComboJahrZeit
+    QString wetter; // ComboWetter
+    QString aufgDauer; // ComboAufgDauer
+    QString div; // ComboDiv
+    QString startZeit; // ComboStartZeit
+    QString kat; // ComboKat
+    QString name; // Edit1
+};
+
+struct SuchStatement
+{
+    QString sql;
+    SqlParams params;
+};
+
+// What the finder's detail area shows for one scenario.
+struct AufgabenDetail
+{
+    enum class RoutenBild { Datei, Fehlt, Defekt };
+
+    bool gefunden = false;
+    QString id;
+    QString ScenarioName;
+    QString RoutenNummer;
+    QString ScenarioNummer;
+    QString ScenarioClass;
+    QString InFahrplan;
+    QString AufgabeAbgeschlossen;
+    QString Vorgemerkt;
+    QString StartZeit;
+    QString Lok;
+    QString Schwierigkeitsgrad;
+    int Aufgabendauer = 0;
+    QString Gespeichert;
+    QString RoutenName;
+
+    // The route's properties file is missing from the simulator.
+    bool ausgelagert = false;
+    RoutenBild routenBild = RoutenBild::Fehlt;
+    QString routenBildDatei; // real path when routenBild is Datei
+    QString lokBildDatei; // real path, empty when there is none
+};
+
+// The scenario finder without its window: the filter items, the one search statement, and the
+// values of the scenario shown.
+class AufgabenSuche
+{
+public:
+    static QStringList aufgArtItems();
+    static QStringList jahrZeitItems();
+    static QStringList aufgDauerItems();
+    static QStringList divItems();
+    static QStringList startZeitItems();
+    static QStringList katItems();
+    static QString wetterStatement();
+
+    // Every distinct weather value, the missing one (as an empty text) first.
+    static QStringList wetterWerte(Database& con);
+    // The search for the choices: conditions 1 to 8 always, the two ranges only when chosen.
+    static SuchStatement suchStatement(const AufgabenFilter& filter);
+    // Names of the matching scenarios, sorted by name.
+    static QStringList suche(Database& con, const AufgabenFilter& filter);
+    // The first stored scenario of that name; settings are read afresh.
+    static AufgabenDetail zeigeAufgabe(Database& con, const QString& name);
+
+    // "1" shows "JA", "0" "NEIN", anything else "<>".
+    static QString markenText(const QString& mark);
+    static QString gefundenText(int anzahl);
+};
+
+// Whether the file's first line (up to the first line break) contains "PNG": a PNG file's
+// signature does.
+bool ersteZeileHatPng(const QString& realPath);

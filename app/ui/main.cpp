@@ -1,4 +1,32 @@
-int main()
+#include "app/AppContext.h"
+#include "app/ui/TFrmKonfig.h"
+#include "app/ui/TFrmMain.h"
+#include "common/ui/QtDialogs.h"
+#include "store/Database.h"
+#include "store/Settings.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    QApplication application(argc, argv);
+    // Only the name: a display name would be appended to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Fahrkontor V1.8"));
+
+    // The program keeps its data files beside its program file.
+    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    Database con;
+    Settings settings;
+    QtDialogs dialogs;
+    AppContext context { programFolder, con, settings, dialogs };
+
+    TFrmMain hauptfenster(context);
+    if (!hauptfenster.starte())
+        return 1;
+    // The pictures of TFrmImageList are drawn on first use; the configuration window is created
+    // now and kept for the whole run.
+    TFrmKonfig konfiguration(context, &hauptfenster);
+    hauptfenster.setzeKonfiguration(&konfiguration);
+    hauptfenster.show();
+    return application.exec();
 }

@@ -1,0 +1,67 @@
+#include "scan/PropertiesFile.h"
+
+#include "common/FkError.h"
+
+#include <QFile>
+
+namespace {
+
+QString elementText(const pugi::xml_node& element)
+{
+    // The element's own text; the properties files keep each value in one text node.
+    QString text;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += QString::fromUtf8(child.value());
+    }
+    return text;
+}
+
+} // namespace
+
+void PropertiesFile::read(const QString& realPath)
+{
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
+    const qint64 size = file.size();
+    m_bytes.resize(size);
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = file.read(m_bytes.data() + total, size - total);
+        if (got < 0)
+            throw FkError(
+                QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
+        if (got == 0)
+            break;
+        total += got;
+    }
+    m_bytes.resize(total);
+    // A file that grew since its size was taken is read to its end.
+    const QByteArray rest = file.readAll();
+    m_bytes.append(rest);
+}
+
+std::optional<XmlLoadError> PropertiesFile::parse()
+{
+    return loadXml(m_document, m_bytes);
+}
+
+QString PropertiesFile::text(std::initializer_list<const char*> path) const
+{
+    pugi::xml_node node = m_document.document_element();
+    for (const char* name : path) {
+        node = node.child(name);
+        if (!node)
+            return {};
+    }
+    return elementText(node);
+}
+
+QString LeseLokalisiert(const PropertiesFile& file, const char* element)
+{
+    const QString german = file.text({ element, "Localisation-cUserLocalisedString", "German" });
+    if (!german.isEmpty())
+        return german;
+    return file.text({ element, "Localisation-cUserLocalisedString", "English" });
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scan/XmlLoad.h"
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+#include <pugixml.hpp>
+
+// One properties file of the simulator, read from disk once: the XML document and the line passes
+// work on the same bytes. One object serves a whole scan, file after file.
+class PropertiesFile
+{
+public:
+    // Reads the file (a real path of this machine). Raises FkError when it cannot be read.
+    void read(const QString& realPath);
+    // Parses what was read; the reason when the file is rejected.
+    std::optional<XmlLoadError> parse();
+
+    const QByteArray& bytes() const { return m_bytes; }
+    // For tests and tools: use these bytes as if read from a file.
+    void setBytes(const QByteArray& bytes) { m_bytes = bytes; }
+
+    // The text of the element reached from the root element through the named children; empty
+    // when one of them is missing.
+    QString text(std::initializer_list<const char*> path) const;
+
+private:
+    QByteArray m_bytes;
+    pugi::xml_document m_document;
+};
+
+// The localized text under a top-level element: its German text, or the English one when that is
+// empty. Missing elements count as empty text.
+QString LeseLokalisiert(const PropertiesFile& file, const char* element);

@@ -1,0 +1,117 @@
+#include "scan/PropertiesLines.h"
+
+#include "common/Cp1252.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPlayerDriver = "<PlayerDriver d:type=\"bool\">1</PlayerDriver>";
+constexpr int kWindowLinesAbove = 54;
+
+qsizetype find(const QByteArray& bytes, std::string_view marker, qsizetype from)
+{
+    if (from >= bytes.size())
+        return -1;
+    const void* hit = memmem(bytes.constData() + from, size_t(bytes.size() - from), marker.data(), marker.size());
+    return hit ? static_cast<const char*>(hit) - bytes.constData() : -1;
+}
+
+qsizetype lineStartOf(const QByteArray& bytes, qsizetype position)
+{
+    const void* newline = memrchr(bytes.constData(), '\n', size_t(position));
+    return newline ? static_cast<const char*>(newline) - bytes.constData() + 1 : 0;
+}
+
+// Offset just past the line's LF, or the size when the line is the last.
+qsizetype nextLineStart(const QByteArray& bytes, qsizetype position)
+{
+    if (position >= bytes.size())
+        return bytes.size();
+    const void* newline = memchr(bytes.constData() + position, '\n', size_t(bytes.size() - position));
+    return newline ? static_cast<const char*>(newline) - bytes.constData() + 1 : bytes.size();
+}
+
+QString lineText(const QByteArray& bytes, qsizetype start, qsizetype next)
+{
+    qsizetype end = next;
+    if (end > start && bytes[end - 1] == '\n')
+        --end;
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
+    return fromCp1252(bytes.constData() + start, end - start);
+}
+
+// Walks the lines one marker after the other; every search starts on the line after the one taken.
+class LineCursor
+{
+public:
+    explicit LineCursor(const QByteArray& bytes, qsizetype start)
+        : m_bytes(bytes)
+        , m_position(start)
+    {
+    }
+
+    QString takeLineWith(std::string_view marker)
+    {
+        const qsizetype hit = find(m_bytes, marker, m_position);
+        if (hit < 0) {
+            m_position = m_bytes.size();
+            return {};
+        }
+        return takeLineAt(lineStartOf(m_bytes, hit));
+    }
+
+    QString takeNextLine()
+    {
+        if (m_position >= m_bytes.size())
+            return {};
+        return takeLineAt(m_position);
+    }
+
+private:
+    QString takeLineAt(qsizetype start)
+    {
+        const qsizetype next = nextLineStart(m_bytes, start);
+        m_position = next;
+        return lineText(m_bytes, start, next);
+    }
+
+    const QByteArray& m_bytes;
+    qsizetype m_position;
+};
+
+} // namespace
+
+bool istRailfanAufgabe(const QByteArray& bytes)
+{
+    return find(bytes, "RailFan", 0) >= 0 || find(bytes, "Railfan", 0) >= 0 || find(bytes, "railfan", 0) >= 0;
+}
+
+qsizetype spielerFahrerPosition(const QByteArray& bytes)
+{
+    return find(bytes, kPlayerDriver, 0);
+}
+
+SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
+{
+    const qsizetype anchor = spielerFahrerPosition(bytes);
+    if (anchor < 0)
+        return {};
+    qsizetype windowStart = lineStartOf(bytes, anchor);
+    for (int i = 0; i < kWindowLinesAbove && windowStart > 0; ++i)
+        windowStart = lineStartOf(bytes, windowStart - 1);
+
+    LineCursor cursor(bytes, windowStart);
+    SpielerLokZeilen lines;
+    lines.english1 = cursor.takeLineWith("<English");
+    lines.german1 = cursor.takeLineWith("<German");
+    lines.provider = cursor.takeLineWith("<Provider");
+    lines.produkt = cursor.takeNextLine();
+    lines.english2 = cursor.takeLineWith("<English");
+    lines.german2 = cursor.takeLineWith("<German");
+    lines.lokKlasse = cursor.takeLineWith("<LocoClass");
+    lines.dateiPfad = cursor.takeLineWith("<FilePath");
+    return lines;
+}

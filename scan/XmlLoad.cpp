@@ -1,0 +1,167 @@
+#include "scan/XmlLoad.h"
+
+#include <algorithm>
+#include <cstring>
+#include <pugixml.hpp>
+#include <string_view>
+
+namespace {
+
+XmlLoadError errorAt(const QByteArray& bytes, qsizetype offset, const QString& description)
+{
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    const char* data = bytes.constData();
+    const int line = 1 + int(std::count(data, data + offset, '\n'));
+    const void* newline = memrchr(data, '\n', size_t(offset));
+    const qsizetype lineStart = newline ? static_cast<const char*>(newline) - data + 1 : 0;
+    return { line, int(offset - lineStart) + 1, description };
+}
+
+QString nameAt(const QByteArray& bytes, qsizetype offset)
+{
+    qsizetype end = offset;
+    while (end < bytes.size()) {
+        const char c = bytes[end];
+        if (c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/')
+            break;
+        ++end;
+    }
+    return QString::fromUtf8(bytes.constData() + offset, end - offset);
+}
+
+QString describe(const pugi::xml_parse_result& result, const QByteArray& bytes)
+{
+    switch (result.status) {
+    case pugi::status_out_of_memory:
+        return QStringLiteral("Nicht genügend Speicher");
+    case pugi::status_unrecognized_tag:
+        return QStringLiteral("Unbekannte Art von Tag");
+    case pugi::status_bad_pi:
+        return QStringLiteral("Fehlerhafte Verarbeitungsanweisung oder XML-Deklaration");
+    case pugi::status_bad_comment:
+        return QStringLiteral("Fehlerhafter Kommentar");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("Fehlerhafter CDATA-Abschnitt");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("Fehlerhafte Dokumenttyp-Deklaration");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("Fehlerhafter Textinhalt");
+    case pugi::status_bad_start_element:
+        return QStringLiteral("Fehlerhaftes Start-Tag");
+    case pugi::status_bad_attribute:
+        return QStringLiteral("Fehlerhaftes Attribut");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("Fehlerhaftes End-Tag");
+    case pugi::status_end_element_mismatch:
+        if (result.offset >= bytes.size())
+            return QStringLiteral("Unerwartetes Dateiende: nicht alle Elemente sind geschlossen");
+        return QStringLiteral("Das End-Tag '%1' passt nicht zum Start-Tag").arg(nameAt(bytes, result.offset));
+    case pugi::status_no_document_element:
+        return QStringLiteral("Die Datei enthält kein Element");
+    default:
+        return QString::fromUtf8(result.description());
+    }
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Whether the bytes after "&" form one of the predefined or numeric references.
+bool validReference(std::string_view rest)
+{
+    for (const std::string_view name : { "lt;", "gt;", "amp;", "apos;", "quot;" }) {
+        if (rest.substr(0, name.size()) == name)
+            return true;
+    }
+    if (rest.empty() || rest[0] != '#')
+        return false;
+    std::size_t i = 1;
+    const bool hex = rest.size() > 1 && rest[1] == 'x';
+    if (hex)
+        ++i;
+    const std::size_t digitsStart = i;
+    while (i < rest.size() && (hex ? isHex(rest[i]) : (rest[i] >= '0' && rest[i] <= '9')))
+        ++i;
+    return i > digitsStart && i < rest.size() && rest[i] == ';';
+}
+
+// pugixml leaves unknown references as written; a conforming parser rejects them. Comments,
+// CDATA sections and processing instructions may hold a bare "&".
+std::optional<qsizetype> badReference(const QByteArray& bytes)
+{
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    if (text.find("<!DOCTYPE") != std::string_view::npos)
+        return std::nullopt; // a document type may declare entities of its own
+    std::size_t position = 0;
+    std::size_t section = text.find("<!", 0);
+    std::size_t instruction = text.find("<?", 0);
+    while (true) {
+        const std::size_t amp = text.find('&', position);
+        if (amp == std::string_view::npos)
+            return std::nullopt;
+        const std::size_t skipStart = std::min(section, instruction);
+        if (skipStart < amp) {
+            std::string_view closing = "?>";
+            if (skipStart == section)
+                closing = text.substr(section, 9) == "<![CDATA[" ? "]]>"
+                                                                 : (text.substr(section, 4) == "<!--" ? "-->" : ">");
+            const std::size_t end = text.find(closing, skipStart + 2);
+            if (end == std::string_view::npos)
+                return std::nullopt; // the parser has judged the unclosed section already
+            position = end + closing.size();
+            if (skipStart == section)
+                section = text.find("<!", position);
+            else
+                instruction = text.find("<?", position);
+            continue;
+        }
+        if (!validReference(text.substr(amp + 1, 12)))
+            return qsizetype(amp);
+        position = amp + 1;
+    }
+}
+
+} // namespace
+
+QString XmlLoadError::text() const
+{
+    return description + QStringLiteral("\r\nZeile: %1, Spalte: %2").arg(line).arg(column);
+}
+
+std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArray& bytes)
+{
+    const pugi::xml_parse_result result
+        = document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+    if (!result)
+        return errorAt(bytes, qsizetype(result.offset), describe(result, bytes));
+
+    const pugi::xml_node root = document.document_element();
+    for (pugi::xml_node sibling = root.next_sibling(); sibling; sibling = sibling.next_sibling()) {
+        if (sibling.type() == pugi::node_element)
+            return errorAt(bytes, sibling.offset_debug(),
+                QStringLiteral("Nur ein Element der obersten Ebene ist zulässig ('%1')")
+                    .arg(QString::fromUtf8(sibling.name())));
+    }
+    // Text outside the root element is dropped by pugixml without a word.
+    qsizetype first = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (first < bytes.size() && isSpace(bytes[first]))
+        ++first;
+    qsizetype last = bytes.size() - 1;
+    while (last >= 0 && isSpace(bytes[last]))
+        --last;
+    if (first < bytes.size() && bytes[first] != '<')
+        return errorAt(bytes, first, QStringLiteral("Text vor dem Element der obersten Ebene"));
+    if (last >= 0 && bytes[last] != '>')
+        return errorAt(bytes, last, QStringLiteral("Text nach dem Element der obersten Ebene"));
+
+    if (const auto bad = badReference(bytes))
+        return errorAt(bytes, *bad, QStringLiteral("Ungültiger Verweis auf eine Entität"));
+    return std::nullopt;
+}

@@ -9,7 +9,7 @@ QPushButton* farbKnopf(QWidget* parent, const QString& name, const QString& text
     knopf->setCursor(Qt::PointingHandCursor);
     const QColor schrift = farbe.lightness() > 170 ? QColor(30, 30, 30) : QColor(Qt::white);
     knopf->setStyleSheet(QStringLiteral("QPushButton#%1 { background-color: %2; color: %3; border: 1px solid %4;"
-                                        " border-radius: 6px; font-weight: bold; padding: 4px 10px; }"
+                                        " border-radius: 6px; font-weight: bold; padding: 4px 6px; }"
                                         "QPushButton#%1:hover { background-color: %5; }"
                                         "QPushButton#%1:pressed { background-color: %4; }"
                                         "QPushButton#%1:focus { border: 2px solid %6; }"

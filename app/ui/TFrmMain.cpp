@@ -155,6 +155,7 @@ void TFrmMain::bauePfadband()
     QLabel* fahrt = beschriftung(
         band, QStringLiteral("Label11"), QStringLiteral("Die letzte Fahrt war am"), QRect(656, 12, 250, 46));
     fahrt->setFont(schrift(10, true));
+    fahrt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel* aktualisiert = beschriftung(
         band, QStringLiteral("Label12"), QStringLiteral("Letzte Aktualisierung"), QRect(656, 64, 250, 20));
     aktualisiert->setFont(schrift(10, true));
@@ -163,32 +164,32 @@ void TFrmMain::bauePfadband()
 
     QPushButton* aktualisieren = farbKnopf(
         band, QStringLiteral("ColorButton3"), QStringLiteral("Datenbank aktualisieren"), farben::aktualisierenKnopf);
-    aktualisieren->setGeometry(906, 32, 226, 56);
+    aktualisieren->setGeometry(900, 32, 232, 56);
     aktualisieren->setFont(schrift(11, true));
     connect(aktualisieren, &QPushButton::clicked, this, &TFrmMain::AktualisierenClick);
     auto* verborgen = new QPushButton(QStringLiteral("Datenbank aktualisieren !"), band);
     verborgen->setObjectName(QStringLiteral("Aktualisieren"));
-    verborgen->setGeometry(906, 32, 226, 56);
+    verborgen->setGeometry(900, 32, 232, 56);
     verborgen->hide();
     connect(verborgen, &QPushButton::clicked, this, &TFrmMain::AktualisierenClick);
 
     // The backup box.
     auto* sicherung = new QFrame(band);
     sicherung->setObjectName(QStringLiteral("Panel5"));
-    sicherung->setGeometry(1160, 10, 328, 102);
+    sicherung->setGeometry(1148, 10, 342, 102);
     sicherung->setStyleSheet(
         QStringLiteral("QFrame#Panel5 { background-color: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(farben::backup.name(), farben::backup.darker(130).name()));
     QPushButton* sichern = farbKnopf(
         sicherung, QStringLiteral("BackupSichern"), QStringLiteral("Eigene Daten Sichern"), farben::backupKnopf);
-    sichern->setGeometry(10, 10, 150, 36);
+    sichern->setGeometry(10, 10, 166, 36);
     connect(sichern, &QPushButton::clicked, this, &TFrmMain::BackupSichernClick);
     QPushButton* zurueck = farbKnopf(
         sicherung, QStringLiteral("Wiederherstellen"), QStringLiteral("Wiederherstellen"), farben::neutralKnopf);
-    zurueck->setGeometry(168, 10, 150, 36);
+    zurueck->setGeometry(184, 10, 148, 36);
     connect(zurueck, &QPushButton::clicked, this, &TFrmMain::WiederherstellenClick);
     QLabel* letztes
-        = beschriftung(sicherung, QStringLiteral("Label14"), QStringLiteral("Letztes Backup:"), QRect(12, 56, 304, 36));
+        = beschriftung(sicherung, QStringLiteral("Label14"), QStringLiteral("Letztes Backup:"), QRect(12, 56, 318, 36));
     letztes->setFont(schrift(10, true));
     letztes->setAlignment(Qt::AlignCenter);
 }
@@ -197,8 +198,9 @@ void TFrmMain::baueMitte()
 {
     m_label1 = beschriftung(
         this, QStringLiteral("Label1"), QStringLiteral("Keine Daten vorhanden !"), QRect(366, 222, 773, 50));
-    m_label1->setFont(schrift(19, true));
+    m_label1->setFont(schrift(17, true));
     m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setWordWrap(true);
     m_label1->setStyleSheet(QStringLiteral("color: %1;").arg(farben::dunkelblau.name()));
 
     const QRect bildLage(QPoint(400, 280), kBildGroesse);

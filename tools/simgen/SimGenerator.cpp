@@ -1,0 +1,257 @@
+#include "SimGenerator.h"
+
+#include "EdgeCases.h"
+#include "RouteFile.h"
+#include "ScanExpectations.h"
+#include "ScenarioPlanner.h"
+#include "TinyPng.h"
+#include "TreeWriter.h"
+
+namespace {
+
+using namespace simgen;
+
+const QString kRoutes = QStringLiteral("Content/Routes/");
+
+const RouteTheme& themeNamed(QByteArrayView english)
+{
+    for (const RouteTheme& theme : routeThemes()) {
+        if (english == theme.english)
+            return theme;
+    }
+    return routeThemes().front();
+}
+
+// Everything one run carries from route to route.
+class TreeBuilder
+{
+public:
+    TreeBuilder(const QString& folder, const SimGenOptions& options)
+        : m_writer(folder)
+        , m_options(options)
+        , m_random(0x5EED0000ULL ^ (quint64(options.seed) << 17) ^ options.seed)
+    {
+    }
+
+    GeneratedTree build();
+
+private:
+    struct Route
+    {
+        QString folder;
+        const RouteTheme* theme = nullptr;
+    };
+
+    Route addRoute(int index);
+    void addScenario(const Route& route, ScenarioSpec spec, ExpectedOutcome outcome);
+    void addRoutesWithoutProperties();
+    void addAssets();
+    void addManuals();
+    void writeProperties(const QString& path, const QByteArray& bytes);
+    void remember(const ScenarioSpec& spec);
+
+    TreeWriter m_writer;
+    SimGenOptions m_options;
+    Random m_random;
+    GeneratedTree m_tree;
+    QList<const Loco*> m_usedLocos; // in order of first use, so the asset folders come out the same
+};
+
+GeneratedTree TreeBuilder::build()
+{
+    m_writer.file(QStringLiteral("RailWorks.exe"), QByteArray());
+    m_writer.folder(kRoutes);
+
+    QList<Route> routes;
+    for (int r = 0; r < m_options.routes && !m_writer.failed(); ++r) {
+        routes.append(addRoute(r));
+        Random random = m_random.fork();
+        for (int s = 0; s < m_options.scenariosPerRoute && !m_writer.failed(); ++s)
+            addScenario(routes.back(), regularScenario(*routes.back().theme, random), ExpectedOutcome::Recorded);
+    }
+
+    if (m_options.edgeCases) {
+        if (!routes.isEmpty()) {
+            int next = 0;
+            for (EdgeCase edgeCase : allEdgeCases()) {
+                const Route& route = routes[next++ % routes.size()];
+                Random random = m_random.fork();
+                ScenarioSpec spec = regularScenario(*route.theme, random);
+                const ExpectedOutcome outcome = applyEdgeCase(edgeCase, spec);
+                addScenario(route, spec, outcome);
+            }
+        }
+        addRoutesWithoutProperties();
+        // Loose files beside the route folders are not routes.
+        m_writer.file(kRoutes + QStringLiteral("desktop.ini"), "[.ShellClassInfo]\r\nIconResource=RailWorks.exe,0\r\n");
+    }
+
+    addAssets();
+    addManuals();
+    m_tree.error = m_writer.error();
+    return m_tree;
+}
+
+TreeBuilder::Route TreeBuilder::addRoute(int index)
+{
+    Random random = m_random.fork();
+    RouteSpec spec;
+    spec.guid = Guid::make(random);
+    spec.theme = &random.pick(routeThemes());
+    if (m_options.edgeCases && (index == 1 || index == 2))
+        spec.theme = &themeNamed(index == 1 ? "West Somerset Railway" : "Black Forest Railway");
+    spec.preloadSets = random.between(4, 90);
+    spec.lineEnds = random.percent(50) ? LineEnds::Lf : LineEnds::CrLf;
+    spec.fillSeed = random.next();
+
+    const RouteTheme& theme = *spec.theme;
+    const bool era = random.percent(30);
+    QByteArray german = theme.german;
+    QByteArray english = theme.english;
+    if (era && !german.isEmpty())
+        german += " (Epoche IV)";
+    if (era && !english.isEmpty())
+        english += " (Era IV)";
+    if (!german.isEmpty() && random.percent(40))
+        english.clear();
+    spec.displayName = { english, german };
+
+    Route route { QString::fromLatin1(spec.guid.text()), spec.theme };
+    QByteArray picture = tinyPng(64, 32, quint32(random.next() & 0xFFFFFF));
+    if (m_options.edgeCases && index == 1) {
+        // A copied route folder; the name given in English only, with an apostrophe.
+        route.folder += QStringLiteral(".1");
+        spec.displayName = { "Brunel's Riviera Line", {} };
+        picture.clear();
+    } else if (m_options.edgeCases && index == 2) {
+        spec.displayName = { "Hoellental South", "Höllentalbahn Süd, Großraum Öhringen" };
+        picture = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11); // a JPEG saved under the PNG name
+    }
+
+    const QString base = kRoutes + route.folder + u'/';
+    writeProperties(base + QStringLiteral("RouteProperties.xml"), routePropertiesFile(spec));
+    if (!picture.isEmpty())
+        m_writer.file(base + QStringLiteral("RouteInformation/image.png"), picture);
+    const int descriptions = random.between(1, 100);
+    if (descriptions <= 60) {
+        static const char* const languages[] = { "De", "de", "En", "en" };
+        const QString language = QString::fromLatin1(random.pick(std::span<const char* const>(languages)));
+        m_writer.file(base + QStringLiteral("RouteInformation/%1/Description.html").arg(language),
+            routeDescriptionHtml(spec, language.startsWith(u'D', Qt::CaseInsensitive)));
+    } else if (descriptions <= 80) {
+        m_writer.file(base + QStringLiteral("RouteInformation/De/Description.html"), routeDescriptionHtml(spec, true));
+        m_writer.file(base + QStringLiteral("RouteInformation/En/Description.html"), routeDescriptionHtml(spec, false));
+    }
+    m_writer.folder(base + QStringLiteral("Scenarios"));
+
+    m_tree.routeFolders.append(route.folder);
+    m_tree.expectedRouteNames.insert(route.folder, expectedRouteName(spec.displayName));
+    return route;
+}
+
+void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOutcome outcome)
+{
+    GeneratedScenario scenario;
+    scenario.routeFolder = route.folder;
+    scenario.scenarioFolder = QString::fromLatin1(spec.guid.text());
+    scenario.outcome = outcome;
+    scenario.scenarioClassCode = QString::fromLatin1(spec.classCode);
+
+    const QString folder = kRoutes + route.folder + QStringLiteral("/Scenarios/") + scenario.scenarioFolder;
+    if (outcome == ExpectedOutcome::NoPropertiesFile) {
+        // The simulator's own files stay; only the properties file is gone.
+        m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
+    } else {
+        writeProperties(folder + QStringLiteral("/ScenarioProperties.xml"), scenarioPropertiesFile(spec));
+        remember(spec);
+    }
+    if (outcome == ExpectedOutcome::Recorded) {
+        for (const Driver& driver : spec.drivers) {
+            if (!driver.player)
+                continue;
+            scenario.expectedLok = expectedLocoName(driver.locoName);
+            scenario.expectedStartPoint = expectedStartPoint(driver.startLocation);
+        }
+        scenario.expectedName = expectedScenarioName(spec.displayName);
+    }
+    m_tree.scenarios.append(scenario);
+}
+
+void TreeBuilder::addRoutesWithoutProperties()
+{
+    Random random = m_random.fork();
+    const RouteTheme& theme = random.pick(routeThemes());
+
+    // A route whose properties file is gone but whose scenarios are still in place.
+    const Route orphan { QString::fromLatin1(Guid::make(random).text()), &theme };
+    m_writer.file(kRoutes + orphan.folder + QStringLiteral("/RouteInformation/image.png"),
+        tinyPng(64, 32, quint32(random.next() & 0xFFFFFF)));
+    addScenario(orphan, regularScenario(theme, random), ExpectedOutcome::RouteNotScanned);
+    m_tree.scenarios.back().expectedLok.clear();
+    m_tree.scenarios.back().expectedStartPoint.clear();
+    m_tree.scenarios.back().expectedName.clear();
+
+    // A half-deleted route: only its picture is left.
+    const QString empty = QString::fromLatin1(Guid::make(random).text());
+    m_writer.file(kRoutes + empty + QStringLiteral("/RouteInformation/image.png"),
+        tinyPng(64, 32, quint32(random.next() & 0xFFFFFF)));
+
+    for (const QString& folder : { orphan.folder, empty }) {
+        m_tree.routeFolders.append(folder);
+        m_tree.routesWithoutProperties.append(folder);
+    }
+}
+
+void TreeBuilder::remember(const ScenarioSpec& spec)
+{
+    for (const Driver& driver : spec.drivers) {
+        if (!m_usedLocos.contains(driver.loco))
+            m_usedLocos.append(driver.loco);
+    }
+}
+
+void TreeBuilder::addAssets()
+{
+    m_writer.folder(QStringLiteral("Assets/Kuju/RailSimulatorCore"));
+    Random random = m_random.fork();
+    for (const Loco* loco : std::as_const(m_usedLocos)) {
+        if (!loco->installed)
+            continue;
+        // The file path begins with the provider as the scenario spells it; on disk it may differ in case.
+        const QByteArray path = loco->filePath().mid(qstrlen(loco->provider));
+        const QString info = QStringLiteral("Assets/")
+            + QString::fromUtf8(loco->providerFolder() + path).replace(u'\\', u'/')
+            + QStringLiteral("/LocoInformation/");
+        m_writer.file(info + QStringLiteral("Image.png"), tinyPng(32, 16, quint32(random.next() & 0xFFFFFF)));
+        if (loco->german[0] != '\0') {
+            m_writer.file(info + QStringLiteral("De/Description.html"),
+                QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n<h1>")
+                    + loco->german + "</h1>\n</body>\n</html>\n");
+        }
+    }
+}
+
+void TreeBuilder::addManuals()
+{
+    static const char* const manuals[] = {
+        "Manuals/BR218_Handbuch.pdf",
+        "Manuals/DE/BR111_Bedienungsanleitung.pdf",
+        "Manuals/EN/BR111_Manual.pdf",
+        "Manuals/Kuju/Class 66 Driver Manual.pdf",
+    };
+    for (const char* manual : manuals)
+        m_writer.file(QString::fromLatin1(manual), QByteArray());
+}
+
+void TreeBuilder::writeProperties(const QString& path, const QByteArray& bytes)
+{
+    m_writer.file(path, bytes);
+    m_tree.totalPropertiesBytes += bytes.size();
+}
+
+} // namespace
+
+GeneratedTree generateSimulatorTree(const QString& simulatorFolder, const SimGenOptions& options)
+{
+    return TreeBuilder(simulatorFolder, options).build();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Writes a simulator installation folder (RailWorks.exe, Content/Routes, Assets, Manuals) full of
+// route and scenario properties files shaped like the ones the simulator writes, for tests and
+// benchmarks of the content scan. The same seed and options always give a byte-identical tree.
+
+struct SimGenOptions
+{
+    int routes = 3; // routes with a RouteProperties.xml; the edge cases add folders without one
+    int scenariosPerRoute = 5; // regular scenarios; the edge cases add their own on top
+    quint32 seed = 1;
+    bool edgeCases = true;
+};
+
+// What the scan does with a scenario folder.
+enum class ExpectedOutcome {
+    Recorded,
+    NoPropertiesFile,
+    Railfan,
+    NoPlayerDriver,
+    SkippedClass,
+    MissingProvider,
+    RouteNotScanned, // the scenario lies in a route folder without RouteProperties.xml
+};
+
+struct GeneratedScenario
+{
+    QString routeFolder;
+    QString scenarioFolder;
+    ExpectedOutcome outcome = ExpectedOutcome::Recorded;
+    // The values below hold what the scan stores (Windows-1252 text decoded to QString), when Recorded.
+    QString expectedLok; // loco name after the text repair, or "Keine Lok ausgewählt"
+    QString expectedStartPoint;
+    QString expectedName; // scenario display name
+    QString scenarioClassCode; // e.g. "eStandardScenarioClass"
+};
+
+struct GeneratedTree
+{
+    QStringList routeFolders; // every folder below Content/Routes, with or without RouteProperties.xml
+    QStringList routesWithoutProperties;
+    QMap<QString, QString> expectedRouteNames; // route folder -> name as the scan stores it
+    QList<GeneratedScenario> scenarios;
+    qint64 totalPropertiesBytes = 0; // all RouteProperties.xml and ScenarioProperties.xml together
+    QString error; // empty on success, else the first file that could not be written
+};
+
+GeneratedTree generateSimulatorTree(const QString& simulatorFolder, const SimGenOptions& options);

@@ -17,6 +17,20 @@ XmlLoadError errorAt(const QByteArray& bytes, qsizetype offset, const QString& d
     return { line, int(offset - lineStart) + 1, description };
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool onlySpaceFrom(const QByteArray& bytes, qsizetype offset)
+{
+    for (qsizetype i = std::max<qsizetype>(offset, 0); i < bytes.size(); ++i) {
+        if (!isSpace(bytes[i]))
+            return false;
+    }
+    return true;
+}
+
 QString nameAt(const QByteArray& bytes, qsizetype offset)
 {
     qsizetype end = offset;
@@ -29,7 +43,7 @@ QString nameAt(const QByteArray& bytes, qsizetype offset)
     return QString::fromUtf8(bytes.constData() + offset, end - offset);
 }
 
-QString describe(const pugi::xml_parse_result& result, const QByteArray& bytes)
+QString describe(const pugi::xml_parse_result& result, const QByteArray& bytes, qsizetype offset)
 {
     switch (result.status) {
     case pugi::status_out_of_memory:
@@ -53,19 +67,14 @@ QString describe(const pugi::xml_parse_result& result, const QByteArray& bytes)
     case pugi::status_bad_end_element:
         return QStringLiteral("Fehlerhaftes End-Tag");
     case pugi::status_end_element_mismatch:
-        if (result.offset >= bytes.size())
+        if (offset >= bytes.size())
             return QStringLiteral("Unerwartetes Dateiende: nicht alle Elemente sind geschlossen");
-        return QStringLiteral("Das End-Tag '%1' passt nicht zum Start-Tag").arg(nameAt(bytes, result.offset));
+        return QStringLiteral("Das End-Tag '%1' passt nicht zum Start-Tag").arg(nameAt(bytes, offset));
     case pugi::status_no_document_element:
         return QStringLiteral("Die Datei enthält kein Element");
     default:
         return QString::fromUtf8(result.description());
     }
-}
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 bool isHex(char c)
@@ -139,8 +148,13 @@ std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArr
 {
     const pugi::xml_parse_result result
         = document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
-    if (!result)
-        return errorAt(bytes, qsizetype(result.offset), describe(result, bytes));
+    if (!result) {
+        qsizetype offset = qsizetype(result.offset);
+        // An element left open is reported where the parser stopped; the fault is the file's end.
+        if (result.status == pugi::status_end_element_mismatch && onlySpaceFrom(bytes, offset))
+            offset = bytes.size();
+        return errorAt(bytes, offset, describe(result, bytes, offset));
+    }
 
     const pugi::xml_node root = document.document_element();
     for (pugi::xml_node sibling = root.next_sibling(); sibling; sibling = sibling.next_sibling()) {

@@ -1,0 +1,151 @@
+// Start-up of the main window: the databases, the settings, the caption and the controls.
+
+#include "TestContext.h"
+
+#include "app/ui/TFrmMain.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// A program folder with nothing in it: no database yet.
+struct LeererOrdner
+{
+    QTemporaryDir dir;
+    QString programFolder = dir.path() + QStringLiteral("/");
+    Database con;
+    Settings settings;
+    ScriptedDialogs dialogs;
+    AppContext context { programFolder, con, settings, dialogs };
+};
+
+QString text(TFrmMain& w, const char* name)
+{
+    auto* label = w.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+TEST(MainStart, FirstStartInAnEmptyFolderCreatesBothDatabasesAndShowsAnEmptyOverview)
+{
+    LeererOrdner o;
+    TFrmMain w(o.context);
+    ASSERT_TRUE(w.starte());
+
+    ASSERT_EQ(o.dialogs.shown().size(), 1);
+    EXPECT_EQ(o.dialogs.shown().first().kind, QStringLiteral("message"));
+    EXPECT_EQ(o.dialogs.shown().first().text, QStringLiteral("Keine Datenbank gefunden. Datenbank wird erstellt..."));
+    EXPECT_TRUE(QFileInfo::exists(o.programFolder + QStringLiteral("FKD.s3db")));
+    EXPECT_TRUE(QFileInfo::exists(o.programFolder + QStringLiteral("FKD_Backup.s3db")));
+    EXPECT_EQ(o.con.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 7);
+    EXPECT_EQ(o.con.count(QStringLiteral("SELECT COUNT(*) FROM SystemDaten")), 0);
+    Database backup;
+    backup.open(o.programFolder + QStringLiteral("FKD_Backup.s3db"));
+    EXPECT_EQ(backup.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 3);
+
+    for (const char* label : { "Label3", "Label4", "Label5", "Label7", "Label2", "Label6" })
+        EXPECT_EQ(text(w, label), QStringLiteral("Kein Eintrag")) << label;
+    EXPECT_EQ(text(w, "Label1"), QStringLiteral("Keine Daten vorhanden !"));
+    EXPECT_EQ(text(w, "Label13"), QStringLiteral("Fahrkontor V. 1.8"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahrkontor V. 1.8"));
+    EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty());
+}
+
+TEST(MainStart, ALaterStartOpensTheDatabaseSilentlyAndLoadsTheSettings)
+{
+    LeererOrdner o;
+    {
+        TFrmMain erster(o.context);
+        ASSERT_TRUE(erster.starte());
+    }
+    o.con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis, PfadTS, TextEditor, BildEditor, PDFReader, "
+                                 "HTMLEditor, RouteOut) VALUES ('C:\\TS', 'C:\\TS\\RailWorks.exe', 't', 'b', 'p', "
+                                 "'h', 'D:\\Out\\')"));
+    o.con.close();
+    QFile::remove(o.programFolder + QStringLiteral("FKD_Backup.s3db"));
+    o.dialogs.clear();
+
+    TFrmMain w(o.context);
+    ASSERT_TRUE(w.starte());
+    EXPECT_TRUE(o.dialogs.shown().isEmpty()); // a missing backup database is made without a word
+    EXPECT_TRUE(QFileInfo::exists(o.programFolder + QStringLiteral("FKD_Backup.s3db")));
+    EXPECT_EQ(o.settings.RWVerzeichnis, QStringLiteral("C:\\TS"));
+    EXPECT_EQ(o.settings.PfadTS, QStringLiteral("C:\\TS\\RailWorks.exe"));
+    EXPECT_EQ(o.settings.TextEditor, QStringLiteral("t"));
+    EXPECT_EQ(o.settings.BildEditor, QStringLiteral("b"));
+    EXPECT_EQ(o.settings.PDFReader, QStringLiteral("p"));
+    EXPECT_EQ(o.settings.HTMLEditor, QStringLiteral("h"));
+    EXPECT_EQ(o.settings.RouteOut, QStringLiteral("D:\\Out\\"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("C:\\TS"));
+}
+
+TEST(MainStart, AProgramFolderThatCannotHoldADatabaseEndsTheStartWithTheError)
+{
+    LeererOrdner o;
+    o.context.programFolder = o.programFolder + QStringLiteral("fehlt/noch/");
+    TFrmMain w(o.context);
+    EXPECT_FALSE(w.starte());
+    ASSERT_EQ(o.dialogs.shown().size(), 2);
+    EXPECT_EQ(o.dialogs.shown().last().kind, QStringLiteral("error"));
+}
+
+TEST(MainStart, HasEveryControlWithItsCaption)
+{
+    LeererOrdner o;
+    TFrmMain w(o.context);
+    EXPECT_EQ(w.objectName(), QStringLiteral("TFrmMain"));
+    EXPECT_STREQ(w.metaObject()->className(), "TFrmMain");
+    EXPECT_EQ(w.size(), QSize(1505, 882));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const QPair<const char*, QString> buttons[] = {
+        { "ColorButton2", QStringLiteral("Festplattenpfade") },
+        { "ColorButton3", QStringLiteral("Datenbank aktualisieren") },
+        { "Aktualisieren", QStringLiteral("Datenbank aktualisieren !") },
+        { "BackupSichern", QStringLiteral("Eigene Daten Sichern") },
+        { "Wiederherstellen", QStringLiteral("Wiederherstellen") },
+        { "ColorButton4", QStringLiteral("Fahrplan") },
+        { "ColorButton7", QStringLiteral("Abgeschlossene") },
+        { "ColorButton5", QStringLiteral("Was ist neu ?") },
+        { "ColorButton8", QStringLiteral("Vormerkungen") },
+        { "ColorButton1", QStringLiteral("Lokschuppen") },
+        { "ClrBtnRoutenAufg", QStringLiteral("Routen und Aufgaben") },
+        { "ClrBtnAufgaben", QStringLiteral("Aufgaben") },
+        { "ColorButton9", QStringLiteral("Gelöschte Aufgaben") },
+        { "ColorButton10", QStringLiteral("Alle Routen Auslagern") },
+        { "StartTS", QStringLiteral("TS Starten") },
+        { "ColorButton11", QStringLiteral("Alle Routen Einlagern") },
+        { "ColorButton12", QStringLiteral("Beenden") },
+    };
+    for (const auto& [name, caption] : buttons) {
+        auto* button = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+        EXPECT_EQ(button->isHidden(), QByteArray(name) == "Aktualisieren") << name;
+    }
+    EXPECT_EQ(text(w, "Label8"), QStringLiteral("Fahrkontor"));
+    EXPECT_EQ(text(w, "Label10"), QStringLiteral("Bitte zuerst die Festplattenpfade einstellen !"));
+    EXPECT_EQ(text(w, "Label12"), QStringLiteral("Letzte Aktualisierung"));
+    EXPECT_EQ(text(w, "Label1"), QStringLiteral("Keine Daten vorhanden !"));
+    for (const char* name : { "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label11", "Label13",
+             "Label14", "Image1", "Image2", "Image6" }) {
+        EXPECT_NE(w.findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+    EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->isReadOnly());
+    EXPECT_TRUE(w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isHidden());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Image2"))->isHidden());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Image6"))->isHidden());
+    EXPECT_TRUE(w.findChild<QListWidget*>(QStringLiteral("ListBox1"))->isHidden());
+    EXPECT_TRUE(w.findChild<QListWidget*>(QStringLiteral("ListBox2"))->isHidden());
+    EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel2")), nullptr);
+    EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel4")), nullptr);
+}

@@ -25,12 +25,13 @@ void ReportList::setColumns(const QList<ReportColumn>& columns)
     for (const ReportColumn& column : columns)
         captions << column.caption;
     setHeaderLabels(captions);
+    // A key column of width 1 must stay that narrow; the header clamps every width to its minimum,
+    // so the minimum has to come down before the widths are set.
+    header()->setMinimumSectionSize(1);
     for (int i = 0; i < columns.size(); ++i) {
         setColumnWidth(i, columns[i].width);
         headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
     }
-    // A key column of width 1 must stay that narrow.
-    header()->setMinimumSectionSize(1);
 }
 
 void ReportList::setSortState(SortState* state, bool keepSorted)

@@ -1,6 +1,8 @@
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 
 #include "app/AppContext.h"
+#include "app/ui/FarbKnopf.h"
+#include "app/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
@@ -26,6 +28,7 @@ void TFrmAbgeschlossene::FormCreate()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAlternatingRowColors(true);
     m_list->setColumns({
         { QStringLiteral("ID"), 1, Qt::AlignLeft },
         { QStringLiteral("Route"), 285, Qt::AlignLeft },
@@ -41,7 +44,8 @@ void TFrmAbgeschlossene::FormCreate()
     m_list->setSortState(&sortStateOf(QStringLiteral("TFrmAbgeschlossene")), false);
     connect(m_list, &ReportList::rowActivated, this, &TFrmAbgeschlossene::ListView1DblClick);
 
-    QPushButton* schliessen = createColorButton(QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), this);
+    QPushButton* schliessen
+        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
     connect(schliessen, &QPushButton::clicked, this, &TFrmAbgeschlossene::ColorButton1Click);
 
     auto* buttons = new QHBoxLayout;

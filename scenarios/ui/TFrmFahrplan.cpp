@@ -1,6 +1,8 @@
 #include "scenarios/ui/TFrmFahrplan.h"
 
 #include "app/AppContext.h"
+#include "app/ui/FarbKnopf.h"
+#include "app/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
@@ -25,6 +27,7 @@ void TFrmFahrplan::FormCreate()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAlternatingRowColors(true);
     m_list->setColumns({
         { QStringLiteral("ID"), 1, Qt::AlignLeft },
         { QStringLiteral("Route"), 285, Qt::AlignLeft },
@@ -40,8 +43,10 @@ void TFrmFahrplan::FormCreate()
     m_list->setSortState(&sortStateOf(QStringLiteral("TFrmFahrplan")), false);
     connect(m_list, &ReportList::rowActivated, this, &TFrmFahrplan::ColorButton2Click);
 
-    QPushButton* fahren = createColorButton(QStringLiteral("ColorButton2"), QStringLiteral("Jetzt Fahren"), this);
-    QPushButton* schliessen = createColorButton(QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), this);
+    QPushButton* fahren
+        = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Jetzt Fahren"), farben::fahrplanKnopf);
+    QPushButton* schliessen
+        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
     connect(fahren, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton2Click);
     connect(schliessen, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton1Click);
 

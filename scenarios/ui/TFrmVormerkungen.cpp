@@ -1,6 +1,8 @@
 #include "scenarios/ui/TFrmVormerkungen.h"
 
 #include "app/AppContext.h"
+#include "app/ui/FarbKnopf.h"
+#include "app/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
@@ -26,6 +28,7 @@ void TFrmVormerkungen::FormCreate()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAlternatingRowColors(true);
     m_list->setCheckable(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setColumns({
@@ -42,10 +45,12 @@ void TFrmVormerkungen::FormCreate()
     m_list->setSortState(&sortStateOf(QStringLiteral("TFrmVormerkungen")), true);
     connect(m_list, &ReportList::rowActivated, this, &TFrmVormerkungen::ListView1DblClick);
 
-    QPushButton* alle = createColorButton(QStringLiteral("ColorButton2"), QStringLiteral("Alle"), this);
-    QPushButton* keine = createColorButton(QStringLiteral("ColorButton3"), QStringLiteral("Keine"), this);
-    QPushButton* uebernehmen = createColorButton(QStringLiteral("ColorButton4"), QStringLiteral("Übernehmen"), this);
-    QPushButton* schliessen = createColorButton(QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), this);
+    QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Alle"), farben::neutralKnopf);
+    QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton3"), QStringLiteral("Keine"), farben::neutralKnopf);
+    QPushButton* uebernehmen
+        = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Übernehmen"), farben::vormerkungKnopf);
+    QPushButton* schliessen
+        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
     uebernehmen->setToolTip(QStringLiteral("Die Vormerkung der angehakten Aufgaben aufheben"));
     connect(alle, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton2Click);
     connect(keine, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton3Click);

@@ -1,6 +1,8 @@
 #include "scenarios/ui/TFrmWasNeu.h"
 
 #include "app/AppContext.h"
+#include "app/ui/FarbKnopf.h"
+#include "app/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/WasNeu.h"
@@ -31,6 +33,7 @@ void TFrmWasNeu::FormCreate()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAlternatingRowColors(true);
     m_list->setCheckable(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setColumns({
@@ -43,15 +46,16 @@ void TFrmWasNeu::FormCreate()
     });
     m_list->setSortState(&sortStateOf(QStringLiteral("TFrmWasNeu")), true);
 
-    QPushButton* alle = createColorButton(QStringLiteral("ColorButton4"), QStringLiteral("Alle"), this);
-    QPushButton* keine = createColorButton(QStringLiteral("ColorButton5"), QStringLiteral("Keine"), this);
-    QPushButton* vormerken
-        = createColorButton(QStringLiteral("SelektierteVormerken"), QStringLiteral("Selektiere Vormerken"), this);
-    QPushButton* loeschen
-        = createColorButton(QStringLiteral("SelektierteLoeschen"), QStringLiteral("Selektierte Löschen"), this);
-    QPushButton* uebernehmen
-        = createColorButton(QStringLiteral("ColorButton6"), QStringLiteral("Selektierte sofort übernehmen"), this);
-    QPushButton* schliessen = createColorButton(QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), this);
+    QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Alle"), farben::neutralKnopf);
+    QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton5"), QStringLiteral("Keine"), farben::neutralKnopf);
+    QPushButton* vormerken = farbKnopf(
+        this, QStringLiteral("SelektierteVormerken"), QStringLiteral("Selektiere Vormerken"), farben::vormerkungKnopf);
+    QPushButton* loeschen = farbKnopf(
+        this, QStringLiteral("SelektierteLoeschen"), QStringLiteral("Selektierte Löschen"), farben::gefahrKnopf);
+    QPushButton* uebernehmen = farbKnopf(
+        this, QStringLiteral("ColorButton6"), QStringLiteral("Selektierte sofort übernehmen"), farben::neuKnopf);
+    QPushButton* schliessen
+        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
     vormerken->setToolTip(QStringLiteral("Die angehakten Aufgaben für später vormerken"));
     loeschen->setToolTip(QStringLiteral("Die angehakten Aufgaben als gelöscht markieren"));
     uebernehmen->setToolTip(QStringLiteral("Die angehakten Aufgaben ohne weitere Markierung übernehmen"));

@@ -1,26 +1,32 @@
 #include "scenarios/ui/StatusWindowParts.h"
 
+#include "app/ui/Farben.h"
 #include "common/ui/ReportList.h"
 #include "common/ui/TFrmImageList.h"
+#include "scenarios/ui/DialogRahmen.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 QVBoxLayout* setupListWindow(QDialog& dialog, const QString& caption, const QString& title, int width, int height)
 {
-    dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setzeDialogRahmen(dialog, caption);
     dialog.setFixedSize(width, height);
+    dialog.setAutoFillBackground(true);
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, farben::hintergrund);
+    dialog.setPalette(palette);
+    dialog.setStyleSheet(QStringLiteral("QPushButton { min-width: 100px; min-height: 26px; }"));
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTitleBand(title, &dialog));
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
+    body->setContentsMargins(14, 12, 14, 12);
     body->setSpacing(10);
     layout->addLayout(body, 1);
     return body;
@@ -28,47 +34,30 @@ QVBoxLayout* setupListWindow(QDialog& dialog, const QString& caption, const QStr
 
 QWidget* createTitleBand(const QString& title, QWidget* parent)
 {
-    auto* band = new QWidget(parent);
+    auto* band = new QFrame(parent);
     band->setObjectName(QStringLiteral("TitelBand"));
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, QColor(236, 241, 248));
-    band->setPalette(palette);
+    band->setStyleSheet(QStringLiteral("QFrame#TitelBand { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                       " stop:0 %1, stop:1 %2); border-bottom: 3px solid %3; }")
+                            .arg(farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
 
     auto* logo = new QLabel(band);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setPixmap(TFrmImageList::logo());
 
-    auto* titel = new QLabel(title, band);
-    titel->setObjectName(QStringLiteral("Titel"));
+    QLabel* titel = neuesLabel(band, QStringLiteral("Titel"), title);
     QFont font = titel->font();
     font.setPointSize(22);
     font.setBold(true);
     font.setUnderline(true);
     titel->setFont(font);
-    titel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 110);"));
+    titel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(farben::dunkelblau.name()));
 
     auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(24);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(28);
     layout->addWidget(logo);
     layout->addWidget(titel, 1);
     return band;
-}
-
-QPushButton* createColorButton(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setMinimumSize(110, 33);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: rgb(214, 226, 242); border: 1px solid rgb(120, 140, 170);"
-                       " border-radius: 4px; padding: 4px 14px; }"
-                       "QPushButton:hover { background-color: rgb(230, 238, 250); }"
-                       "QPushButton:pressed { background-color: rgb(190, 205, 228); }"));
-    return button;
 }
 
 QStringList checkedCells(const ReportList& list, int column)

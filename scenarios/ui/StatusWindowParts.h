@@ -4,21 +4,19 @@
 #include <QStringList>
 
 class QDialog;
-class QPushButton;
-class ReportList;
 class QVBoxLayout;
 class QWidget;
+class ReportList;
 
-// Pieces the list windows of the scenarios share, so that they look alike: the title band with
-// the logo and the large underlined title, the coloured buttons and the dialog frame.
+// Pieces the list windows of the scenarios share, so that they look alike and like the scenario
+// editor they open.
 
-// A dialog frame without title-bar buttons, of the given client size, with the title band on top.
-// Returns the layout below the band, which takes the list and the row of buttons.
+// A dialog frame without title-bar buttons, of the given client size, with the title band (logo
+// and the large underlined title) on top. Returns the layout below the band, which takes the list
+// and the row of buttons.
 QVBoxLayout* setupListWindow(QDialog& dialog, const QString& caption, const QString& title, int width, int height);
 
 QWidget* createTitleBand(const QString& title, QWidget* parent);
-
-QPushButton* createColorButton(const QString& objectName, const QString& caption, QWidget* parent);
 
 // The texts of one column in the ticked rows, in list order; highlighted rows play no part.
 QStringList checkedCells(const ReportList& list, int column);

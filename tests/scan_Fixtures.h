@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+namespace scanfixtures {
+
 // Small simulator trees for the scan tests: route and scenario properties files shaped like the
 // simulator's own, with the player's driver block below line 55.
 
@@ -186,3 +188,5 @@ inline QString errorLog(const TestContext& t)
         return {};
     return QString::fromLatin1(file.readAll());
 }
+
+} // namespace scanfixtures

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace scanfixtures;
+
 const QString kKeineLok = QStringLiteral("Keine Lok ausgewählt");
 
 QByteArray linesToBytes(const QStringList& lines)

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace scanfixtures;
+
 const QString kAlleAktualisiert = QStringLiteral("Alle Strecken wurden aktualisiert !");
 const QString kKeineRouten = QStringLiteral(
     "Es befinden sich keine Routen im Railworks Routenverzeichniss !\r\nSind alle Routen ausgelagert ?");

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace scanfixtures;
+
 void copyFolder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);

@@ -1,0 +1,129 @@
+// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]
+//
+// Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
+// simulator paths as the configuration window would; with a mode it runs the update and answers
+// its two questions by the mode. Every message of the run is printed as one line. Exits with 1
+// when the run ended on an error, with 2 on wrong arguments.
+
+#include "ConsoleView.h"
+
+#include "app/AppContext.h"
+#include "app/Startup.h"
+#include "common/ScriptedDialogs.h"
+#include "scan/UpdateRun.h"
+#include "store/Database.h"
+#include "store/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <optional>
+
+namespace {
+
+struct Arguments
+{
+    QString programFolder;
+    std::optional<QString> simulatorFolder;
+    std::optional<bool> neu; // no mode: only open the database and store the paths
+};
+
+std::optional<Arguments> parseArguments(const QStringList& args)
+{
+    Arguments parsed;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--neu") || arg == QLatin1String("--update")) {
+            if (parsed.neu)
+                return std::nullopt;
+            parsed.neu = arg == QLatin1String("--neu");
+        } else if (arg == QLatin1String("--simulator")) {
+            if (i + 1 >= args.size() || parsed.simulatorFolder)
+                return std::nullopt;
+            parsed.simulatorFolder = args[++i];
+        } else if (arg.startsWith(QLatin1String("--")) || !parsed.programFolder.isEmpty()) {
+            return std::nullopt;
+        } else {
+            parsed.programFolder = arg;
+        }
+    }
+    if (parsed.programFolder.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
+    text.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return text;
+}
+
+// The paths as the configuration window stores them: the whole row is replaced.
+void speicherePfade(Database& con, const QString& simulatorFolder)
+{
+    con.execute(QStringLiteral("DELETE FROM Systemdaten"));
+    con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis,PfadTS,TextEditor,BildEditor,PDFReader,"
+                               "HTMLEditor,RouteOut) values (:RWVerzeichnis,:PfadTS,:TextEditor,:BildEditor,"
+                               ":PDFReader,:HTMLEditor,:RouteOut)"),
+        {
+            { QStringLiteral("RWVerzeichnis"), simulatorFolder },
+            { QStringLiteral("PfadTS"), simulatorFolder + QStringLiteral("/RailWorks.exe") },
+            { QStringLiteral("TextEditor"), QString() },
+            { QStringLiteral("BildEditor"), QString() },
+            { QStringLiteral("PDFReader"), QString() },
+            { QStringLiteral("HTMLEditor"), QString() },
+            { QStringLiteral("RouteOut"), simulatorFolder + QStringLiteral("/RoutesOut/") },
+        });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto args = parseArguments(QCoreApplication::arguments());
+    if (!args) {
+        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]" << Qt::endl;
+        return 2;
+    }
+
+    QString programFolder = QDir(args->programFolder).absolutePath();
+    QDir().mkpath(programFolder);
+    if (!programFolder.endsWith(QLatin1Char('/')))
+        programFolder += QLatin1Char('/');
+
+    ScriptedDialogs dialogs;
+    dialogs.setObserver([&out](const ShownDialog& shown) {
+        const QString title = shown.title.isEmpty() ? QString() : oneLine(shown.title) + QStringLiteral(": ");
+        out << '[' << shown.kind << "] " << title << oneLine(shown.text) << Qt::endl;
+    });
+    Database con;
+    Database conBackup;
+    Settings settings;
+    try {
+        oeffneDatenbanken(programFolder, con, conBackup, dialogs);
+        if (args->simulatorFolder) {
+            QString folder = QDir(*args->simulatorFolder).absolutePath();
+            while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+                folder.chop(1);
+            speicherePfade(con, folder);
+        }
+        settings = Settings::load(con);
+    } catch (const std::exception& e) {
+        err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+        return 1;
+    }
+    if (!args->neu)
+        return 0;
+
+    // "Update" is the first question's Yes, "Neu" its No; the second question is confirmed.
+    dialogs.answer(*args->neu ? DialogAnswer::No : DialogAnswer::Yes);
+    dialogs.answer(DialogAnswer::Yes);
+    AppContext context { programFolder, con, settings, dialogs };
+    ConsoleView view(con, out);
+    const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
+    return outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed ? 1 : 0;
+}

@@ -126,6 +126,9 @@ void Database::open(const QString& fileText)
     m_filePath = real;
     // Several connections of this process may work on the same file.
     sqlite3_busy_timeout(m_db, 5000);
+    // TblAufgaben has no index, so lookups scan it; a page cache that holds a large collection
+    // (64 MB) keeps those scans in memory.
+    sqlite3_exec(m_db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
 }
 
 void Database::close()

@@ -107,7 +107,8 @@ SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
         gespeichert = QStringLiteral("1");
 
     SuchStatement s;
-    s.sql = QStringLiteral("select TblAufgaben.*, TblLoks.LokKategorie from TblAufgaben"
+    // Only the names are listed; selecting the long texts as well would make the sort carry them.
+    s.sql = QStringLiteral("select TblAufgaben.ScenarioName from TblAufgaben"
                            " inner join TblLoks on TblAufgaben.Lok = TblLoks.Lok"
                            " where TblLoks.LokKategorie like :LokKategorie"
                            " and TblAufgaben.NieWieder = :NieWieder"

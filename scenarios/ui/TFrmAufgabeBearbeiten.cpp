@@ -50,6 +50,7 @@ QLineEdit* feld(QWidget* parent, const QString& name)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
 }
 
@@ -100,6 +101,8 @@ void TFrmAufgabeBearbeiten::baueFenster()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, farben::hintergrund);
     setPalette(palette);
+    // Fields that only show something look different from the ones the player can change.
+    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background-color: #eef2f6; color: #1a1a1a; }"));
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
@@ -353,6 +356,7 @@ void TFrmAufgabeBearbeiten::baueFenster()
     connect(m_button1, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::CloseAnl);
 
     setFixedSize(sizeHint());
+    m_memo3->setFocus();
 }
 
 void TFrmAufgabeBearbeiten::FormCreate()

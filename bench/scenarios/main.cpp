@@ -1,0 +1,242 @@
+// fk-bench-scenarios [SCENARIOS]: builds a program folder with a database of 10,000 scenarios
+// (200 routes of 50, 300 locos; rows shaped as the content scan writes them) and a simulator
+// folder with route and loco pictures, then times the scenario finder and editor offscreen.
+// Prints the first run and the median of the following runs of each step, in milliseconds.
+
+#include "app/AppContext.h"
+#include "common/ScriptedDialogs.h"
+#include "scenarios/AufgabenSuche.h"
+#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "scenarios/ui/TFrmAufgaben.h"
+#include "store/Database.h"
+#include "store/Handover.h"
+#include "store/Schema.h"
+#include "store/Settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRouten = 200;
+constexpr int kLoks = 300;
+constexpr int kLaeufe = 15;
+
+const char* const kKlassen[] = { "Karriere", "Standardaufgabe", "Standard mit Fahrplan" };
+const char* const kJahreszeiten[] = { "Frühling", "Sommer", "Herbst", "Winter" };
+const char* const kWetter[] = { "Klar", "Nebel", "Regen", "Bedeckt", "Stürmisch", "Schnee", "Bewölkt", "Windig" };
+const char* const kKategorien[] = { "Dampflok", "Diesel", "Electric" };
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString routeNummer(int r)
+{
+    return QStringLiteral("00000000-0000-4000-8000-%1").arg(r, 12, 10, QLatin1Char('0'));
+}
+
+QString lokName(int l)
+{
+    return QStringLiteral("DB BR %1 Lok").arg(100 + l);
+}
+
+void schreibePng(const QString& path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 130, 90));
+    image.save(path, "PNG");
+}
+
+// Rows as SchreibeAufgabe writes them: the insert, then the marks set to "0".
+void baueDatenbank(Database& con, const QString& rw, int szenarien)
+{
+    const int proRoute = std::max(1, szenarien / kRouten);
+    Transaction transaktion(con);
+    for (int r = 0; r < kRouten; ++r) {
+        con.execute(QStringLiteral("INSERT INTO TblRouten (RoutenNummer, RoutenName, Neu) VALUES (:N, :Name, '0')"),
+            { { QStringLiteral("N"), routeNummer(r) },
+                { QStringLiteral("Name"), QStringLiteral("Strecke %1").arg(r) } });
+    }
+    for (int l = 0; l < kLoks; ++l) {
+        con.execute(QStringLiteral("INSERT OR IGNORE INTO TblLoks (Lok,LokProvider,LokProdukt,LokKategorie,"
+                                   "DatensatzAngelegt,LokoHTML,Deleted) VALUES (:Lok,:LokProvider,:LokProdukt,"
+                                   ":LokKategorie,:DatensatzAngelegt, :LokoHTML,:Deleted)"),
+            { { QStringLiteral("Lok"), lokName(l) },
+                { QStringLiteral("LokProvider"), QStringLiteral("Provider%1").arg(l % 20) },
+                { QStringLiteral("LokProdukt"), QStringLiteral("Pack%1").arg(l) },
+                { QStringLiteral("LokKategorie"), text(kKategorien[l % 3]) },
+                { QStringLiteral("DatensatzAngelegt"), QStringLiteral("05.03.2024 14:07:09") },
+                { QStringLiteral("LokoHTML"),
+                    QStringLiteral("\\Assets\\Provider%1\\Pack%2\\LocoInformation").arg(l % 20).arg(l) },
+                { QStringLiteral("Deleted"), QStringLiteral("0") } });
+    }
+    const QString beschreibung
+        = QStringLiteral("Eine Fahrt über die Strecke mit mehreren Halten und Kreuzungen. ").repeated(8);
+    const QString briefing
+        = QStringLiteral("Fahre den Zug pünktlich und sicher an sein Ziel. Achte auf die Signale. ").repeated(14);
+    int n = 0;
+    for (int r = 0; r < kRouten; ++r) {
+        for (int s = 0; s < proRoute; ++s, ++n) {
+            const QString scenario = QStringLiteral("%1-%2-4abc-9def-%3")
+                                         .arg(n, 8, 16, QLatin1Char('0'))
+                                         .arg(s, 4, 10, QLatin1Char('0'))
+                                         .arg(r, 12, 10, QLatin1Char('0'));
+            const QString id = routeNummer(r) + scenario;
+            con.execute(
+                QStringLiteral("INSERT OR IGNORE INTO TblAufgaben (Lok,ID, RoutenNummer,ScenarioNummer,ScenarioName,"
+                               "Beschreibung,Briefing,Startpunkt,ScenarioClass,StartZeit,Aufgabendauer,StartDatum,"
+                               "Jahreszeit,Schwierigkeitsgrad,Wetter,Neu,DatensatzAngelegt,NieWieder,NochEinmal,"
+                               "Deleted)VALUES (:Lok,:ID,:RoutenNummer,:ScenarioNummer,:Scenarioname,:Beschreibung,"
+                               ":Briefing,:StartPunkt,:ScenarioClass,:StartZeit,:Aufgabendauer,:StartDatum,:JahresZeit,"
+                               ":Schwierigkeitsgrad,:Wetter,:Neu,:DatensatzAngelegt,:NieWieder,:NochEinmal,:Deleted)"),
+                { { QStringLiteral("Lok"), lokName((n * 7) % kLoks) }, { QStringLiteral("ID"), id },
+                    { QStringLiteral("RoutenNummer"), routeNummer(r) }, { QStringLiteral("ScenarioNummer"), scenario },
+                    { QStringLiteral("Scenarioname"),
+                        QStringLiteral("%1 %2 nach Station %3")
+                            .arg(text(n % 2 ? "RE" : "IC"))
+                            .arg(n * 37 % 9973)
+                            .arg(s) },
+                    { QStringLiteral("Beschreibung"), beschreibung }, { QStringLiteral("Briefing"), briefing },
+                    { QStringLiteral("StartPunkt"), QStringLiteral("Bahnsteig %1").arg(s % 7) },
+                    { QStringLiteral("ScenarioClass"), text(kKlassen[n % 3]) },
+                    { QStringLiteral("StartZeit"),
+                        QStringLiteral("%1:%2")
+                            .arg(n % 24, 2, 10, QLatin1Char('0'))
+                            .arg(n % 60, 2, 10, QLatin1Char('0')) },
+                    { QStringLiteral("Aufgabendauer"), QString::number(15 + (n * 13) % 240) },
+                    { QStringLiteral("StartDatum"), QStringLiteral("21.06.2012") },
+                    { QStringLiteral("JahresZeit"), text(kJahreszeiten[n % 4]) },
+                    { QStringLiteral("Schwierigkeitsgrad"), QString::number(1 + n % 4) },
+                    { QStringLiteral("Wetter"), text(kWetter[n % 8]) }, { QStringLiteral("Neu"), QStringLiteral("1") },
+                    { QStringLiteral("DatensatzAngelegt"), QStringLiteral("2024-03-05 14:07:09") },
+                    { QStringLiteral("NieWieder"), QStringLiteral("0") },
+                    { QStringLiteral("NochEinmal"), QStringLiteral("0") },
+                    { QStringLiteral("Deleted"), QStringLiteral("0") } });
+            con.execute(QStringLiteral("update TblAufgaben set InFahrplan=:v, AufgabeAbgeschlossen=:v, Vorgemerkt=:v,"
+                                       " Bewertung=:v, Gespeichert=:v where rowid=last_insert_rowid()"),
+                { { QStringLiteral("v"), QStringLiteral("0") } });
+        }
+    }
+    con.execute(QStringLiteral("INSERT INTO SystemDaten (RWVerzeichnis, RouteOut) VALUES (:RW, :Out)"),
+        { { QStringLiteral("RW"), rw }, { QStringLiteral("Out"), rw + QStringLiteral("/RoutesOut/") } });
+    transaktion.commit();
+
+    for (int r = 0; r < kRouten; ++r) {
+        const QString ordner = rw + QStringLiteral("/Content/Routes/") + routeNummer(r);
+        QDir().mkpath(ordner);
+        QFile properties(ordner + QStringLiteral("/RouteProperties.xml"));
+        if (properties.open(QIODevice::WriteOnly))
+            properties.write("<?xml version=\"1.0\"?><cRouteProperties/>");
+        schreibePng(ordner + QStringLiteral("/RouteInformation/image.png"), QSize(512, 256));
+    }
+    for (int l = 0; l < kLoks; ++l) {
+        schreibePng(rw + QStringLiteral("/Assets/Provider%1/Pack%2/LocoInformation/image.png").arg(l % 20).arg(l),
+            QSize(256, 128));
+    }
+}
+
+struct Messung
+{
+    double erster = 0;
+    double median = 0;
+};
+
+Messung miss(const std::function<void()>& schritt)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < kLaeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    Messung m;
+    m.erster = zeiten.front();
+    std::vector<double> rest(zeiten.begin() + 1, zeiten.end());
+    std::sort(rest.begin(), rest.end());
+    m.median = rest[rest.size() / 2];
+    return m;
+}
+
+void zeige(const char* name, const Messung& m)
+{
+    std::printf("%-58s first %8.2f ms   median %8.2f ms\n", name, m.erster, m.median);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int szenarien = argc > 1 ? std::max(kRouten, QString::fromLocal8Bit(argv[1]).toInt()) : 10000;
+
+    QTemporaryDir dir;
+    const QString programFolder = QDir(dir.path()).filePath(QStringLiteral("programm")) + QLatin1Char('/');
+    const QString rw = QDir(dir.path()).filePath(QStringLiteral("RailWorks"));
+    QDir().mkpath(programFolder);
+    Database con;
+    con.open(programFolder + QStringLiteral("FKD.s3db"));
+    ErstelleDatenbank(con);
+    QElapsedTimer aufbau;
+    aufbau.start();
+    baueDatenbank(con, rw, szenarien);
+    Settings settings = Settings::load(con);
+    ScriptedDialogs dialogs;
+    AppContext context { programFolder, con, settings, dialogs };
+    std::printf("database: %d scenarios, %d routes, %d locos (built in %lld ms)\n",
+        con.count(QStringLiteral("select count(*) from TblAufgaben")), kRouten, kLoks, aufbau.elapsed());
+
+    // The last stored row: its name lookup scans the whole table.
+    const QString letzterName
+        = con.scalar(QStringLiteral("select ScenarioName from TblAufgaben order by rowid desc limit 1"));
+    const QString letzteId = con.scalar(QStringLiteral("select id from TblAufgaben order by rowid desc limit 1"));
+
+    zeige("open the finder (TFrmAufgaben, incl. first search)", miss([&] { TFrmAufgaben finder(context); }));
+
+    TFrmAufgaben finder(context);
+    auto* liste = finder.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* wetter = finder.findChild<QComboBox*>(QStringLiteral("ComboWetter"));
+    std::printf("  finder lists %d scenarios\n", int(liste->count()));
+    zeige("search, no filter (all 10,000 listed)", miss([&] { finder.Suchen(); }));
+    wetter->setCurrentIndex(wetter->findText(QStringLiteral("Regen")));
+    zeige("search, weather filter", miss([&] { finder.Suchen(); }));
+    std::printf("  finder lists %d scenarios\n", int(liste->count()));
+    wetter->setCurrentIndex(-1);
+    finder.Suchen();
+
+    AufgabenFilter alle;
+    zeige("  search statement alone, no filter", miss([&] { AufgabenSuche::suche(con, alle); }));
+    zeige("  name lookup of ZeigeAufgabe alone (last row, full scan)", miss([&] {
+        SqlQuery q = con.query(QStringLiteral("select * from TblAufgaben where ScenarioName=:ScenarioName"),
+            { { QStringLiteral("ScenarioName"), letzterName } });
+        q.next();
+    }));
+    zeige("  ZeigeAufgabe values alone (last row)", miss([&] { AufgabenSuche::zeigeAufgabe(con, letzterName); }));
+    const int index = liste->findText(letzterName);
+    zeige("show one scenario (AufgabeAnzeigen, last row, pictures)", miss([&] {
+        liste->setCurrentIndex(index);
+        finder.AufgabeAnzeigen();
+    }));
+
+    uebergebeId(con, letzteId);
+    zeige("open the editor (TFrmAufgabeBearbeiten, last row)", miss([&] { TFrmAufgabeBearbeiten editor(context); }));
+    if (!dialogs.shown().isEmpty()) {
+        std::printf("unexpected dialogs:\n");
+        for (const QString& t : dialogs.texts())
+            std::printf("  %s\n", qPrintable(t));
+        return 1;
+    }
+    return 0;
+}

@@ -242,6 +242,7 @@ TEST_F(FinderTest, EmptyResultShowsEmptyDetail)
         EXPECT_EQ(text(finder, mark), QStringLiteral("<>"));
     EXPECT_EQ(text(finder, "Ausgelagert"), QString());
     EXPECT_TRUE(finder.gezeigteId().isEmpty());
+    EXPECT_TRUE(control<QPushButton>(finder, "ColorButton1")->isHidden());
     finder.ClearEingabeSuchen();
     EXPECT_TRUE(edit1->text().isEmpty());
 }

@@ -102,7 +102,8 @@ void TFrmAufgabeBearbeiten::baueFenster()
     palette.setColor(QPalette::Window, farben::hintergrund);
     setPalette(palette);
     // Fields that only show something look different from the ones the player can change.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background-color: #eef2f6; color: #1a1a1a; }"));
+    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
+                                 " background-color: #eef2f6; color: #1a1a1a; }"));
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);

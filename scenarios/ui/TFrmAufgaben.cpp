@@ -100,7 +100,8 @@ void TFrmAufgaben::baueFenster()
     palette.setColor(QPalette::Window, farben::hintergrund);
     setPalette(palette);
     // Fields that only show something look different from the ones the player can change.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background-color: #eef2f6; color: #1a1a1a; }"));
+    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
+                                 " background-color: #eef2f6; color: #1a1a1a; }"));
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
@@ -383,9 +384,9 @@ void TFrmAufgaben::AufgabeAnzeigen()
 
 void TFrmAufgaben::ZeigeAufgabe()
 {
+    // Without a scenario shown there is nothing to edit.
     const QString name = m_comboBox1->currentText();
-    if (!name.isEmpty())
-        m_colorButton1->show();
+    m_colorButton1->setVisible(!name.isEmpty());
     m_panel14->setText(QStringLiteral("Route"));
     guarded(m_context.dialogs, [this, &name] {
         m_detail = AufgabenSuche::zeigeAufgabe(m_context.con, name);

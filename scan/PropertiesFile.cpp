@@ -19,27 +19,30 @@ QString elementText(const pugi::xml_node& element)
 
 } // namespace
 
-void PropertiesFile::read(const QString& realPath)
+void PropertiesFile::read(const QString& realPath, qint64 expectedSize)
 {
     QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
-    const qint64 size = file.size();
-    m_bytes.resize(size);
+    const auto failed = [&] {
+        return FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw failed();
+    if (expectedSize < 0)
+        expectedSize = file.size();
+    // One byte more than expected, so that the end shows without a second look at the size.
+    m_bytes.resize(std::max<qint64>(expectedSize, 0) + 1);
     qint64 total = 0;
-    while (total < size) {
-        const qint64 got = file.read(m_bytes.data() + total, size - total);
+    while (true) {
+        if (total == m_bytes.size())
+            m_bytes.resize(m_bytes.size() * 2);
+        const qint64 got = file.read(m_bytes.data() + total, m_bytes.size() - total);
         if (got < 0)
-            throw FkError(
-                QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
+            throw failed();
         if (got == 0)
             break;
         total += got;
     }
     m_bytes.resize(total);
-    // A file that grew since its size was taken is read to its end.
-    const QByteArray rest = file.readAll();
-    m_bytes.append(rest);
 }
 
 std::optional<XmlLoadError> PropertiesFile::parse()

@@ -13,8 +13,9 @@
 class PropertiesFile
 {
 public:
-    // Reads the file (a real path of this machine). Raises FkError when it cannot be read.
-    void read(const QString& realPath);
+    // Reads the file (a real path of this machine), whose size the caller may know already. Raises
+    // FkError when it cannot be read.
+    void read(const QString& realPath, qint64 expectedSize = -1);
     // Parses what was read; the reason when the file is rejected.
     std::optional<XmlLoadError> parse();
 

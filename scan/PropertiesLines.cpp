@@ -84,9 +84,39 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether one of the words stands around the "f" or "F" found at the offset (index 4 of each word).
+bool railfanAround(const QByteArray& bytes, qsizetype at)
+{
+    if (at < 4 || at + 3 > bytes.size())
+        return false;
+    const std::string_view word(bytes.constData() + at - 4, 7);
+    return word == "Railfan" || word == "railfan" || word == "RailFan";
+}
+
+bool railfanAt(const QByteArray& bytes, char letter)
+{
+    const char* data = bytes.constData();
+    const char* end = data + bytes.size();
+    for (const char* p = data; p < end;) {
+        const void* hit = memchr(p, letter, size_t(end - p));
+        if (!hit)
+            return false;
+        const qsizetype at = static_cast<const char*>(hit) - data;
+        if (railfanAround(bytes, at))
+            return true;
+        p = data + at + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 bool istRailfanAufgabe(const QByteArray& bytes)
 {
-    return find(bytes, "RailFan", 0) >= 0 || find(bytes, "Railfan", 0) >= 0 || find(bytes, "railfan", 0) >= 0;
+    // The letter "f" is rare in the simulator's files, and each spelling has it at the same place.
+    return railfanAt(bytes, 'f') || railfanAt(bytes, 'F');
 }
 
 qsizetype spielerFahrerPosition(const QByteArray& bytes)

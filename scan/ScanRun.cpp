@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRowsPerCommit = 500;
+constexpr int kRowsPerCommit = 2000;
 
 bool isSkippedClass(const QString& klasse)
 {
@@ -138,15 +138,21 @@ void ScanRun::routenSchritt(const QString& route)
 
 void ScanRun::szenarioSchritt(const QString& route, const QString& realScenariosFolder, const QString& scenario)
 {
-    const QString file = m_resolver.resolve(
-        realScenariosFolder + QLatin1Char('/') + scenario + QStringLiteral("/ScenarioProperties.xml"));
-    if (!isFile(file))
+    // The file as spelled is found with one look-up; only when it is missing is every name of the
+    // path searched without regard to case.
+    QString file = realScenariosFolder + QLatin1Char('/') + scenario + QStringLiteral("/ScenarioProperties.xml");
+    QFileInfo info(file);
+    if (!info.exists()) {
+        file = m_resolver.resolve(file);
+        info = QFileInfo(file);
+    }
+    if (!info.exists() || info.isDir())
         return;
     const QByteArray id = toCp1252(route + scenario);
     if (m_storedIds.contains(id))
         return;
 
-    m_file.read(file);
+    m_file.read(file, info.size());
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, scenario, error->text());
     const QByteArray& bytes = m_file.bytes();
@@ -193,7 +199,7 @@ void ScanRun::szenarioSchritt(const QString& route, const QString& realScenarios
     satz.scenarioClass = ErmittleAufgabenart(klasse);
 
     m_batch.begin();
-    SchreibeAufgabe(m_context.con, route, scenario, satz, m_mode);
+    SchreibeAufgabe(m_context.con, route, scenario, satz, m_mode, m_stamps);
     m_storedIds.insert(id);
     m_batch.rowWritten();
 }

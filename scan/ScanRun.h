@@ -2,7 +2,9 @@
 
 #include "common/FkError.h"
 #include "common/PathResolver.h"
+#include "scan/HeapRetention.h"
 #include "scan/PropertiesFile.h"
+#include "scan/ScanStamps.h"
 #include "scan/UpdateMode.h"
 #include "scan/UpdateRun.h"
 #include "scan/WriteBatch.h"
@@ -51,6 +53,7 @@ private:
     void loadStoredIds();
     QString routesFolder() const;
 
+    HeapRetention m_heapRetention;
     AppContext& m_context;
     UpdateRunView& m_view;
     UpdateMode m_mode;
@@ -58,6 +61,7 @@ private:
     PathResolver m_resolver { true };
     PropertiesFile m_file;
     WriteBatch m_batch;
+    ScanStamps m_stamps;
     QSet<QByteArray> m_storedIds; // as the database holds them, so the test answers as a query would
     QHash<QString, bool> m_providerFolders;
     int m_skippedRoutes = 0;

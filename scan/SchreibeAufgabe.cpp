@@ -1,10 +1,10 @@
 #include "scan/SchreibeAufgabe.h"
 
-#include "common/Stamps.h"
+#include "scan/ScanStamps.h"
 #include "store/Database.h"
 
-void SchreibeAufgabe(
-    Database& con, const QString& route, const QString& scenario, const AufgabenSatz& satz, UpdateMode mode)
+void SchreibeAufgabe(Database& con, const QString& route, const QString& scenario, const AufgabenSatz& satz,
+    UpdateMode mode, ScanStamps& stamps)
 {
     const QString id = route + scenario;
     const QString null = QStringLiteral("0");
@@ -33,7 +33,7 @@ void SchreibeAufgabe(
             { QStringLiteral("Schwierigkeitsgrad"), satz.schwierigkeitsgrad },
             { QStringLiteral("Wetter"), satz.wetter },
             { QStringLiteral("Neu"), mode == UpdateMode::Update ? QStringLiteral("1") : null },
-            { QStringLiteral("DatensatzAngelegt"), stampNow() },
+            { QStringLiteral("DatensatzAngelegt"), stamps.stamp() },
             { QStringLiteral("NieWieder"), null },
             { QStringLiteral("NochEinmal"), null },
             { QStringLiteral("Deleted"), null },
@@ -54,7 +54,7 @@ void SchreibeAufgabe(
             { QStringLiteral("LokProvider"), satz.lok.provider },
             { QStringLiteral("LokProdukt"), satz.lok.produkt },
             { QStringLiteral("LokKategorie"), satz.lok.kategorie },
-            { QStringLiteral("DatensatzAngelegt"), regionalStampNow() },
+            { QStringLiteral("DatensatzAngelegt"), stamps.regionalStamp() },
             { QStringLiteral("LokoHTML"), satz.lok.lokoHtml },
             { QStringLiteral("Deleted"), null },
         });

@@ -101,40 +101,40 @@ bool validReference(std::string_view rest)
     return i > digitsStart && i < rest.size() && rest[i] == ';';
 }
 
-// pugixml leaves unknown references as written; a conforming parser rejects them. Comments,
-// CDATA sections and processing instructions may hold a bare "&".
+// Whether the byte at the offset lies inside a comment, a CDATA section, a processing instruction
+// or a declaration, where a bare "&" is allowed.
+bool insideMarkupSection(std::string_view text, std::size_t offset)
+{
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t section = std::min(text.find("<!", position), text.find("<?", position));
+        if (section >= offset)
+            return false;
+        std::string_view closing = "?>";
+        if (text[section + 1] == '!')
+            closing
+                = text.substr(section, 9) == "<![CDATA[" ? "]]>" : (text.substr(section, 4) == "<!--" ? "-->" : ">");
+        const std::size_t end = text.find(closing, section + 2);
+        if (end == std::string_view::npos || end + closing.size() > offset)
+            return true;
+        position = end + closing.size();
+    }
+}
+
+// pugixml leaves unknown references as written; a conforming parser rejects them. References are
+// checked where they stand, and only a malformed one has its surroundings looked at.
 std::optional<qsizetype> badReference(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
-    if (text.find("<!DOCTYPE") != std::string_view::npos)
-        return std::nullopt; // a document type may declare entities of its own
-    std::size_t position = 0;
-    std::size_t section = text.find("<!", 0);
-    std::size_t instruction = text.find("<?", 0);
-    while (true) {
-        const std::size_t amp = text.find('&', position);
-        if (amp == std::string_view::npos)
-            return std::nullopt;
-        const std::size_t skipStart = std::min(section, instruction);
-        if (skipStart < amp) {
-            std::string_view closing = "?>";
-            if (skipStart == section)
-                closing = text.substr(section, 9) == "<![CDATA[" ? "]]>"
-                                                                 : (text.substr(section, 4) == "<!--" ? "-->" : ">");
-            const std::size_t end = text.find(closing, skipStart + 2);
-            if (end == std::string_view::npos)
-                return std::nullopt; // the parser has judged the unclosed section already
-            position = end + closing.size();
-            if (skipStart == section)
-                section = text.find("<!", position);
-            else
-                instruction = text.find("<?", position);
+    for (std::size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1)) {
+        if (validReference(text.substr(amp + 1, 12)))
             continue;
-        }
-        if (!validReference(text.substr(amp + 1, 12)))
+        if (text.find("<!DOCTYPE") != std::string_view::npos)
+            return std::nullopt; // a document type may declare entities of its own
+        if (!insideMarkupSection(text, amp))
             return qsizetype(amp);
-        position = amp + 1;
     }
+    return std::nullopt;
 }
 
 } // namespace

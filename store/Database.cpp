@@ -5,16 +5,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 namespace {
 
-QString bareName(const QString& name)
+// A parameter name without its leading sign; a view, as binding runs for every statement of a scan.
+template <typename View> View bareName(View name)
 {
-    QString bare = name;
-    if (!bare.isEmpty() && (bare[0] == QLatin1Char(':') || bare[0] == QLatin1Char('@') || bare[0] == QLatin1Char('$')))
-        bare.remove(0, 1);
-    return bare;
+    if (!name.isEmpty()) {
+        const QChar first(name.front());
+        if (first == QLatin1Char(':') || first == QLatin1Char('@') || first == QLatin1Char('$'))
+            return name.sliced(1);
+    }
+    return name;
 }
 
 constexpr int kIdleStatementLimit = 64;
@@ -180,11 +184,15 @@ void Database::release(sqlite3_stmt* statement, const QString& sql)
 void Database::bind(sqlite3_stmt* statement, const SqlParams& params, const QString& sql)
 {
     const int count = sqlite3_bind_parameter_count(statement);
+    // SQLite finds each name by walking a list: look them up once per statement.
+    QVarLengthArray<const char*, 32> names(count);
+    for (int i = 1; i <= count; ++i)
+        names[i - 1] = sqlite3_bind_parameter_name(statement, i);
     for (const SqlParam& param : params) {
-        const QString wanted = bareName(param.name);
+        const QStringView wanted = bareName(QStringView(param.name));
         bool found = false;
         for (int i = 1; i <= count; ++i) {
-            const char* name = sqlite3_bind_parameter_name(statement, i);
+            const char* name = names[i - 1];
             if (!name || wanted.compare(bareName(QLatin1String(name)), Qt::CaseInsensitive) != 0)
                 continue;
             found = true;

@@ -1,0 +1,214 @@
+// fk-bench-scan [FOLDER]
+//
+// Times the content scan on generated simulator trees of 200 routes x 50 scenarios (10,000) and
+// 40 x 50 (2,000), kept in FOLDER (default: fk-bench-scan in the temporary folder) and reused on
+// later runs. Measures, in one run:
+//   a  reading every properties file's bytes (run once before as warm-up, so the files are cached)
+//   p  reading and parsing every file with pugixml alone
+//   b  a full scan in mode "Neu"
+//   c  a scan in mode "Update" over the unchanged tree
+// and prints the ratios, the cost per scenario at both sizes and the scan's peak memory.
+
+#include "NullRunView.h"
+#include "PeakMemory.h"
+
+#include "app/AppContext.h"
+#include "common/PathResolver.h"
+#include "common/ScriptedDialogs.h"
+#include "scan/PropertiesFile.h"
+#include "scan/UpdateRun.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "store/Settings.h"
+#include "tools/simgen/SimGenerator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <pugixml.hpp>
+
+namespace {
+
+struct TreeInfo
+{
+    QString simulator;
+    int scenarios = 0; // scenario folders with a properties file
+    qint64 bytes = 0;
+};
+
+// Generates the tree unless a complete one with the same options is already there.
+TreeInfo prepareTree(const QString& folder, int routes, int perRoute)
+{
+    TreeInfo info;
+    info.simulator = folder;
+    const QString stamp = folder + QStringLiteral("/.fk-bench-complete");
+    const QByteArray options = QByteArray::number(routes) + 'x' + QByteArray::number(perRoute) + " seed 1\n";
+    QFile marker(stamp);
+    if (!(marker.open(QIODevice::ReadOnly) && marker.readAll() == options)) {
+        marker.close();
+        QDir(folder).removeRecursively();
+        std::printf("generating %d x %d scenarios in %s ...\n", routes, perRoute, qPrintable(folder));
+        std::fflush(stdout);
+        const GeneratedTree tree = generateSimulatorTree(folder, SimGenOptions { routes, perRoute, 1, false });
+        if (!tree.error.isEmpty()) {
+            std::fprintf(stderr, "generation failed: %s\n", qPrintable(tree.error));
+            std::exit(1);
+        }
+        QFile done(stamp);
+        if (done.open(QIODevice::WriteOnly))
+            done.write(options);
+    }
+    return info;
+}
+
+// Every properties file of the tree as a real path: route files first, then scenario files.
+QStringList propertiesFiles(const QString& simulator)
+{
+    PathResolver resolver;
+    QStringList files;
+    const QString routes = simulator + QStringLiteral("/Content/Routes/");
+    for (const QString& route : resolver.subfolders(routes)) {
+        const QString routeFile = routes + route + QStringLiteral("/RouteProperties.xml");
+        if (QFile::exists(routeFile))
+            files << routeFile;
+        const QString scenarios = routes + route + QStringLiteral("/Scenarios/");
+        for (const QString& scenario : resolver.subfolders(scenarios)) {
+            const QString file = scenarios + scenario + QStringLiteral("/ScenarioProperties.xml");
+            if (QFile::exists(file))
+                files << file;
+        }
+    }
+    return files;
+}
+
+double readAll(const QStringList& files, qint64* bytes = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    PropertiesFile file;
+    qint64 total = 0;
+    for (const QString& path : files) {
+        file.read(path);
+        total += file.bytes().size();
+    }
+    if (bytes)
+        *bytes = total;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double readAndParse(const QStringList& files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    PropertiesFile file;
+    pugi::xml_document document;
+    for (const QString& path : files) {
+        file.read(path);
+        const QByteArray& bytes = file.bytes();
+        if (!document.load_buffer(bytes.constData(), std::size_t(bytes.size()))) {
+            std::fprintf(stderr, "parse failed: %s\n", qPrintable(path));
+            std::exit(1);
+        }
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+struct ScanResult
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+    int scenarios = 0;
+    long peakKb = 0;
+};
+
+ScanResult scan(const QString& programFolder, const QString& simulator, bool neu, bool freshDatabase)
+{
+    QDir().mkpath(programFolder);
+    if (freshDatabase) {
+        QFile::remove(programFolder + QStringLiteral("FKD.s3db"));
+        QFile::remove(programFolder + QStringLiteral("ErrorLog.txt"));
+    }
+    Database con;
+    con.open(programFolder + QStringLiteral("FKD.s3db"));
+    if (freshDatabase) {
+        ErstelleDatenbank(con);
+        con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis) values (:RWVerzeichnis)"),
+            { { QStringLiteral("RWVerzeichnis"), simulator } });
+    }
+    Settings settings = Settings::load(con);
+    ScriptedDialogs dialogs;
+    dialogs.answer(neu ? DialogAnswer::No : DialogAnswer::Yes);
+    dialogs.answer(DialogAnswer::Yes);
+    AppContext context { programFolder, con, settings, dialogs };
+    NullRunView view;
+
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuBefore = cpuSeconds();
+    const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
+    ScanResult result;
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    result.cpuSeconds = cpuSeconds() - cpuBefore;
+    result.peakKb = peakMemoryKb();
+    if (outcome != UpdateOutcome::Completed) {
+        std::fprintf(stderr, "scan did not complete: %s\n", qPrintable(dialogs.texts().join(QStringLiteral(" | "))));
+        std::exit(1);
+    }
+    result.scenarios = con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben"));
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // --scan-only: just the scan in mode "Neu" on the large tree, for profiling.
+    const bool scanOnly = args.removeAll(QStringLiteral("--scan-only")) > 0;
+    const QString base = !args.isEmpty() ? args.first() : QDir::tempPath() + QStringLiteral("/fk-bench-scan");
+    const QString large = base + QStringLiteral("/sim-10000");
+    const QString small = base + QStringLiteral("/sim-2000");
+    const QString program = base + QStringLiteral("/programm/");
+    prepareTree(large, 200, 50);
+    prepareTree(small, 40, 50);
+
+    if (scanOnly) {
+        const ScanResult b = scan(program, large, true, true);
+        std::printf("b  scan \"Neu\"  %.3f s, cpu %.3f s\n", b.seconds, b.cpuSeconds);
+        return 0;
+    }
+
+    const QStringList files = propertiesFiles(large);
+    const QStringList smallFiles = propertiesFiles(small);
+    readAll(files); // warm-up: the page cache holds the tree from here on
+    readAll(smallFiles);
+    qint64 bytes = 0;
+    const double a = readAll(files, &bytes);
+    const double p = readAndParse(files);
+    const ScanResult b = scan(program, large, true, true);
+    const ScanResult c = scan(program, large, false, false);
+    const double aSmall = readAll(smallFiles);
+    const ScanResult bSmall = scan(program, small, true, true);
+
+    std::printf("tree: %lld files, %.1f MB, %d scenarios recorded (small tree: %d)\n", qint64(files.size()),
+        bytes / 1e6, b.scenarios, bSmall.scenarios);
+    std::printf("a  read bytes            %8.3f s\n", a);
+    std::printf("p  read + pugixml        %8.3f s\n", p);
+    std::printf("b  scan \"Neu\"            %8.3f s   peak memory %.1f MB, cpu %.3f s\n", b.seconds, b.peakKb / 1024.0, b.cpuSeconds);
+    std::printf("c  scan \"Update\"         %8.3f s   peak memory %.1f MB\n", c.seconds, c.peakKb / 1024.0);
+    std::printf("b  scan \"Neu\", 2,000     %8.3f s   (read bytes %.3f s)\n", bSmall.seconds, aSmall);
+    const double perLarge = b.seconds / b.scenarios * 1e6;
+    const double perSmall = bSmall.seconds / bSmall.scenarios * 1e6;
+    std::printf("b/a = %.2f (target <= 8)   b/p = %.2f (target <= 1.5)   c/a = %.2f (target <= 0.5)\n", b.seconds / a,
+        b.seconds / p, c.seconds / a);
+    std::printf("cost per scenario: %.1f us at 2,000, %.1f us at 10,000 (growth %.2f, target <= 1.33)\n", perSmall,
+        perLarge, perLarge / perSmall);
+    std::printf("peak memory of the scan: %.1f MB (target < 150 MB)\n",
+        std::max(b.peakKb, std::max(c.peakKb, bSmall.peakKb)) / 1024.0);
+    return 0;
+}

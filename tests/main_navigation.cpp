@@ -189,3 +189,20 @@ TEST(MainNavigation, OnlyBeendenClosesTheWindow)
     klicke(w, "ColorButton12");
     EXPECT_FALSE(w.isVisible());
 }
+
+TEST(MainNavigation, EachWindowButtonOpensItsWindowModally)
+{
+    TestContext t;
+    t.con.execute(QStringLiteral("INSERT INTO TblRouten (RoutenNummer) VALUES ('R1')"));
+    szenario(t.con, "R1S1");
+    TFrmMain w(t.context);
+    ASSERT_TRUE(w.starte());
+    const QList<QPair<const char*, const char*>> buttons { { "ClrBtnAufgaben", "TFrmAufgaben" },
+        { "ColorButton4", "TFrmFahrplan" }, { "ColorButton5", "TFrmWasNeu" }, { "ColorButton7", "TFrmAbgeschlossene" },
+        { "ColorButton8", "TFrmVormerkungen" } };
+    for (const auto& [button, window] : buttons) {
+        t.dialogs.clear();
+        klicke(w, button);
+        EXPECT_EQ(t.dialogs.modalWindows(), QStringList { QString::fromLatin1(window) }) << button;
+    }
+}

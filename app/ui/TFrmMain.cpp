@@ -1,5 +1,11 @@
 #include "app/ui/TFrmMain.h"
 
+#include "scenarios/ui/TFrmAbgeschlossene.h"
+#include "scenarios/ui/TFrmAufgaben.h"
+#include "scenarios/ui/TFrmFahrplan.h"
+#include "scenarios/ui/TFrmVormerkungen.h"
+#include "scenarios/ui/TFrmWasNeu.h"
+
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Statistik.h"
@@ -17,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,9 +426,30 @@ void TFrmMain::navigiere(const QString& klasse)
     });
 }
 
+namespace {
+
+template <typename Window> void zeigeModal(AppContext& context)
+{
+    Window window(context);
+    context.dialogs.showModal(window);
+}
+
+} // namespace
+
 void TFrmMain::oeffneFenster(const QString& klasse)
 {
-    Q_UNUSED(klasse);
+    // Each opening creates a fresh window, which fills itself while it is created. The route
+    // browser, the loco shed and the deleted-scenarios list are not part of the program yet.
+    using Opener = void (*)(AppContext&);
+    static const QHash<QString, Opener> openers = {
+        { QStringLiteral("TFrmAufgaben"), &zeigeModal<TFrmAufgaben> },
+        { QStringLiteral("TFrmFahrplan"), &zeigeModal<TFrmFahrplan> },
+        { QStringLiteral("TFrmVormerkungen"), &zeigeModal<TFrmVormerkungen> },
+        { QStringLiteral("TFrmAbgeschlossene"), &zeigeModal<TFrmAbgeschlossene> },
+        { QStringLiteral("TFrmWasNeu"), &zeigeModal<TFrmWasNeu> },
+    };
+    if (const Opener open = openers.value(klasse))
+        open(m_context);
 }
 
 void TFrmMain::ClrBtnAufgabenClick()

@@ -3,6 +3,7 @@
 #include "common/FkError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,25 +20,49 @@ QString elementText(const pugi::xml_node& element)
 
 } // namespace
 
-void PropertiesFile::read(const QString& realPath, qint64 expectedSize)
+namespace {
+
+FkError unreadable(const QFile& file)
+{
+    return FkError(
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(file.fileName(), file.errorString()));
+}
+
+} // namespace
+
+void PropertiesFile::read(const QString& realPath)
 {
     QFile file(realPath);
-    const auto failed = [&] {
-        return FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, file.errorString()));
-    };
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw failed();
-    if (expectedSize < 0)
-        expectedSize = file.size();
-    // One byte more than expected, so that the end shows without a second look at the size.
-    m_bytes.resize(std::max<qint64>(expectedSize, 0) + 1);
+        throw unreadable(file);
+    readOpen(file);
+}
+
+bool PropertiesFile::readIfPresent(const QString& realPath)
+{
+    // Opening is the existence test: one look-up of the path instead of two.
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(realPath);
+        if (!info.exists() || info.isDir())
+            return false;
+        throw unreadable(file);
+    }
+    readOpen(file);
+    return true;
+}
+
+void PropertiesFile::readOpen(QFile& file)
+{
+    // One byte more than the size, so that the end shows without a second look at the size.
+    m_bytes.resize(std::max<qint64>(file.size(), 0) + 1);
     qint64 total = 0;
     while (true) {
         if (total == m_bytes.size())
             m_bytes.resize(m_bytes.size() * 2);
         const qint64 got = file.read(m_bytes.data() + total, m_bytes.size() - total);
         if (got < 0)
-            throw failed();
+            throw unreadable(file);
         if (got == 0)
             break;
         total += got;

@@ -3,6 +3,7 @@
 #include "scan/XmlLoad.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -13,9 +14,11 @@
 class PropertiesFile
 {
 public:
-    // Reads the file (a real path of this machine), whose size the caller may know already. Raises
-    // FkError when it cannot be read.
-    void read(const QString& realPath, qint64 expectedSize = -1);
+    // Reads the file (a real path of this machine). Raises FkError when it cannot be read.
+    void read(const QString& realPath);
+    // Reads the file when there is one under exactly this path: false when there is none (or only
+    // a folder of that name). Raises FkError when it is there but cannot be read.
+    bool readIfPresent(const QString& realPath);
     // Parses what was read; the reason when the file is rejected.
     std::optional<XmlLoadError> parse();
 
@@ -28,6 +31,8 @@ public:
     QString text(std::initializer_list<const char*> path) const;
 
 private:
+    void readOpen(QFile& file);
+
     QByteArray m_bytes;
     pugi::xml_document m_document;
 };

@@ -138,21 +138,19 @@ void ScanRun::routenSchritt(const QString& route)
 
 void ScanRun::szenarioSchritt(const QString& route, const QString& realScenariosFolder, const QString& scenario)
 {
-    // The file as spelled is found with one look-up; only when it is missing is every name of the
-    // path searched without regard to case.
-    QString file = realScenariosFolder + QLatin1Char('/') + scenario + QStringLiteral("/ScenarioProperties.xml");
-    QFileInfo info(file);
-    if (!info.exists()) {
-        file = m_resolver.resolve(file);
-        info = QFileInfo(file);
-    }
-    if (!info.exists() || info.isDir())
-        return;
+    // A stored scenario is passed over before its file is looked at: both skips are silent, so the
+    // order of the two tests changes nothing but the time an "Update" run takes.
     const QByteArray id = toCp1252(route + scenario);
     if (m_storedIds.contains(id))
         return;
-
-    m_file.read(file, info.size());
+    // The file as spelled is read at once; only when it is not there is every name of the path
+    // searched without regard to case.
+    const QString file = realScenariosFolder + QLatin1Char('/') + scenario + QStringLiteral("/ScenarioProperties.xml");
+    if (!m_file.readIfPresent(file)) {
+        const QString resolved = m_resolver.resolve(file);
+        if (resolved == file || !m_file.readIfPresent(resolved))
+            return;
+    }
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, scenario, error->text());
     const QByteArray& bytes = m_file.bytes();
@@ -199,7 +197,7 @@ void ScanRun::szenarioSchritt(const QString& route, const QString& realScenarios
     satz.scenarioClass = ErmittleAufgabenart(klasse);
 
     m_batch.begin();
-    SchreibeAufgabe(m_context.con, route, scenario, satz, m_mode, m_stamps);
+    SchreibeAufgabe(m_context.con, route, scenario, satz, m_mode, m_stamps, m_knownLocos);
     m_storedIds.insert(id);
     m_batch.rowWritten();
 }

@@ -64,5 +64,6 @@ private:
     ScanStamps m_stamps;
     QSet<QByteArray> m_storedIds; // as the database holds them, so the test answers as a query would
     QHash<QString, bool> m_providerFolders;
+    QSet<QByteArray> m_knownLocos; // loco rows known to exist: written or found by this run
     int m_skippedRoutes = 0;
 };

@@ -1,10 +1,11 @@
 #include "scan/SchreibeAufgabe.h"
 
+#include "common/Cp1252.h"
 #include "scan/ScanStamps.h"
 #include "store/Database.h"
 
 void SchreibeAufgabe(Database& con, const QString& route, const QString& scenario, const AufgabenSatz& satz,
-    UpdateMode mode, ScanStamps& stamps)
+    UpdateMode mode, ScanStamps& stamps, QSet<QByteArray>& knownLocos)
 {
     const QString id = route + scenario;
     const QString null = QStringLiteral("0");
@@ -46,6 +47,10 @@ void SchreibeAufgabe(Database& con, const QString& route, const QString& scenari
 
     if (satz.lok.lok == QStringLiteral("Keine Lok ausgewählt"))
         return;
+    // The loco is the table's key, compared as stored.
+    const QByteArray storedName = toCp1252(satz.lok.lok);
+    if (knownLocos.contains(storedName))
+        return;
     con.execute(QStringLiteral("INSERT OR IGNORE INTO TblLoks "
                                "(Lok,LokProvider,LokProdukt,LokKategorie,DatensatzAngelegt,LokoHTML,Deleted) VALUES "
                                "(:Lok,:LokProvider,:LokProdukt,:LokKategorie,:DatensatzAngelegt, :LokoHTML,:Deleted)"),
@@ -58,4 +63,5 @@ void SchreibeAufgabe(Database& con, const QString& route, const QString& scenari
             { QStringLiteral("LokoHTML"), satz.lok.lokoHtml },
             { QStringLiteral("Deleted"), null },
         });
+    knownLocos.insert(storedName);
 }

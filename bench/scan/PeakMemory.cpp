@@ -1,8 +1,8 @@
 #include "PeakMemory.h"
 
 #include <fstream>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
 
 long peakMemoryKb()
 {

@@ -7,7 +7,8 @@
 //   p  reading and parsing every file with pugixml alone
 //   b  a full scan in mode "Neu"
 //   c  a scan in mode "Update" over the unchanged tree
-// and prints the ratios, the cost per scenario at both sizes and the scan's peak memory.
+// and prints the ratios, the cost per scenario at both sizes and the scan's peak memory. Each
+// figure is the best of three runs.
 
 #include "NullRunView.h"
 #include "PeakMemory.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     // --scan-only: just the scan in mode "Neu" on the large tree, for profiling.
     const bool scanOnly = args.removeAll(QStringLiteral("--scan-only")) > 0;
+    // --update-only: just the scan in mode "Update" over the database the last run left.
+    const bool updateOnly = args.removeAll(QStringLiteral("--update-only")) > 0;
     const QString base = !args.isEmpty() ? args.first() : QDir::tempPath() + QStringLiteral("/fk-bench-scan");
     const QString large = base + QStringLiteral("/sim-10000");
     const QString small = base + QStringLiteral("/sim-2000");
@@ -177,6 +180,13 @@ int main(int argc, char** argv)
     prepareTree(large, 200, 50);
     prepareTree(small, 40, 50);
 
+    if (updateOnly) {
+        for (int i = 0; i < 3; ++i) {
+            const ScanResult c = scan(program, large, false, false);
+            std::printf("c  scan \"Update\"  %.3f s, cpu %.3f s\n", c.seconds, c.cpuSeconds);
+        }
+        return 0;
+    }
     if (scanOnly) {
         const ScanResult b = scan(program, large, true, true);
         std::printf("b  scan \"Neu\"  %.3f s, cpu %.3f s\n", b.seconds, b.cpuSeconds);
@@ -187,19 +197,33 @@ int main(int argc, char** argv)
     const QStringList smallFiles = propertiesFiles(small);
     readAll(files); // warm-up: the page cache holds the tree from here on
     readAll(smallFiles);
+    // The machine may be shared: every figure is the best of three runs.
+    constexpr int kRuns = 3;
     qint64 bytes = 0;
-    const double a = readAll(files, &bytes);
-    const double p = readAndParse(files);
-    const ScanResult b = scan(program, large, true, true);
-    const ScanResult c = scan(program, large, false, false);
-    const double aSmall = readAll(smallFiles);
-    const ScanResult bSmall = scan(program, small, true, true);
+    double a = 1e9, p = 1e9, aSmall = 1e9;
+    ScanResult b, c, bSmall;
+    b.seconds = c.seconds = bSmall.seconds = 1e9;
+    const auto best = [](ScanResult& kept, const ScanResult& next) {
+        const long peak = std::max(kept.peakKb, next.peakKb);
+        if (next.seconds < kept.seconds)
+            kept = next;
+        kept.peakKb = peak;
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        a = std::min(a, readAll(files, &bytes));
+        p = std::min(p, readAndParse(files));
+        best(b, scan(program, large, true, true));
+        best(c, scan(program, large, false, false));
+        aSmall = std::min(aSmall, readAll(smallFiles));
+        best(bSmall, scan(program, small, true, true));
+    }
 
     std::printf("tree: %lld files, %.1f MB, %d scenarios recorded (small tree: %d)\n", qint64(files.size()),
         bytes / 1e6, b.scenarios, bSmall.scenarios);
     std::printf("a  read bytes            %8.3f s\n", a);
     std::printf("p  read + pugixml        %8.3f s\n", p);
-    std::printf("b  scan \"Neu\"            %8.3f s   peak memory %.1f MB, cpu %.3f s\n", b.seconds, b.peakKb / 1024.0, b.cpuSeconds);
+    std::printf("b  scan \"Neu\"            %8.3f s   peak memory %.1f MB, cpu %.3f s\n", b.seconds, b.peakKb / 1024.0,
+        b.cpuSeconds);
     std::printf("c  scan \"Update\"         %8.3f s   peak memory %.1f MB\n", c.seconds, c.peakKb / 1024.0);
     std::printf("b  scan \"Neu\", 2,000     %8.3f s   (read bytes %.3f s)\n", bSmall.seconds, aSmall);
     const double perLarge = b.seconds / b.scenarios * 1e6;

@@ -72,7 +72,7 @@ void PropertiesFile::readOpen(QFile& file)
 
 std::optional<XmlLoadError> PropertiesFile::parse()
 {
-    return loadXml(m_document, m_bytes);
+    return loadXml(m_document, m_bytes, &m_workBuffer);
 }
 
 QString PropertiesFile::text(std::initializer_list<const char*> path) const

@@ -34,6 +34,7 @@ private:
     void readOpen(QFile& file);
 
     QByteArray m_bytes;
+    QByteArray m_workBuffer; // the parsed copy, which the document points into
     pugi::xml_document m_document;
 };
 

@@ -144,10 +144,18 @@ QString XmlLoadError::text() const
     return description + QStringLiteral("\r\nZeile: %1, Spalte: %2").arg(line).arg(column);
 }
 
-std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArray& bytes)
+std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArray& bytes, QByteArray* workBuffer)
 {
-    const pugi::xml_parse_result result
-        = document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result result;
+    if (workBuffer) {
+        workBuffer->resize(bytes.size());
+        std::memcpy(workBuffer->data(), bytes.constData(), std::size_t(bytes.size()));
+        result = document.load_buffer_inplace(
+            workBuffer->data(), std::size_t(workBuffer->size()), pugi::parse_default, pugi::encoding_auto);
+    } else {
+        result = document.load_buffer(
+            bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+    }
     if (!result) {
         qsizetype offset = qsizetype(result.offset);
         // An element left open is reported where the parser stopped; the fault is the file's end.

@@ -21,4 +21,7 @@ struct XmlLoadError
 // Parses the bytes into the document. A file whose structure is broken is rejected: tags that do
 // not match or are not closed, a truncated file, an unknown or malformed entity reference, text or
 // a second element outside the root element. Control characters inside values are accepted.
-std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArray& bytes);
+// With a work buffer the bytes are copied into it and parsed there, and the document keeps
+// pointing into it; the buffer keeps its memory from file to file.
+std::optional<XmlLoadError> loadXml(
+    pugi::xml_document& document, const QByteArray& bytes, QByteArray* workBuffer = nullptr);

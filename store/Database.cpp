@@ -23,6 +23,67 @@ template <typename View> View bareName(View name)
 
 constexpr int kIdleStatementLimit = 64;
 
+unsigned char foldAsciiCase(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
+// LIKE over single-byte texts: one byte is one character, the letters a to z match their capitals
+// and every other byte only itself. SQLite's own LIKE reads texts as UTF-8 and would take every
+// Windows-1252 umlaut for the same undecodable character, so "ü" would find "ö".
+bool likeMatches(const unsigned char* pattern, const unsigned char* text, int escape)
+{
+    const unsigned char* starPattern = nullptr;
+    const unsigned char* starText = nullptr;
+    while (*text) {
+        if (*pattern == '%') {
+            starPattern = ++pattern;
+            starText = text;
+            continue;
+        }
+        const bool escaped = escape >= 0 && *pattern == escape && pattern[1];
+        const unsigned char wanted = escaped ? pattern[1] : *pattern;
+        if (*pattern && ((!escaped && wanted == '_') || foldAsciiCase(wanted) == foldAsciiCase(*text))) {
+            pattern += escaped ? 2 : 1;
+            ++text;
+            continue;
+        }
+        if (!starPattern)
+            return false;
+        pattern = starPattern;
+        text = ++starText;
+    }
+    while (*pattern == '%')
+        ++pattern;
+    return *pattern == 0;
+}
+
+void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    }
+    const auto* pattern = sqlite3_value_text(argv[0]);
+    const auto* text = sqlite3_value_text(argv[1]);
+    int escape = -1;
+    if (argc == 3) {
+        const auto* escapeText = sqlite3_value_text(argv[2]);
+        if (!escapeText || sqlite3_value_bytes(argv[2]) != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText[0];
+    }
+    if (!pattern || !text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(context, likeMatches(pattern, text, escape) ? 1 : 0);
+}
+
 } // namespace
 
 // ---- SqlQuery ----
@@ -133,6 +194,10 @@ void Database::open(const QString& fileText)
     // TblAufgaben has no index, so lookups scan it; a page cache that holds a large collection
     // (64 MB) keeps those scans in memory.
     sqlite3_exec(m_db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    for (int arguments : { 2, 3 }) {
+        sqlite3_create_function(
+            m_db, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &likeFunction, nullptr, nullptr);
+    }
 }
 
 void Database::close()

@@ -1,10 +1,17 @@
 #include "scenarios/ui/DialogRahmen.h"
 
+#include "app/ui/Farben.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QVBoxLayout>
 
 void setzeDialogRahmen(QDialog& dialog, const QString& caption)
 {
@@ -25,10 +32,115 @@ void zentriereDialog(QDialog& dialog)
         dialog.move(area.center() - dialog.rect().center());
 }
 
+void setzeHintergrund(QDialog& dialog, const QString& styleSheet)
+{
+    dialog.setAutoFillBackground(true);
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, farben::hintergrund);
+    dialog.setPalette(palette);
+    dialog.setStyleSheet(styleSheet);
+}
+
+QString nurLeseStil()
+{
+    return QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
+                          " background-color: #eef2f6; color: #1a1a1a; }");
+}
+
+QVBoxLayout* setzeFensterAufbau(QDialog& dialog, QWidget* band, QBoxLayout* body)
+{
+    auto* haupt = new QVBoxLayout(&dialog);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    haupt->addWidget(band);
+    body->setContentsMargins(14, 12, 14, 12);
+    haupt->addLayout(body, 1);
+    return haupt;
+}
+
+QFrame* titelBand(QWidget* parent, const QString& name)
+{
+    auto* band = new QFrame(parent);
+    band->setObjectName(name);
+    band->setStyleSheet(QStringLiteral("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2,"
+                                       " stop:1 %3); border-bottom: 3px solid %4; }")
+                            .arg(name, farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
+    return band;
+}
+
+QLabel* bandTitel(QWidget* band, const QString& text, int punkte)
+{
+    QLabel* titel = neuesLabel(band, QStringLiteral("LabelTitel"), text);
+    titel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: %2pt; font-weight: bold;").arg(farben::dunkelblau.name()).arg(punkte));
+    return titel;
+}
+
+QHBoxLayout* fussBand(QVBoxLayout& haupt, const QString& name)
+{
+    auto* fuss = new QFrame(haupt.parentWidget());
+    fuss->setObjectName(name);
+    fuss->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; }").arg(name, farben::fussband.name()));
+    auto* layout = new QHBoxLayout(fuss);
+    layout->setContentsMargins(14, 10, 14, 10);
+    haupt.addWidget(fuss);
+    return layout;
+}
+
+QFrame* kasten(QWidget* parent, const QString& name, const QColor& farbe)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid %3; border-radius: 8px; }")
+                             .arg(name, farbe.name(), farbe.darker(130).name()));
+    return frame;
+}
+
 QLabel* neuesLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLineEdit* anzeigeFeld(QWidget* parent, const QString& name, Qt::FocusPolicy fokus)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(fokus);
+    return edit;
+}
+
+QLabel* bildFeld(QWidget* parent, const QString& name, const QSize& groesse)
+{
+    QLabel* bild = neuesLabel(parent, name, QString());
+    bild->setFixedSize(groesse);
+    bild->setAlignment(Qt::AlignCenter);
+    bild->setStyleSheet(QStringLiteral("QLabel#%1 { background: white; border: 1px solid #8899aa; }").arg(name));
+    return bild;
+}
+
+QWidget* mitEinheit(QWidget* parent, QWidget* feld, const QString& einheit)
+{
+    auto* zeile = new QWidget(parent);
+    auto* layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(feld);
+    layout->addWidget(neuesLabel(zeile, QString(), einheit));
+    layout->addStretch();
+    return zeile;
+}
+
+int beschrifteteZeilen(QGridLayout& grid, const QList<std::pair<QString, QWidget*>>& zeilen, Qt::Alignment beschriftung,
+    Qt::Alignment feld)
+{
+    int zeile = 0;
+    for (const auto& [text, widget] : zeilen) {
+        grid.addWidget(neuesLabel(grid.parentWidget(), QString(), text), zeile, 0, beschriftung);
+        grid.addWidget(widget, zeile, 1, feld);
+        ++zeile;
+    }
+    return zeile;
 }

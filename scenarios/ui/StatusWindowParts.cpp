@@ -1,44 +1,37 @@
 #include "scenarios/ui/StatusWindowParts.h"
 
+#include "app/AppContext.h"
+#include "app/ui/FarbKnopf.h"
 #include "app/ui/Farben.h"
-#include "common/ui/ReportList.h"
+#include "common/Dialogs.h"
+#include "common/ListSort.h"
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/ui/DialogRahmen.h"
+#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "store/Handover.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QVBoxLayout* setupListWindow(QDialog& dialog, const QString& caption, const QString& title, int width, int height)
 {
     setzeDialogRahmen(dialog, caption);
     dialog.setFixedSize(width, height);
-    dialog.setAutoFillBackground(true);
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, farben::hintergrund);
-    dialog.setPalette(palette);
-    dialog.setStyleSheet(QStringLiteral("QPushButton { min-width: 100px; min-height: 26px; }"));
+    setzeHintergrund(dialog, QStringLiteral("QPushButton { min-width: 100px; min-height: 26px; }"));
 
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createTitleBand(title, &dialog));
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(14, 12, 14, 12);
     body->setSpacing(10);
-    layout->addLayout(body, 1);
+    setzeFensterAufbau(dialog, createTitleBand(title, &dialog), body);
     return body;
 }
 
 QWidget* createTitleBand(const QString& title, QWidget* parent)
 {
-    auto* band = new QFrame(parent);
-    band->setObjectName(QStringLiteral("TitelBand"));
-    band->setStyleSheet(QStringLiteral("QFrame#TitelBand { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                       " stop:0 %1, stop:1 %2); border-bottom: 3px solid %3; }")
-                            .arg(farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
+    QFrame* band = titelBand(parent, QStringLiteral("TitelBand"));
 
     auto* logo = new QLabel(band);
     logo->setObjectName(QStringLiteral("Logo"));
@@ -60,6 +53,43 @@ QWidget* createTitleBand(const QString& title, QWidget* parent)
     return band;
 }
 
+ReportList* addStatusList(
+    QVBoxLayout& body, const QList<ReportColumn>& columns, const QString& windowClass, bool keepSorted, bool checkable)
+{
+    auto* list = new ReportList(body.parentWidget());
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setAlternatingRowColors(true);
+    list->setCheckable(checkable);
+    list->setColumns(columns);
+    list->setSortState(&sortStateOf(windowClass), keepSorted);
+    body.addWidget(list, 1);
+    return list;
+}
+
+QPushButton* createCloseButton(QWidget* parent)
+{
+    return farbKnopf(parent, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
+}
+
+void refillList(AppContext& context, ReportList& list, const ListLoader& load)
+{
+    list.clearRows();
+    guarded(context.dialogs, [&] { load(context.con, [&list](const QStringList& cells) { list.addRow(cells); }); });
+}
+
+bool editSelectedScenario(AppContext& context, const ReportList& list, int idColumn, QWidget* parent)
+{
+    const int row = list.selectedRow();
+    if (row < 0) {
+        context.dialogs.message(QStringLiteral("Die Liste ist leer !"));
+        return false;
+    }
+    uebergebeId(context.con, list.cell(row, idColumn));
+    TFrmAufgabeBearbeiten editor(context, parent);
+    context.dialogs.showModal(editor);
+    return true;
+}
+
 QStringList checkedCells(const ReportList& list, int column)
 {
     QStringList cells;
@@ -68,4 +98,17 @@ QStringList checkedCells(const ReportList& list, int column)
             cells << list.cell(row, column);
     }
     return cells;
+}
+
+void applyToChecked(AppContext& context, const ReportList& list, int idColumn,
+    const std::function<void(Database& con, const QStringList& ids)>& action)
+{
+    const QStringList ids = checkedCells(list, idColumn);
+    action(context.con, ids);
+    context.dialogs.message(ids.isEmpty() ? nothingTickedMessage() : QStringLiteral("Erledigt"));
+}
+
+QString nothingTickedMessage()
+{
+    return QStringLiteral("Es muss mindestens ein Eintrag ausgewählt sein !");
 }

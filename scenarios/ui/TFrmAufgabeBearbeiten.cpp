@@ -47,11 +47,7 @@ const QSize kSchwierigkeitGroesse(105, 41);
 
 QLineEdit* feld(QWidget* parent, const QString& name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
+    return anzeigeFeld(parent, name, Qt::ClickFocus);
 }
 
 QPlainTextEdit* memo(QWidget* parent, const QString& name, bool readOnly, int height)
@@ -71,15 +67,6 @@ QCheckBox* markenBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QFrame* kasten(QWidget* parent, const QString& name, const QColor& farbe)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid %3; border-radius: 8px; }")
-                             .arg(name, farbe.name(), farbe.darker(130).name()));
-    return frame;
-}
-
 } // namespace
 
 TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* parent)
@@ -97,31 +84,15 @@ TFrmAufgabeBearbeiten::~TFrmAufgabeBearbeiten() = default;
 
 void TFrmAufgabeBearbeiten::baueFenster()
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, farben::hintergrund);
-    setPalette(palette);
-    // Fields that only show something look different from the ones the player can change.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
-                                 " background-color: #eef2f6; color: #1a1a1a; }"));
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    setzeHintergrund(*this, nurLeseStil());
 
     // Title band: the scenario's name, its folder name and the moved-out notice.
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Panel1"));
-    band->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                                       " stop:1 %2); border-bottom: 3px solid %3; }")
-                            .arg(farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
+    QFrame* band = titelBand(this, QStringLiteral("Panel1"));
     auto* bandLayout = new QGridLayout(band);
     bandLayout->setContentsMargins(16, 10, 16, 8);
     bandLayout->setHorizontalSpacing(16);
     bandLayout->setVerticalSpacing(2);
-    auto* titel = neuesLabel(band, QStringLiteral("LabelTitel"), QStringLiteral("Aufgabe bearbeiten"));
-    titel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 10pt; font-weight: bold;").arg(farben::dunkelblau.name()));
+    QLabel* titel = bandTitel(band, QStringLiteral("Aufgabe bearbeiten"), 10);
     m_edit8 = feld(band, QStringLiteral("Edit8"));
     m_edit8->setStyleSheet(QStringLiteral("QLineEdit#Edit8 { font-size: 16pt; font-weight: bold; color: %1;"
                                           " background: transparent; border: none; }")
@@ -141,12 +112,10 @@ void TFrmAufgabeBearbeiten::baueFenster()
     bandLayout->addWidget(m_label27, 2, 0);
     bandLayout->addWidget(m_ausgelagertText, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
     bandLayout->setColumnStretch(0, 1);
-    haupt->addWidget(band);
 
     auto* mitte = new QHBoxLayout;
-    mitte->setContentsMargins(14, 12, 14, 12);
     mitte->setSpacing(14);
-    haupt->addLayout(mitte, 1);
+    QVBoxLayout* haupt = setzeFensterAufbau(*this, band, mitte);
 
     // Left: route and the long texts.
     auto* links = kasten(this, QStringLiteral("PanelTexte"), QColor(0xF4, 0xF7, 0xFA));
@@ -160,19 +129,15 @@ void TFrmAufgabeBearbeiten::baueFenster()
     m_memo2 = memo(links, QStringLiteral("Memo2"), true, 150);
     m_memo3 = memo(links, QStringLiteral("Memo3"), false, 120);
     m_memo3->setStyleSheet(QStringLiteral("QPlainTextEdit#Memo3 { background: #fffdf0; }"));
-    int zeile = 0;
-    for (const auto& [text, widget] : std::initializer_list<std::pair<QString, QWidget*>> {
-             { QStringLiteral("Route: "), m_edit9 },
-             { QStringLiteral("Routen Nr.:"), m_label30 },
-             { QStringLiteral("Beschreibung:"), m_memo1 },
-             { QStringLiteral("Einweisung:"), m_memo2 },
-             { QStringLiteral("Kommentar:"), m_memo3 },
-         }) {
-        auto* label = neuesLabel(links, QString(), text);
-        linksLayout->addWidget(label, zeile, 0, Qt::AlignRight | Qt::AlignTop);
-        linksLayout->addWidget(widget, zeile, 1);
-        ++zeile;
-    }
+    beschrifteteZeilen(*linksLayout,
+        {
+            { QStringLiteral("Route: "), m_edit9 },
+            { QStringLiteral("Routen Nr.:"), m_label30 },
+            { QStringLiteral("Beschreibung:"), m_memo1 },
+            { QStringLiteral("Einweisung:"), m_memo2 },
+            { QStringLiteral("Kommentar:"), m_memo3 },
+        },
+        Qt::AlignRight | Qt::AlignTop);
     links->setFixedWidth(470);
     mitte->addWidget(links);
 
@@ -197,12 +162,7 @@ void TFrmAufgabeBearbeiten::baueFenster()
     m_edit13 = feld(fakten, QStringLiteral("Edit13"));
     m_edit13->setFixedWidth(70);
     m_edit13->setAlignment(Qt::AlignRight);
-    auto* dauer = new QWidget(fakten);
-    auto* dauerLayout = new QHBoxLayout(dauer);
-    dauerLayout->setContentsMargins(0, 0, 0, 0);
-    dauerLayout->addWidget(m_edit13);
-    dauerLayout->addWidget(neuesLabel(dauer, QString(), QStringLiteral("Minuten")));
-    dauerLayout->addStretch();
+    QWidget* dauer = mitEinheit(fakten, m_edit13, QStringLiteral("Minuten"));
     m_edit14 = feld(fakten, QStringLiteral("Edit14"));
     m_edit14->setFixedWidth(70);
     m_image1 = neuesLabel(fakten, QStringLiteral("Image1"), QString());
@@ -213,26 +173,22 @@ void TFrmAufgabeBearbeiten::baueFenster()
     m_comboBox6->setInsertPolicy(QComboBox::NoInsert);
     m_comboBox6->setFixedWidth(70);
     m_edit15 = feld(fakten, QStringLiteral("Edit15"));
-    zeile = 0;
-    for (const auto& [text, widget] : std::initializer_list<std::pair<QString, QWidget*>> {
-             { QStringLiteral("Startpunkt:"), m_edit10 },
-             { QStringLiteral("Lok:"), m_edit11 },
-             { QStringLiteral("Aufgaben-Art:"), m_aufgabenArtText },
-             { QStringLiteral("Aufgabendatum:"), m_edit12 },
-             { QStringLiteral("Jahreszeit:"), m_jahreszeitText },
-             { QStringLiteral("Wetter: "), m_wetterText },
-             { QStringLiteral("Aufgabendauer:"), dauer },
-             { QStringLiteral("Startzeit:"), m_edit14 },
-             { QStringLiteral("Schwierigkeitsgrad:"), m_image1 },
-             { QStringLiteral("Eigene Bewertung:"), m_comboBox6 },
-             { QStringLiteral("Datensatz zuletzt aktualisiert:"), m_edit15 },
-         }) {
-        auto* label = neuesLabel(fakten, QString(), text);
-        faktenLayout->addWidget(label, zeile, 0, Qt::AlignRight | Qt::AlignVCenter);
-        faktenLayout->addWidget(widget, zeile, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        ++zeile;
-    }
-    faktenLayout->setRowStretch(zeile, 1);
+    const int zeilen = beschrifteteZeilen(*faktenLayout,
+        {
+            { QStringLiteral("Startpunkt:"), m_edit10 },
+            { QStringLiteral("Lok:"), m_edit11 },
+            { QStringLiteral("Aufgaben-Art:"), m_aufgabenArtText },
+            { QStringLiteral("Aufgabendatum:"), m_edit12 },
+            { QStringLiteral("Jahreszeit:"), m_jahreszeitText },
+            { QStringLiteral("Wetter: "), m_wetterText },
+            { QStringLiteral("Aufgabendauer:"), dauer },
+            { QStringLiteral("Startzeit:"), m_edit14 },
+            { QStringLiteral("Schwierigkeitsgrad:"), m_image1 },
+            { QStringLiteral("Eigene Bewertung:"), m_comboBox6 },
+            { QStringLiteral("Datensatz zuletzt aktualisiert:"), m_edit15 },
+        },
+        Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter);
+    faktenLayout->setRowStretch(zeilen, 1);
     for (QLineEdit* weit :
         { m_edit10, m_edit11, m_aufgabenArtText, m_edit12, m_jahreszeitText, m_wetterText, m_edit15 })
         weit->setFixedWidth(240);
@@ -269,10 +225,7 @@ void TFrmAufgabeBearbeiten::baueFenster()
     markenLayout->setColumnStretch(2, 1);
     spalte->addWidget(marken);
 
-    m_imgLokBild = neuesLabel(m_rechterTeil, QStringLiteral("ImgLokBild"), QString());
-    m_imgLokBild->setFixedSize(kLokBildGroesse);
-    m_imgLokBild->setAlignment(Qt::AlignCenter);
-    m_imgLokBild->setStyleSheet(QStringLiteral("QLabel#ImgLokBild { background: white; border: 1px solid #8899aa; }"));
+    m_imgLokBild = bildFeld(m_rechterTeil, QStringLiteral("ImgLokBild"), kLokBildGroesse);
     spalte->addWidget(m_imgLokBild, 0, Qt::AlignHCenter);
 
     auto* spielen = farbKnopf(
@@ -300,12 +253,9 @@ void TFrmAufgabeBearbeiten::baueFenster()
     spalte->addStretch();
 
     // Bottom bar.
-    auto* fuss = new QFrame(this);
-    fuss->setObjectName(QStringLiteral("Panel2"));
-    fuss->setStyleSheet(QStringLiteral("QFrame#Panel2 { background-color: %1; }").arg(farben::fussband.name()));
-    auto* fussLayout = new QHBoxLayout(fuss);
-    fussLayout->setContentsMargins(14, 10, 14, 10);
+    QHBoxLayout* fussLayout = fussBand(*haupt, QStringLiteral("Panel2"));
     fussLayout->setSpacing(10);
+    QWidget* fuss = fussLayout->parentWidget();
     auto* loeschen
         = farbKnopf(fuss, QStringLiteral("ColorButton1"), QStringLiteral("Aufgabe Löschen"), farben::gefahrKnopf);
     auto* lokInfo
@@ -319,7 +269,6 @@ void TFrmAufgabeBearbeiten::baueFenster()
     fussLayout->addWidget(lokInfo);
     fussLayout->addStretch();
     fussLayout->addWidget(speichern);
-    haupt->addWidget(fuss);
     for (QPushButton* knopf : { spielen, editXml, anleitung })
         knopf->setAutoDefault(false);
 

@@ -28,15 +28,6 @@ const QSize kLokBildGroesse(321, 185);
 const QSize kSchwierigkeitGroesse(105, 41);
 const QColor kAusgelagertRot(255, 85, 89);
 
-QFrame* kasten(QWidget* parent, const QString& name, const QColor& farbe)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid %3; border-radius: 8px; }")
-                             .arg(name, farbe.name(), farbe.darker(130).name()));
-    return frame;
-}
-
 QComboBox* auswahl(QWidget* parent, const QString& name)
 {
     auto* combo = new QComboBox(parent);
@@ -47,14 +38,6 @@ QComboBox* auswahl(QWidget* parent, const QString& name)
     return combo;
 }
 
-QLineEdit* anzeige(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    return edit;
-}
-
 QLabel* kopf(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = neuesLabel(parent, name, text);
@@ -63,15 +46,6 @@ QLabel* kopf(QWidget* parent, const QString& name, const QString& text)
                                         " padding: 4px; border-top-left-radius: 6px; border-top-right-radius: 6px; }")
                              .arg(name, farben::dunkelblau.name()));
     return label;
-}
-
-QLabel* bildFeld(QWidget* parent, const QString& name, const QSize& groesse)
-{
-    auto* bild = neuesLabel(parent, name, QString());
-    bild->setFixedSize(groesse);
-    bild->setAlignment(Qt::AlignCenter);
-    bild->setStyleSheet(QStringLiteral("QLabel#%1 { background: white; border: 1px solid #8899aa; }").arg(name));
-    return bild;
 }
 
 void zeigeBild(QLabel* feld, const QPixmap& bild)
@@ -95,35 +69,16 @@ TFrmAufgaben::~TFrmAufgaben() = default;
 
 void TFrmAufgaben::baueFenster()
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, farben::hintergrund);
-    setPalette(palette);
-    // Fields that only show something look different from the ones the player can change.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
-                                 " background-color: #eef2f6; color: #1a1a1a; }"));
+    setzeHintergrund(*this, nurLeseStil());
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
-
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Panel1"));
-    band->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                                       " stop:1 %2); border-bottom: 3px solid %3; }")
-                            .arg(farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
+    QFrame* band = titelBand(this, QStringLiteral("Panel1"));
     auto* bandLayout = new QHBoxLayout(band);
     bandLayout->setContentsMargins(16, 10, 16, 10);
-    auto* titel = neuesLabel(band, QStringLiteral("LabelTitel"), QStringLiteral("Aufgabe finden"));
-    titel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16pt; font-weight: bold;").arg(farben::dunkelblau.name()));
-    bandLayout->addWidget(titel);
-    haupt->addWidget(band);
+    bandLayout->addWidget(bandTitel(band, QStringLiteral("Aufgabe finden"), 16));
 
     auto* mitte = new QHBoxLayout;
-    mitte->setContentsMargins(14, 12, 14, 12);
     mitte->setSpacing(14);
-    haupt->addLayout(mitte, 1);
+    QVBoxLayout* haupt = setzeFensterAufbau(*this, band, mitte);
 
     // Left: the filters, the name fragment and the result list.
     auto* links = new QVBoxLayout;
@@ -211,27 +166,17 @@ void TFrmAufgaben::baueFenster()
     detailLayout->setContentsMargins(12, 12, 12, 12);
     detailLayout->setHorizontalSpacing(10);
     detailLayout->setVerticalSpacing(6);
-    m_edit2 = anzeige(detail, QStringLiteral("Edit2"));
-    m_edit3 = anzeige(detail, QStringLiteral("Edit3"));
-    m_edit4 = anzeige(detail, QStringLiteral("Edit4"));
-    m_edit5 = anzeige(detail, QStringLiteral("Edit5"));
-    m_edit6 = anzeige(detail, QStringLiteral("Edit6"));
-    m_edit7 = anzeige(detail, QStringLiteral("Edit7"));
+    m_edit2 = anzeigeFeld(detail, QStringLiteral("Edit2"));
+    m_edit3 = anzeigeFeld(detail, QStringLiteral("Edit3"));
+    m_edit4 = anzeigeFeld(detail, QStringLiteral("Edit4"));
+    m_edit5 = anzeigeFeld(detail, QStringLiteral("Edit5"));
+    m_edit6 = anzeigeFeld(detail, QStringLiteral("Edit6"));
+    m_edit7 = anzeigeFeld(detail, QStringLiteral("Edit7"));
     m_edit7->setFixedWidth(60);
     m_edit7->setAlignment(Qt::AlignRight);
-    auto* dauer = new QWidget(detail);
-    auto* dauerLayout = new QHBoxLayout(dauer);
-    dauerLayout->setContentsMargins(0, 0, 0, 0);
-    dauerLayout->addWidget(m_edit7);
-    dauerLayout->addWidget(neuesLabel(dauer, QString(), QStringLiteral("Minuten")));
-    dauerLayout->addStretch();
+    QWidget* dauer = mitEinheit(detail, m_edit7, QStringLiteral("Minuten"));
     m_label23 = neuesLabel(detail, QStringLiteral("Label23"), QString());
-    auto* start = new QWidget(detail);
-    auto* startLayout = new QHBoxLayout(start);
-    startLayout->setContentsMargins(0, 0, 0, 0);
-    startLayout->addWidget(m_label23);
-    startLayout->addWidget(neuesLabel(start, QString(), QStringLiteral("Uhr")));
-    startLayout->addStretch();
+    QWidget* start = mitEinheit(detail, m_label23, QStringLiteral("Uhr"));
     m_label14 = neuesLabel(detail, QStringLiteral("Label14"), QString());
     m_label15 = neuesLabel(detail, QStringLiteral("Label15"), QString());
     m_label17 = neuesLabel(detail, QStringLiteral("Label17"), QString());
@@ -241,26 +186,23 @@ void TFrmAufgaben::baueFenster()
         wert->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_image1 = neuesLabel(detail, QStringLiteral("Image1"), QString());
     m_image1->setFixedSize(kSchwierigkeitGroesse);
-    int zeile = 0;
-    for (const auto& [text, widget] : std::initializer_list<std::pair<QString, QWidget*>> {
-             { QStringLiteral("Name der Aufgabe"), m_edit2 },
-             { QStringLiteral("Name der Route:"), m_edit3 },
-             { QStringLiteral("Aufgaben Nr:"), m_edit4 },
-             { QStringLiteral("Routen Nr:"), m_edit5 },
-             { QStringLiteral("Aufgabenart:"), m_edit6 },
-             { QStringLiteral("Aufgabendauer:"), dauer },
-             { QStringLiteral("Startzeit:"), start },
-             { QStringLiteral("Im Fahrplan :"), m_label14 },
-             { QStringLiteral("Aufgabe abgeschlossen:"), m_label15 },
-             { QStringLiteral("Vorgemerkt:"), m_label17 },
-             { QStringLiteral("Gespeichert"), m_label18 },
-             { QStringLiteral("Ausgelagert:"), m_ausgelagert },
-             { QStringLiteral("Schwierigkeitsgrad:"), m_image1 },
-         }) {
-        detailLayout->addWidget(neuesLabel(detail, QString(), text), zeile, 0, Qt::AlignRight | Qt::AlignVCenter);
-        detailLayout->addWidget(widget, zeile, 1);
-        ++zeile;
-    }
+    const int zeile = beschrifteteZeilen(*detailLayout,
+        {
+            { QStringLiteral("Name der Aufgabe"), m_edit2 },
+            { QStringLiteral("Name der Route:"), m_edit3 },
+            { QStringLiteral("Aufgaben Nr:"), m_edit4 },
+            { QStringLiteral("Routen Nr:"), m_edit5 },
+            { QStringLiteral("Aufgabenart:"), m_edit6 },
+            { QStringLiteral("Aufgabendauer:"), dauer },
+            { QStringLiteral("Startzeit:"), start },
+            { QStringLiteral("Im Fahrplan :"), m_label14 },
+            { QStringLiteral("Aufgabe abgeschlossen:"), m_label15 },
+            { QStringLiteral("Vorgemerkt:"), m_label17 },
+            { QStringLiteral("Gespeichert"), m_label18 },
+            { QStringLiteral("Ausgelagert:"), m_ausgelagert },
+            { QStringLiteral("Schwierigkeitsgrad:"), m_image1 },
+        },
+        Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* weit : { m_edit2, m_edit3, m_edit4, m_edit5, m_edit6 })
         weit->setMinimumWidth(300);
     detailLayout->setRowStretch(zeile, 1);
@@ -287,18 +229,13 @@ void TFrmAufgaben::baueFenster()
     detailLayout->addLayout(bilder, 0, 2, zeile + 2, 1);
     mitte->addWidget(detail, 1);
 
-    auto* fuss = new QFrame(this);
-    fuss->setObjectName(QStringLiteral("Panel5"));
-    fuss->setStyleSheet(QStringLiteral("QFrame#Panel5 { background-color: %1; }").arg(farben::fussband.name()));
-    auto* fussLayout = new QHBoxLayout(fuss);
-    fussLayout->setContentsMargins(14, 10, 14, 10);
+    QHBoxLayout* fussLayout = fussBand(*haupt, QStringLiteral("Panel5"));
     fussLayout->addStretch();
-    auto* schliessen
-        = farbKnopf(fuss, QStringLiteral("ColorButton2"), QStringLiteral("Schließen"), farben::neutralKnopf);
+    auto* schliessen = farbKnopf(
+        fussLayout->parentWidget(), QStringLiteral("ColorButton2"), QStringLiteral("Schließen"), farben::neutralKnopf);
     schliessen->setAutoDefault(false);
     schliessen->setMinimumSize(150, 32);
     fussLayout->addWidget(schliessen);
-    haupt->addWidget(fuss);
 
     for (QComboBox* combo :
         { m_comboAufgArt, m_comboJahrZeit, m_comboWetter, m_comboAufgDauer, m_comboDiv, m_comboStartZeit, m_comboKat })

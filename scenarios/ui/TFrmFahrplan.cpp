@@ -7,8 +7,6 @@
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
-#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
-#include "store/Handover.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,28 +23,25 @@ void TFrmFahrplan::FormCreate()
 {
     QVBoxLayout* body = setupListWindow(*this, QStringLiteral("Fahrplan"), QStringLiteral("Mein Fahrplan"), 1434, 858);
 
-    m_list = new ReportList(this);
-    m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAlternatingRowColors(true);
-    m_list->setColumns({
-        { QStringLiteral("ID"), 1, Qt::AlignLeft },
-        { QStringLiteral("Route"), 285, Qt::AlignLeft },
-        { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
-        { QStringLiteral("Spielerlok"), 200, Qt::AlignLeft },
-        { QStringLiteral("Dauer"), 60, Qt::AlignRight },
-        { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
-        { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-        { QStringLiteral("Aufgenommen"), 160, Qt::AlignHCenter },
-        { QStringLiteral("Aufgabenart"), 120, Qt::AlignLeft },
-        { QStringLiteral("Gespeichert"), 90, Qt::AlignHCenter },
-    });
-    m_list->setSortState(&sortStateOf(QStringLiteral("TFrmFahrplan")), false);
+    m_list = addStatusList(*body,
+        {
+            { QStringLiteral("ID"), 1, Qt::AlignLeft },
+            { QStringLiteral("Route"), 285, Qt::AlignLeft },
+            { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
+            { QStringLiteral("Spielerlok"), 200, Qt::AlignLeft },
+            { QStringLiteral("Dauer"), 60, Qt::AlignRight },
+            { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
+            { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
+            { QStringLiteral("Aufgenommen"), 160, Qt::AlignHCenter },
+            { QStringLiteral("Aufgabenart"), 120, Qt::AlignLeft },
+            { QStringLiteral("Gespeichert"), 90, Qt::AlignHCenter },
+        },
+        QStringLiteral("TFrmFahrplan"), /*keepSorted=*/false, /*checkable=*/false);
     connect(m_list, &ReportList::rowActivated, this, &TFrmFahrplan::ColorButton2Click);
 
     QPushButton* fahren
         = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Jetzt Fahren"), farben::fahrplanKnopf);
-    QPushButton* schliessen
-        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
+    QPushButton* schliessen = createCloseButton(this);
     connect(fahren, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton2Click);
     connect(schliessen, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton1Click);
 
@@ -54,8 +49,6 @@ void TFrmFahrplan::FormCreate()
     buttons->addStretch(1);
     buttons->addWidget(fahren);
     buttons->addWidget(schliessen);
-
-    body->addWidget(m_list, 1);
     body->addLayout(buttons);
 
     ZeigeFahrplan();
@@ -63,10 +56,7 @@ void TFrmFahrplan::FormCreate()
 
 void TFrmFahrplan::ZeigeFahrplan()
 {
-    m_list->clearRows();
-    guarded(m_context.dialogs, [this] {
-        StatusListen::ladeFahrplan(m_context.con, [this](const QStringList& cells) { m_list->addRow(cells); });
-    });
+    refillList(m_context, *m_list, &StatusListen::ladeFahrplan);
 }
 
 void TFrmFahrplan::ColorButton1Click()
@@ -77,17 +67,8 @@ void TFrmFahrplan::ColorButton1Click()
 void TFrmFahrplan::ColorButton2Click()
 {
     guarded(m_context.dialogs, [this] {
-        const int row = m_list->selectedRow();
-        if (row < 0) {
-            m_context.dialogs.message(QStringLiteral("Die Liste ist leer !"));
-            return;
-        }
-        uebergebeId(m_context.con, m_list->cell(row, StatusListen::fahrplanIdSpalte));
-        {
-            TFrmAufgabeBearbeiten editor(m_context, this);
-            m_context.dialogs.showModal(editor);
-        }
-        ZeigeFahrplan();
+        if (editSelectedScenario(m_context, *m_list, StatusListen::fahrplanIdSpalte, this))
+            ZeigeFahrplan();
     });
 }
 

@@ -7,8 +7,6 @@
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
-#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
-#include "store/Handover.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,31 +24,27 @@ void TFrmVormerkungen::FormCreate()
     QVBoxLayout* body
         = setupListWindow(*this, QStringLiteral("Vormerkungen"), QStringLiteral("Vorgemerkte Aufgaben"), 1417, 818);
 
-    m_list = new ReportList(this);
-    m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAlternatingRowColors(true);
-    m_list->setCheckable(true);
+    m_list = addStatusList(*body,
+        {
+            { QStringLiteral("Route"), 285, Qt::AlignLeft },
+            { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
+            { QStringLiteral("Spielerlok"), 220, Qt::AlignLeft },
+            { QStringLiteral("ID"), 1, Qt::AlignLeft },
+            { QStringLiteral("Dauer"), 50, Qt::AlignRight },
+            { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
+            { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
+            { QStringLiteral("Vorgemerkt"), 160, Qt::AlignHCenter },
+            { QStringLiteral("Aufgabenart"), 190, Qt::AlignLeft },
+        },
+        QStringLiteral("TFrmVormerkungen"), /*keepSorted=*/true, /*checkable=*/true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setColumns({
-        { QStringLiteral("Route"), 285, Qt::AlignLeft },
-        { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
-        { QStringLiteral("Spielerlok"), 220, Qt::AlignLeft },
-        { QStringLiteral("ID"), 1, Qt::AlignLeft },
-        { QStringLiteral("Dauer"), 50, Qt::AlignRight },
-        { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
-        { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-        { QStringLiteral("Vorgemerkt"), 160, Qt::AlignHCenter },
-        { QStringLiteral("Aufgabenart"), 190, Qt::AlignLeft },
-    });
-    m_list->setSortState(&sortStateOf(QStringLiteral("TFrmVormerkungen")), true);
     connect(m_list, &ReportList::rowActivated, this, &TFrmVormerkungen::ListView1DblClick);
 
     QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Alle"), farben::neutralKnopf);
     QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton3"), QStringLiteral("Keine"), farben::neutralKnopf);
     QPushButton* uebernehmen
         = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Übernehmen"), farben::vormerkungKnopf);
-    QPushButton* schliessen
-        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
+    QPushButton* schliessen = createCloseButton(this);
     uebernehmen->setToolTip(QStringLiteral("Die Vormerkung der angehakten Aufgaben aufheben"));
     connect(alle, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton2Click);
     connect(keine, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton3Click);
@@ -63,7 +57,6 @@ void TFrmVormerkungen::FormCreate()
     buttons->addStretch(1);
     buttons->addWidget(uebernehmen);
     buttons->addWidget(schliessen);
-    body->addWidget(m_list, 1);
     body->addLayout(buttons);
 
     ZeigeVormerkungen();
@@ -71,26 +64,14 @@ void TFrmVormerkungen::FormCreate()
 
 void TFrmVormerkungen::ZeigeVormerkungen()
 {
-    m_list->clearRows();
-    guarded(m_context.dialogs, [this] {
-        StatusListen::ladeVormerkungen(m_context.con, [this](const QStringList& cells) { m_list->addRow(cells); });
-    });
+    refillList(m_context, *m_list, &StatusListen::ladeVormerkungen);
 }
 
 void TFrmVormerkungen::ListView1DblClick()
 {
     guarded(m_context.dialogs, [this] {
-        const int row = m_list->selectedRow();
-        if (row < 0) {
-            m_context.dialogs.message(QStringLiteral("Die Liste ist leer !"));
-            return;
-        }
-        uebergebeId(m_context.con, m_list->cell(row, StatusListen::vormerkungenIdSpalte));
-        {
-            TFrmAufgabeBearbeiten editor(m_context, this);
-            m_context.dialogs.showModal(editor);
-        }
-        ZeigeVormerkungen();
+        if (editSelectedScenario(m_context, *m_list, StatusListen::vormerkungenIdSpalte, this))
+            ZeigeVormerkungen();
     });
 }
 
@@ -112,10 +93,7 @@ void TFrmVormerkungen::ColorButton3Click()
 void TFrmVormerkungen::ColorButton4Click()
 {
     guarded(m_context.dialogs, [this] {
-        const QStringList ids = checkedCells(*m_list, StatusListen::vormerkungenIdSpalte);
-        StatusListen::hebeVormerkungenAuf(m_context.con, ids);
-        m_context.dialogs.message(ids.isEmpty() ? QStringLiteral("Es muss mindestens ein Eintrag ausgewählt sein !")
-                                                : QStringLiteral("Erledigt"));
+        applyToChecked(m_context, *m_list, StatusListen::vormerkungenIdSpalte, &StatusListen::hebeVormerkungenAuf);
         ZeigeVormerkungen();
     });
 }

@@ -12,14 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString& keinEintrag()
-{
-    static const QString text = QStringLiteral("Es muss mindestens ein Eintrag ausgewählt sein !");
-    return text;
-}
-} // namespace
-
 TFrmWasNeu::TFrmWasNeu(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
@@ -31,20 +23,17 @@ void TFrmWasNeu::FormCreate()
 {
     QVBoxLayout* body = setupListWindow(*this, QStringLiteral("Was ist neu"), QStringLiteral("Was ist neu"), 1180, 720);
 
-    m_list = new ReportList(this);
-    m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAlternatingRowColors(true);
-    m_list->setCheckable(true);
+    m_list = addStatusList(*body,
+        {
+            { QStringLiteral("Route"), 300, Qt::AlignLeft },
+            { QStringLiteral("Aufgabe"), 300, Qt::AlignLeft },
+            { QStringLiteral("Lok"), 200, Qt::AlignLeft },
+            { QStringLiteral("ID"), 1, Qt::AlignLeft },
+            { QStringLiteral("Aufgabenart"), 150, Qt::AlignLeft },
+            { QStringLiteral("Angelegt"), 150, Qt::AlignHCenter },
+        },
+        QStringLiteral("TFrmWasNeu"), /*keepSorted=*/true, /*checkable=*/true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setColumns({
-        { QStringLiteral("Route"), 300, Qt::AlignLeft },
-        { QStringLiteral("Aufgabe"), 300, Qt::AlignLeft },
-        { QStringLiteral("Lok"), 200, Qt::AlignLeft },
-        { QStringLiteral("ID"), 1, Qt::AlignLeft },
-        { QStringLiteral("Aufgabenart"), 150, Qt::AlignLeft },
-        { QStringLiteral("Angelegt"), 150, Qt::AlignHCenter },
-    });
-    m_list->setSortState(&sortStateOf(QStringLiteral("TFrmWasNeu")), true);
 
     QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Alle"), farben::neutralKnopf);
     QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton5"), QStringLiteral("Keine"), farben::neutralKnopf);
@@ -54,8 +43,7 @@ void TFrmWasNeu::FormCreate()
         this, QStringLiteral("SelektierteLoeschen"), QStringLiteral("Selektierte Löschen"), farben::gefahrKnopf);
     QPushButton* uebernehmen = farbKnopf(
         this, QStringLiteral("ColorButton6"), QStringLiteral("Selektierte sofort übernehmen"), farben::neuKnopf);
-    QPushButton* schliessen
-        = farbKnopf(this, QStringLiteral("ColorButton1"), QStringLiteral("Schließen"), farben::hauptKnopf);
+    QPushButton* schliessen = createCloseButton(this);
     vormerken->setToolTip(QStringLiteral("Die angehakten Aufgaben für später vormerken"));
     loeschen->setToolTip(QStringLiteral("Die angehakten Aufgaben als gelöscht markieren"));
     uebernehmen->setToolTip(QStringLiteral("Die angehakten Aufgaben ohne weitere Markierung übernehmen"));
@@ -75,7 +63,6 @@ void TFrmWasNeu::FormCreate()
     buttons->addWidget(uebernehmen);
     buttons->addSpacing(24);
     buttons->addWidget(schliessen);
-    body->addWidget(m_list, 1);
     body->addLayout(buttons);
 
     fuelleVoll();
@@ -83,16 +70,12 @@ void TFrmWasNeu::FormCreate()
 
 void TFrmWasNeu::fuelleVoll()
 {
-    m_list->clearRows();
-    guarded(m_context.dialogs,
-        [this] { WasNeu::ladeVoll(m_context.con, [this](const QStringList& cells) { m_list->addRow(cells); }); });
+    refillList(m_context, *m_list, &WasNeu::ladeVoll);
 }
 
 void TFrmWasNeu::fuelleEinfach()
 {
-    m_list->clearRows();
-    guarded(m_context.dialogs,
-        [this] { WasNeu::ladeEinfach(m_context.con, [this](const QStringList& cells) { m_list->addRow(cells); }); });
+    refillList(m_context, *m_list, &WasNeu::ladeEinfach);
 }
 
 void TFrmWasNeu::ColorButton1Click()
@@ -113,9 +96,7 @@ void TFrmWasNeu::ColorButton5Click()
 void TFrmWasNeu::SelektierteVormerkenClick()
 {
     guarded(m_context.dialogs, [this] {
-        const QStringList ids = checkedCells(*m_list, WasNeu::idSpalte);
-        WasNeu::vormerken(m_context.con, ids);
-        m_context.dialogs.message(ids.isEmpty() ? keinEintrag() : QStringLiteral("Erledigt"));
+        applyToChecked(m_context, *m_list, WasNeu::idSpalte, &WasNeu::vormerken);
         fuelleEinfach();
     });
 }
@@ -123,9 +104,7 @@ void TFrmWasNeu::SelektierteVormerkenClick()
 void TFrmWasNeu::ColorButton6Click()
 {
     guarded(m_context.dialogs, [this] {
-        const QStringList ids = checkedCells(*m_list, WasNeu::idSpalte);
-        WasNeu::uebernehmen(m_context.con, ids);
-        m_context.dialogs.message(ids.isEmpty() ? keinEintrag() : QStringLiteral("Erledigt"));
+        applyToChecked(m_context, *m_list, WasNeu::idSpalte, &WasNeu::uebernehmen);
         fuelleEinfach();
     });
 }
@@ -135,7 +114,7 @@ void TFrmWasNeu::SelektierteLoeschenClick()
     guarded(m_context.dialogs, [this] {
         const QStringList ids = checkedCells(*m_list, WasNeu::idSpalte);
         if (ids.isEmpty()) {
-            m_context.dialogs.message(keinEintrag());
+            m_context.dialogs.message(nothingTickedMessage());
             return;
         }
         // Only "Nein" stops; closing the box goes on like "Ja".

@@ -70,12 +70,20 @@ unsigned char cp1252Code(QChar c)
     return '?';
 }
 
+void appendCp1252(QByteArray& out, QStringView text)
+{
+    const qsizetype offset = out.size();
+    out.resize(offset + text.size());
+    char* bytes = out.data() + offset;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        bytes[i] = static_cast<char>(c.unicode() < 0x80 ? c.unicode() : cp1252Code(c));
+    }
+}
+
 QByteArray toCp1252(const QString& text)
 {
-    QByteArray result(text.size(), Qt::Uninitialized);
-    char* out = result.data();
-    const QChar* in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = static_cast<char>(cp1252Code(in[i]));
+    QByteArray result;
+    appendCp1252(result, text);
     return result;
 }

@@ -12,6 +12,7 @@ QString fromCp1252(const QByteArray& bytes);
 
 // Characters outside Windows-1252 become "?".
 QByteArray toCp1252(const QString& text);
+void appendCp1252(QByteArray& out, QStringView text);
 
 // The byte a character stands for, or '?' when it has none; used by rules that compare by code.
 unsigned char cp1252Code(QChar c);

@@ -1,7 +1,15 @@
 #include "scan/BereinigeText.h"
 
+#include <algorithm>
+
 QString BereinigeText(const QString& text)
 {
+    // Most names hold nothing to repair; every step needs one of these characters.
+    const auto needsRepair = [](QChar c) {
+        return c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('&') || c == QChar(0x00C3);
+    };
+    if (std::none_of(text.begin(), text.end(), needsRepair))
+        return text;
     QString result = text;
     // The order matters: "&quot;" between the two bytes of a letter goes before the letter is
     // joined, and "&apos;" is removed only after the literal apostrophes became hyphens.

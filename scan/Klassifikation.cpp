@@ -1,6 +1,9 @@
 #include "scan/Klassifikation.h"
 
+#include "common/Cp1252.h"
+
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -106,8 +109,12 @@ template <std::size_t N> QString wholeValue(const Mapping (&table)[N], const QSt
 
 template <std::size_t N> QString firstMarker(const Mapping (&table)[N], const QString& value)
 {
+    // The markers are plain ASCII: search them in the value's single-byte form, where every other
+    // character stays a byte no marker holds.
+    const QByteArray bytes = toCp1252(value);
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
     for (const Mapping& row : table) {
-        if (value.contains(QLatin1String(row.code), Qt::CaseSensitive))
+        if (text.find(row.code) != std::string_view::npos)
             return QString::fromUtf8(row.label);
     }
     return value;

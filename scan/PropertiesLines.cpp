@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 
+#include <QByteArrayMatcher>
 #include <cstring>
 #include <string_view>
 
@@ -10,18 +11,39 @@ namespace {
 constexpr std::string_view kPlayerDriver = "<PlayerDriver d:type=\"bool\">1</PlayerDriver>";
 constexpr int kWindowLinesAbove = 54;
 
-qsizetype find(const QByteArray& bytes, std::string_view marker, qsizetype from)
+// The markers, each with its skip table made once: a Boyer-Moore search passes over most bytes.
+struct Markers
 {
-    if (from >= bytes.size())
-        return -1;
-    const void* hit = memmem(bytes.constData() + from, size_t(bytes.size() - from), marker.data(), marker.size());
-    return hit ? static_cast<const char*>(hit) - bytes.constData() : -1;
+    QByteArrayMatcher playerDriver { QByteArray(kPlayerDriver.data(), qsizetype(kPlayerDriver.size())) };
+    QByteArrayMatcher english { QByteArrayLiteral("<English") };
+    QByteArrayMatcher german { QByteArrayLiteral("<German") };
+    QByteArrayMatcher provider { QByteArrayLiteral("<Provider") };
+    QByteArrayMatcher locoClass { QByteArrayLiteral("<LocoClass") };
+    QByteArrayMatcher filePath { QByteArrayLiteral("<FilePath") };
+};
+
+const Markers& markers()
+{
+    static const Markers instance;
+    return instance;
+}
+
+// Start of the line that lies the given number of lines above the line holding the position
+// (0 lines: that line itself); the file's start when there are fewer lines above.
+qsizetype lineStartAbove(const QByteArray& bytes, qsizetype position, int linesAbove)
+{
+    const char* data = bytes.constData();
+    int newlines = 0;
+    for (qsizetype i = position - 1; i >= 0; --i) {
+        if (data[i] == '\n' && newlines++ == linesAbove)
+            return i + 1;
+    }
+    return 0;
 }
 
 qsizetype lineStartOf(const QByteArray& bytes, qsizetype position)
 {
-    const void* newline = memrchr(bytes.constData(), '\n', size_t(position));
-    return newline ? static_cast<const char*>(newline) - bytes.constData() + 1 : 0;
+    return lineStartAbove(bytes, position, 0);
 }
 
 // Offset just past the line's LF, or the size when the line is the last.
@@ -53,9 +75,9 @@ public:
     {
     }
 
-    QString takeLineWith(std::string_view marker)
+    QString takeLineWith(const QByteArrayMatcher& marker)
     {
-        const qsizetype hit = find(m_bytes, marker, m_position);
+        const qsizetype hit = m_position < m_bytes.size() ? marker.indexIn(m_bytes, m_position) : -1;
         if (hit < 0) {
             m_position = m_bytes.size();
             return {};
@@ -121,7 +143,7 @@ bool istRailfanAufgabe(const QByteArray& bytes)
 
 qsizetype spielerFahrerPosition(const QByteArray& bytes)
 {
-    return find(bytes, kPlayerDriver, 0);
+    return markers().playerDriver.indexIn(bytes);
 }
 
 SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
@@ -129,19 +151,18 @@ SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
     const qsizetype anchor = spielerFahrerPosition(bytes);
     if (anchor < 0)
         return {};
-    qsizetype windowStart = lineStartOf(bytes, anchor);
-    for (int i = 0; i < kWindowLinesAbove && windowStart > 0; ++i)
-        windowStart = lineStartOf(bytes, windowStart - 1);
+    const qsizetype windowStart = lineStartAbove(bytes, anchor, kWindowLinesAbove);
 
     LineCursor cursor(bytes, windowStart);
     SpielerLokZeilen lines;
-    lines.english1 = cursor.takeLineWith("<English");
-    lines.german1 = cursor.takeLineWith("<German");
-    lines.provider = cursor.takeLineWith("<Provider");
+    const Markers& m = markers();
+    lines.english1 = cursor.takeLineWith(m.english);
+    lines.german1 = cursor.takeLineWith(m.german);
+    lines.provider = cursor.takeLineWith(m.provider);
     lines.produkt = cursor.takeNextLine();
-    lines.english2 = cursor.takeLineWith("<English");
-    lines.german2 = cursor.takeLineWith("<German");
-    lines.lokKlasse = cursor.takeLineWith("<LocoClass");
-    lines.dateiPfad = cursor.takeLineWith("<FilePath");
+    lines.english2 = cursor.takeLineWith(m.english);
+    lines.german2 = cursor.takeLineWith(m.german);
+    lines.lokKlasse = cursor.takeLineWith(m.locoClass);
+    lines.dateiPfad = cursor.takeLineWith(m.filePath);
     return lines;
 }

@@ -12,8 +12,7 @@ XmlLoadError errorAt(const QByteArray& bytes, qsizetype offset, const QString& d
     offset = std::clamp<qsizetype>(offset, 0, bytes.size());
     const char* data = bytes.constData();
     const int line = 1 + int(std::count(data, data + offset, '\n'));
-    const void* newline = memrchr(data, '\n', size_t(offset));
-    const qsizetype lineStart = newline ? static_cast<const char*>(newline) - data + 1 : 0;
+    const qsizetype lineStart = offset > 0 ? bytes.lastIndexOf('\n', offset - 1) + 1 : 0;
     return { line, int(offset - lineStart) + 1, description };
 }
 

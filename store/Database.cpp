@@ -99,6 +99,7 @@ SqlQuery::SqlQuery(SqlQuery&& other) noexcept
     : m_database(other.m_database)
     , m_statement(other.m_statement)
     , m_sql(std::move(other.m_sql))
+    , m_texts(std::move(other.m_texts))
     , m_done(other.m_done)
 {
     other.m_statement = nullptr;
@@ -205,6 +206,7 @@ void Database::close()
     for (const auto& idle : std::as_const(m_idle))
         sqlite3_finalize(idle.second);
     m_idle.clear();
+    m_parameterNames.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -231,6 +233,7 @@ sqlite3_stmt* Database::prepare(const QString& sql)
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_db, bytes.constData(), int(bytes.size()), &statement, nullptr) != SQLITE_OK)
         fail(sql);
+    m_parameterNames.insert(statement, parameterNamesOf(statement));
     return statement;
 }
 
@@ -241,52 +244,102 @@ void Database::release(sqlite3_stmt* statement, const QString& sql)
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (m_idle.size() >= kIdleStatementLimit) {
-        sqlite3_finalize(m_idle.takeFirst().second);
+        sqlite3_stmt* oldest = m_idle.takeFirst().second;
+        m_parameterNames.remove(oldest);
+        sqlite3_finalize(oldest);
     }
     m_idle.append({ sql, statement });
 }
 
-void Database::bind(sqlite3_stmt* statement, const SqlParams& params, const QString& sql)
+Database::ParameterNames Database::parameterNamesOf(sqlite3_stmt* statement)
 {
+    ParameterNames names;
     const int count = sqlite3_bind_parameter_count(statement);
-    // SQLite finds each name by walking a list: look them up once per statement.
-    QVarLengthArray<QLatin1String, 32> names(count);
     for (int i = 1; i <= count; ++i) {
         const char* name = sqlite3_bind_parameter_name(statement, i);
-        names[i - 1] = name ? bareName(QLatin1String(name)) : QLatin1String();
+        names.lowerNames.append(name ? QByteArray(bareName(QLatin1String(name)).data()).toLower() : QByteArray());
     }
-    for (const SqlParam& param : params) {
+    for (int i = 0; i < count && !names.caseVariants; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (!names.lowerNames[i].isEmpty() && names.lowerNames[i] == names.lowerNames[j])
+                names.caseVariants = true;
+        }
+    }
+    return names;
+}
+
+namespace {
+
+// Whether a parameter name as a caller writes it is the statement's name, compared without
+// regard to case; statement names are ASCII and held in lower case.
+bool sameName(const QByteArray& lowerName, QStringView wanted)
+{
+    if (lowerName.size() != wanted.size() || lowerName.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        char16_t c = wanted[i].unicode();
+        if (c >= 'A' && c <= 'Z')
+            c += 'a' - 'A';
+        if (c != static_cast<unsigned char>(lowerName[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Database::bind(SqlQuery& query, const SqlParams& params)
+{
+    sqlite3_stmt* statement = query.m_statement;
+    const ParameterNames& names = m_parameterNames[statement];
+    const int count = int(names.lowerNames.size());
+
+    // All texts go into one buffer that stays with the query until the statement is reset, so
+    // SQLite uses them where they are; it is sized first and never moves.
+    qsizetype total = 0;
+    for (const SqlParam& param : params)
+        total += param.value ? param.value->size() : 0;
+    query.m_texts.clear();
+    query.m_texts.reserve(total);
+    for (qsizetype p = 0; p < params.size(); ++p) {
+        const SqlParam& param = params[p];
         const QStringView wanted = bareName(QStringView(param.name));
+        const char* text = nullptr;
+        qsizetype size = 0;
+        if (param.value) {
+            text = query.m_texts.constData() + query.m_texts.size();
+            size = param.value->size();
+            appendCp1252(query.m_texts, *param.value);
+        }
+        const auto bindAt = [&](int index) {
+            const int rc = param.value ? sqlite3_bind_text(statement, index, text, int(size), SQLITE_STATIC)
+                                       : sqlite3_bind_null(statement, index);
+            if (rc != SQLITE_OK)
+                fail(query.m_sql);
+        };
+        // Callers mostly give the parameters in the statement's order. A name written in more than
+        // one spelling of case stands for several of the statement's parameters.
+        if (p < count && !names.caseVariants && sameName(names.lowerNames[p], wanted)) {
+            bindAt(int(p) + 1);
+            continue;
+        }
         bool found = false;
-        for (int i = 1; i <= count; ++i) {
-            const QLatin1String name = names[i - 1];
-            if (!name.data() || name.size() != wanted.size() || wanted.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            found = true;
-            int rc;
-            if (param.value) {
-                const QByteArray bytes = toCp1252(*param.value);
-                rc = sqlite3_bind_text(statement, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            } else {
-                rc = sqlite3_bind_null(statement, i);
-            }
-            if (rc != SQLITE_OK) {
-                release(statement, sql);
-                fail(sql);
+        for (int i = 0; i < count; ++i) {
+            if (sameName(names.lowerNames[i], wanted)) {
+                bindAt(i + 1);
+                found = true;
             }
         }
-        if (!found) {
-            release(statement, sql);
+        if (!found)
             throw DatabaseError(QStringLiteral("Parameter '%1' nicht gefunden").arg(param.name));
-        }
     }
 }
 
 SqlQuery Database::query(const QString& sql, const SqlParams& params)
 {
-    sqlite3_stmt* statement = prepare(sql);
-    bind(statement, params, sql);
-    return SqlQuery(this, statement, sql);
+    SqlQuery query(this, prepare(sql), sql);
+    bind(query, params);
+    return query;
 }
 
 void Database::execute(const QString& sql, const SqlParams& params)

@@ -2,6 +2,7 @@
 
 #include "common/FkError.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,7 @@ private:
     Database* m_database;
     sqlite3_stmt* m_statement;
     QString m_sql;
+    QByteArray m_texts; // the bound texts, kept until the statement is reset
     bool m_done = false;
 };
 
@@ -87,13 +89,21 @@ public:
 private:
     friend class SqlQuery;
     sqlite3_stmt* prepare(const QString& sql);
-    void bind(sqlite3_stmt* statement, const SqlParams& params, const QString& sql);
+    // The parameter names of a prepared statement, bare and in lower case.
+    struct ParameterNames
+    {
+        QList<QByteArray> lowerNames;
+        bool caseVariants = false; // some name stands in the statement in two spellings of case
+    };
+    static ParameterNames parameterNamesOf(sqlite3_stmt* statement);
+    void bind(SqlQuery& query, const SqlParams& params);
     void release(sqlite3_stmt* statement, const QString& sql);
     [[noreturn]] void fail(const QString& context) const;
 
     sqlite3* m_db = nullptr;
     QString m_filePath;
     QList<QPair<QString, sqlite3_stmt*>> m_idle;
+    QHash<sqlite3_stmt*, ParameterNames> m_parameterNames;
 };
 
 // Rolls back unless committed; for the few places that group writes for speed.

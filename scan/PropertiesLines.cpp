@@ -2,8 +2,9 @@
 
 #include "common/Cp1252.h"
 
-#include <QByteArrayMatcher>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -11,21 +12,13 @@ namespace {
 constexpr std::string_view kPlayerDriver = "<PlayerDriver d:type=\"bool\">1</PlayerDriver>";
 constexpr int kWindowLinesAbove = 54;
 
-// The markers, each with its skip table made once: a Boyer-Moore search passes over most bytes.
-struct Markers
+qsizetype find(const QByteArray& bytes, std::string_view marker, qsizetype from)
 {
-    QByteArrayMatcher playerDriver { QByteArray(kPlayerDriver.data(), qsizetype(kPlayerDriver.size())) };
-    QByteArrayMatcher english { QByteArrayLiteral("<English") };
-    QByteArrayMatcher german { QByteArrayLiteral("<German") };
-    QByteArrayMatcher provider { QByteArrayLiteral("<Provider") };
-    QByteArrayMatcher locoClass { QByteArrayLiteral("<LocoClass") };
-    QByteArrayMatcher filePath { QByteArrayLiteral("<FilePath") };
-};
-
-const Markers& markers()
-{
-    static const Markers instance;
-    return instance;
+    if (from >= bytes.size())
+        return -1;
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const std::size_t hit = text.find(marker, std::size_t(from));
+    return hit == std::string_view::npos ? -1 : qsizetype(hit);
 }
 
 // Start of the line that lies the given number of lines above the line holding the position
@@ -75,9 +68,10 @@ public:
     {
     }
 
-    QString takeLineWith(const QByteArrayMatcher& marker)
+    // The marked lines lie close together, a few lines apart: a plain search is quickest.
+    QString takeLineWith(std::string_view marker)
     {
-        const qsizetype hit = m_position < m_bytes.size() ? marker.indexIn(m_bytes, m_position) : -1;
+        const qsizetype hit = find(m_bytes, marker, m_position);
         if (hit < 0) {
             m_position = m_bytes.size();
             return {};
@@ -143,7 +137,12 @@ bool istRailfanAufgabe(const QByteArray& bytes)
 
 qsizetype spielerFahrerPosition(const QByteArray& bytes)
 {
-    return markers().playerDriver.indexIn(bytes);
+    // The marker is long and may stand far down the file: a Horspool search skips most bytes.
+    static const std::boyer_moore_horspool_searcher searcher(kPlayerDriver.begin(), kPlayerDriver.end());
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    const char* hit = std::search(begin, end, searcher);
+    return hit == end ? -1 : qsizetype(hit - begin);
 }
 
 SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
@@ -155,14 +154,13 @@ SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
 
     LineCursor cursor(bytes, windowStart);
     SpielerLokZeilen lines;
-    const Markers& m = markers();
-    lines.english1 = cursor.takeLineWith(m.english);
-    lines.german1 = cursor.takeLineWith(m.german);
-    lines.provider = cursor.takeLineWith(m.provider);
+    lines.english1 = cursor.takeLineWith("<English");
+    lines.german1 = cursor.takeLineWith("<German");
+    lines.provider = cursor.takeLineWith("<Provider");
     lines.produkt = cursor.takeNextLine();
-    lines.english2 = cursor.takeLineWith(m.english);
-    lines.german2 = cursor.takeLineWith(m.german);
-    lines.lokKlasse = cursor.takeLineWith(m.locoClass);
-    lines.dateiPfad = cursor.takeLineWith(m.filePath);
+    lines.english2 = cursor.takeLineWith("<English");
+    lines.german2 = cursor.takeLineWith("<German");
+    lines.lokKlasse = cursor.takeLineWith("<LocoClass");
+    lines.dateiPfad = cursor.takeLineWith("<FilePath");
     return lines;
 }

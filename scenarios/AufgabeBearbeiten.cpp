@@ -138,19 +138,19 @@ QString AufgabeBearbeiten::nichtDefiniert()
     return QStringLiteral("Nicht definiert");
 }
 
-AufgabeBearbeiten::AufgabeBearbeiten(Database& con2)
-    : m_con2(con2)
+AufgabeBearbeiten::AufgabeBearbeiten(Database& con)
+    : m_con(con)
 {
 }
 
 void AufgabeBearbeiten::lade()
 {
-    m_id = leseUebergabeId(m_con2);
-    m_settings = Settings::load(m_con2);
+    m_id = leseUebergabeId(m_con);
+    m_settings = Settings::load(m_con);
 
     AufgabeDaten d;
     SqlQuery row
-        = m_con2.query(QStringLiteral("select * from TblAufgaben where ID=:ID"), { { QStringLiteral("ID"), m_id } });
+        = m_con.query(QStringLiteral("select * from TblAufgaben where ID=:ID"), { { QStringLiteral("ID"), m_id } });
     if (row.next()) {
         d.gefunden = true;
         d.RoutenNummer = row.value(QStringLiteral("RoutenNummer"));
@@ -180,9 +180,9 @@ void AufgabeBearbeiten::lade()
         d.ZuletztGefahren = row.value(QStringLiteral("ZuletztGefahren"));
         d.VorgemerktDatum = row.value(QStringLiteral("VorgemerktDatum"));
     }
-    d.RoutenName = m_con2.scalar(QStringLiteral("select RoutenName from TblRouten where RoutenNummer=:RoutenNummer"),
+    d.RoutenName = m_con.scalar(QStringLiteral("select RoutenName from TblRouten where RoutenNummer=:RoutenNummer"),
         { { QStringLiteral("RoutenNummer"), d.RoutenNummer } });
-    d.LokoHTML = m_con2.scalar(
+    d.LokoHTML = m_con.scalar(
         QStringLiteral("select LokoHTML from TblLoks where Lok=:Lok"), { { QStringLiteral("Lok"), d.Lok } });
     m_daten = d;
 
@@ -284,11 +284,11 @@ SqlParams AufgabeBearbeiten::speicherParameter(const AufgabeEingaben& e) const
 
 void AufgabeBearbeiten::speichere(const AufgabeEingaben& eingaben)
 {
-    m_con2.execute(updateStatement(), speicherParameter(eingaben));
+    m_con.execute(updateStatement(), speicherParameter(eingaben));
 }
 
 void AufgabeBearbeiten::loesche()
 {
-    m_con2.execute(QStringLiteral("update TblAufgaben set Deleted=:Deleted where ID=:ID"),
+    m_con.execute(QStringLiteral("update TblAufgaben set Deleted=:Deleted where ID=:ID"),
         { { QStringLiteral("Deleted"), QStringLiteral("1") }, { QStringLiteral("ID"), m_id } });
 }

@@ -110,7 +110,7 @@ public:
     static QString updateStatement();
     static QString nichtDefiniert(); // "Nicht definiert"
 
-    explicit AufgabeBearbeiten(Database& con2);
+    explicit AufgabeBearbeiten(Database& con);
 
     // Reads the hand-over, the settings and the scenario; sets the marks as loading does.
     void lade();
@@ -135,7 +135,7 @@ public:
     void loesche();
 
 private:
-    Database& m_con2;
+    Database& m_con;
     QString m_id;
     Settings m_settings;
     AufgabeDaten m_daten;

@@ -13,6 +13,8 @@
 #include "store/Schema.h"
 #include "store/Settings.h"
 
+#include "app/ui/TFrmMain.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -202,6 +204,13 @@ int main(int argc, char** argv)
     const QString letzterName
         = con.scalar(QStringLiteral("select ScenarioName from TblAufgaben order by rowid desc limit 1"));
     const QString letzteId = con.scalar(QStringLiteral("select id from TblAufgaben order by rowid desc limit 1"));
+
+    // In the program every window opens from the main window, which has already set up Qt's style,
+    // fonts and pictures; without it the first figure below would time that set-up.
+    TFrmMain hauptfenster(context);
+    hauptfenster.starte();
+    hauptfenster.show();
+    QApplication::processEvents();
 
     zeige("open the finder (TFrmAufgaben, incl. first search)", miss([&] { TFrmAufgaben finder(context); }));
 

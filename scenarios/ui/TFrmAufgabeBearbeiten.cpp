@@ -72,7 +72,7 @@ QCheckBox* markenBox(QWidget* parent, const QString& name)
 TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
-    , m_aufgabe(m_con2)
+    , m_aufgabe(context.con)
 {
     setObjectName(QStringLiteral("FrmAufgabeBearbeiten"));
     setzeDialogRahmen(*this, QStringLiteral("Aufgabe Bearbeiten"));
@@ -311,10 +311,9 @@ void TFrmAufgabeBearbeiten::baueFenster()
 
 void TFrmAufgabeBearbeiten::FormCreate()
 {
-    guarded(m_context.dialogs, [this] {
-        m_con2.open(m_context.mainDatabaseFile());
-        LadeAufgabe();
-    });
+    // The editor works on the main connection: its pages are already cached there, and a
+    // connection of its own would read the whole unindexed table from disk on every opening.
+    guarded(m_context.dialogs, [this] { LadeAufgabe(); });
     // Filling the fields has set the changed mark.
     m_aufgabe.marken().loescheGeaendert();
 }

@@ -58,7 +58,6 @@ private:
     AufgabeEingaben eingaben() const;
 
     AppContext& m_context;
-    Database m_con2;
     AufgabeBearbeiten m_aufgabe;
     bool m_laedt = false;
 

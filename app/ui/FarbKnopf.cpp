@@ -7,6 +7,8 @@ QPushButton* farbKnopf(QWidget* parent, const QString& name, const QString& text
     auto* knopf = new QPushButton(text, parent);
     knopf->setObjectName(name);
     knopf->setCursor(Qt::PointingHandCursor);
+    // Enter in a list or a field must not press whichever button happens to come first.
+    knopf->setAutoDefault(false);
     const QColor schrift = farbe.lightness() > 170 ? QColor(30, 30, 30) : QColor(Qt::white);
     knopf->setStyleSheet(QStringLiteral("QPushButton#%1 { background-color: %2; color: %3; border: 1px solid %4;"
                                         " border-radius: 6px; font-weight: bold; padding: 4px 6px; }"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,13 +40,33 @@ QString qtFilter(const QString& filter)
     return filters.isEmpty() ? filter : filters.join(QStringLiteral(";;"));
 }
 
+// A question box: Esc presses Cancel, or No when there is no Cancel button, while the frame's
+// close box always answers Cancel (QMessageBox would treat it like Esc).
+class FrageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool closedByFrame() const { return m_closedByFrame; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_closedByFrame = true;
+        event->accept();
+        QDialog::done(QMessageBox::Cancel);
+    }
+
+private:
+    bool m_closedByFrame = false;
+};
+
 } // namespace
 
 DialogAnswer QtDialogs::FrageDialog(
     const QString& title, const QString& text, DialogKind kind, DialogButtons buttons, const CaptionSet& captions)
 {
-    QMessageBox box(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Question, title,
-        displayText(text), QMessageBox::NoButton, activeWindow());
+    FrageBox box(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Question, title, displayText(text),
+        QMessageBox::NoButton, activeWindow());
     QPushButton* yes = box.addButton(captions.yes, QMessageBox::YesRole);
     QPushButton* no = box.addButton(captions.no, QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
@@ -54,6 +75,8 @@ DialogAnswer QtDialogs::FrageDialog(
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
+    if (box.closedByFrame())
+        return DialogAnswer::Cancel;
     if (box.clickedButton() == yes)
         return DialogAnswer::Yes;
     if (box.clickedButton() == no)

@@ -12,7 +12,7 @@ namespace scanfixtures {
 // Small simulator trees for the scan tests: route and scenario properties files shaped like the
 // simulator's own, with the player's driver block below line 55.
 
-struct ScenarioSpec
+struct ScenarioContent
 {
     QString nameEnglish = QStringLiteral("Morning run");
     QString nameGerman = QStringLiteral("Morgenfahrt");
@@ -39,7 +39,7 @@ struct ScenarioSpec
     bool crlf = false;
 };
 
-inline QByteArray scenarioXml(const ScenarioSpec& s)
+inline QByteArray scenarioXml(const ScenarioContent& s)
 {
     auto localized = [](const QString& element, const QString& english, const QString& germanLine) {
         return QStringList { QStringLiteral("\t<%1>").arg(element),
@@ -127,9 +127,9 @@ public:
     {
         QDir().mkpath(m_root + QLatin1Char('/') + routeFolder(route) + QStringLiteral("/Scenarios"));
     }
-    void addScenario(const QString& route, const QString& scenario, const ScenarioSpec& spec = {}) const
+    void addScenario(const QString& route, const QString& scenario, const ScenarioContent& content = {}) const
     {
-        addScenarioBytes(route, scenario, scenarioXml(spec));
+        addScenarioBytes(route, scenario, scenarioXml(content));
     }
     void addScenarioBytes(const QString& route, const QString& scenario, const QByteArray& bytes) const
     {

@@ -91,11 +91,11 @@ TEST(ScanLoco, NameAndStartPointRules)
             QStringLiteral("Platform 1") },
     };
     for (const auto& c : cases) {
-        ScenarioSpec spec;
-        spec.locoGermanLine = c.germanName;
-        spec.locoEnglish = c.englishName;
-        spec.startGermanLine = c.germanStart;
-        const SpielerLok lok = leseSpielerLok(scenarioXml(spec));
+        ScenarioContent content;
+        content.locoGermanLine = c.germanName;
+        content.locoEnglish = c.englishName;
+        content.startGermanLine = c.germanStart;
+        const SpielerLok lok = leseSpielerLok(scenarioXml(content));
         EXPECT_EQ(lok.lok, c.expectedName) << c.germanName.toStdString();
         EXPECT_EQ(lok.startpunkt, c.expectedStart) << c.germanStart.toStdString();
     }
@@ -103,11 +103,11 @@ TEST(ScanLoco, NameAndStartPointRules)
 
 TEST(ScanLoco, Utf8LettersOfNameAndStartPointAreRepaired)
 {
-    ScenarioSpec spec;
-    spec.locoGermanLine = german(QStringLiteral("Triebzug Führerstand"));
-    spec.startGermanLine = german(QStringLiteral("Gießen Süd"));
-    spec.crlf = true;
-    const SpielerLok lok = leseSpielerLok(scenarioXml(spec));
+    ScenarioContent content;
+    content.locoGermanLine = german(QStringLiteral("Triebzug Führerstand"));
+    content.startGermanLine = german(QStringLiteral("Gießen Süd"));
+    content.crlf = true;
+    const SpielerLok lok = leseSpielerLok(scenarioXml(content));
     EXPECT_EQ(lok.lok, QStringLiteral("Triebzug Führerstand"));
     EXPECT_EQ(lok.startpunkt, QStringLiteral("Gießen Süd"));
     EXPECT_EQ(lok.kategorie, QStringLiteral("Electric"));
@@ -164,12 +164,14 @@ TEST(ScanLoco, MissingProviderFolderSkipsWithOneLogLine)
         asked << folder;
         return folder.endsWith(QLatin1String("DTG"));
     };
-    ScenarioSpec spec;
-    EXPECT_TRUE(ErmittleSpielerLok(scenarioXml(spec), QStringLiteral("C:\\RW"), t.programFolder, exists).has_value());
+    ScenarioContent content;
+    EXPECT_TRUE(
+        ErmittleSpielerLok(scenarioXml(content), QStringLiteral("C:\\RW"), t.programFolder, exists).has_value());
     EXPECT_TRUE(errorLog(t).isEmpty());
 
-    spec.provider = QStringLiteral("Missing");
-    EXPECT_FALSE(ErmittleSpielerLok(scenarioXml(spec), QStringLiteral("C:\\RW"), t.programFolder, exists).has_value());
+    content.provider = QStringLiteral("Missing");
+    EXPECT_FALSE(
+        ErmittleSpielerLok(scenarioXml(content), QStringLiteral("C:\\RW"), t.programFolder, exists).has_value());
     EXPECT_EQ(asked, QStringList({ QStringLiteral("C:\\RW\\Assets\\DTG"), QStringLiteral("C:\\RW\\Assets\\Missing") }));
     const QStringList log = errorLog(t).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(log.size(), 1);

@@ -125,11 +125,11 @@ TEST_F(ScanRunTest, RecordedScenarioRowHoldsEveryValue)
 {
     setMomentForTesting(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     sim.addRoute(QStringLiteral("R1"), QString(), QStringLiteral("Bob's Line"));
-    ScenarioSpec spec;
-    spec.nameGerman = QString();
-    spec.nameEnglish = QStringLiteral("Tom's \"Express\"");
-    spec.startTime = QStringLiteral("45015.25");
-    sim.addScenario(QStringLiteral("R1"), QStringLiteral("S1"), spec);
+    ScenarioContent content;
+    content.nameGerman = QString();
+    content.nameEnglish = QStringLiteral("Tom's \"Express\"");
+    content.startTime = QStringLiteral("45015.25");
+    sim.addScenario(QStringLiteral("R1"), QStringLiteral("S1"), content);
 
     EXPECT_EQ(runScan(t, view, false), UpdateOutcome::Completed);
     EXPECT_EQ(t.dialogs.texts().mid(2), QStringList({ kAlleAktualisiert }));
@@ -193,27 +193,28 @@ TEST_F(ScanRunTest, SkipRulesDecideWhichScenariosAreRecorded)
 {
     sim.addRoute(QStringLiteral("R"));
     auto add = [&](const char* name, auto change) {
-        ScenarioSpec spec;
-        change(spec);
-        sim.addScenario(QStringLiteral("R"), QString::fromLatin1(name), spec);
+        ScenarioContent content;
+        change(content);
+        sim.addScenario(QStringLiteral("R"), QString::fromLatin1(name), content);
     };
-    add("plain", [](ScenarioSpec&) {});
-    add("railfan", [](ScenarioSpec& s) { s.descriptionGerman = QStringLiteral("Eine Railfan-Fahrt"); });
-    add("capitals", [](ScenarioSpec& s) { s.descriptionGerman = QStringLiteral("RAILFAN in capitals"); });
-    add("nodriver",
-        [](ScenarioSpec& s) { s.playerDriverLine = QStringLiteral("<PlayerDriver d:type=\"bool\">0</PlayerDriver>"); });
-    add("relay", [](ScenarioSpec& s) { s.scenarioClass = QStringLiteral("eRelayScenarioClass"); });
-    add("freeroam", [](ScenarioSpec& s) { s.scenarioClass = QStringLiteral("eFreeRoamScenarioClass"); });
-    add("timetable", [](ScenarioSpec& s) { s.scenarioClass = QStringLiteral("eTimetableScenarioClass"); });
-    add("noprovider", [](ScenarioSpec& s) {
+    add("plain", [](ScenarioContent&) {});
+    add("railfan", [](ScenarioContent& s) { s.descriptionGerman = QStringLiteral("Eine Railfan-Fahrt"); });
+    add("capitals", [](ScenarioContent& s) { s.descriptionGerman = QStringLiteral("RAILFAN in capitals"); });
+    add("nodriver", [](ScenarioContent& s) {
+        s.playerDriverLine = QStringLiteral("<PlayerDriver d:type=\"bool\">0</PlayerDriver>");
+    });
+    add("relay", [](ScenarioContent& s) { s.scenarioClass = QStringLiteral("eRelayScenarioClass"); });
+    add("freeroam", [](ScenarioContent& s) { s.scenarioClass = QStringLiteral("eFreeRoamScenarioClass"); });
+    add("timetable", [](ScenarioContent& s) { s.scenarioClass = QStringLiteral("eTimetableScenarioClass"); });
+    add("noprovider", [](ScenarioContent& s) {
         s.provider = QStringLiteral("Gone");
         s.locoGermanLine = QStringLiteral("<German d:type=\"cDeltaString\">Ghost</German>");
     });
-    add("nolok", [](ScenarioSpec& s) {
+    add("nolok", [](ScenarioContent& s) {
         s.locoEnglish = QString();
         s.locoGermanLine = QStringLiteral("<German d:type=\"cDeltaString\"></German>");
     });
-    add("samelok", [](ScenarioSpec& s) { s.product = QStringLiteral("OtherPack"); });
+    add("samelok", [](ScenarioContent& s) { s.product = QStringLiteral("OtherPack"); });
     QDir().mkpath(sim.root() + QStringLiteral("/Content/Routes/R/Scenarios/nofile"));
 
     EXPECT_EQ(runScan(t, view, false), UpdateOutcome::Completed);
@@ -246,7 +247,7 @@ TEST_F(ScanRunTest, UpdateTwiceAddsNothingAndKeepsUserData)
     t.con.execute(QStringLiteral("UPDATE TblLoks SET Deleted='1'"));
 
     // A changed file of a stored scenario is not read again.
-    ScenarioSpec changed;
+    ScenarioContent changed;
     changed.nameGerman = QStringLiteral("Neuer Name");
     sim.addScenario(QStringLiteral("R1"), QStringLiteral("A"), changed);
     sim.addRoute(QStringLiteral("R1"), QStringLiteral("Umbenannt"));
@@ -400,7 +401,7 @@ TEST_F(ScanRunTest, InvalidStartTimeEndsTheRunKeepingWhatWasWritten)
 {
     sim.addRoute(QStringLiteral("R1"));
     sim.addScenario(QStringLiteral("R1"), QStringLiteral("A"));
-    ScenarioSpec bad;
+    ScenarioContent bad;
     bad.startTime = QStringLiteral("morning");
     sim.addScenario(QStringLiteral("R1"), QStringLiteral("B"), bad);
     sim.addScenario(QStringLiteral("R1"), QStringLiteral("C"));
@@ -423,7 +424,7 @@ TEST_F(ScanRunTest, NamesAreMatchedWithoutRegardToCase)
     sim.write(QStringLiteral("Content/Routes/R1/routeproperties.XML"), routeXml(QStringLiteral("Klein"), QString()));
     sim.write(QStringLiteral("Content/Routes/R1/SCENARIOS/s1/scenarioproperties.xml"), scenarioXml({}));
     QDir().mkpath(sim.root() + QStringLiteral("/Assets/dtg2"));
-    ScenarioSpec other;
+    ScenarioContent other;
     other.provider = QStringLiteral("DTG2");
     other.locoGermanLine = QStringLiteral("<German d:type=\"cDeltaString\">Zweite</German>");
     sim.write(QStringLiteral("Content/Routes/R1/SCENARIOS/s2/ScenarioProperties.xml"), scenarioXml(other));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace {
 
@@ -91,10 +92,17 @@ bool PathResolver::folderExists(const QString& text)
 
 QStringList PathResolver::subfolders(const QString& folderText)
 {
-    const QDir dir(resolve(folderText));
-    if (!dir.exists())
-        return {};
-    return dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // The listing carries each entry's type, so folders are told from files without a further look
+    // at every entry (which QDir's listing takes).
+    QStringList names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(std::filesystem::path(resolve(folderText).toStdU16String()), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_directory(typeError))
+            names << QString::fromStdU16String(entry->path().filename().u16string());
+    }
+    return names;
 }
 
 namespace {

@@ -2,9 +2,8 @@
 
 #include "common/Cp1252.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 namespace {
@@ -137,12 +136,24 @@ bool istRailfanAufgabe(const QByteArray& bytes)
 
 qsizetype spielerFahrerPosition(const QByteArray& bytes)
 {
-    // The marker is long and may stand far down the file: a Horspool search skips most bytes.
-    static const std::boyer_moore_horspool_searcher searcher(kPlayerDriver.begin(), kPlayerDriver.end());
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    const char* hit = std::search(begin, end, searcher);
-    return hit == end ? -1 : qsizetype(hit - begin);
+    // The marker is long and may stand far down the file: a Horspool search, which moves on by up
+    // to the marker's length at every step, passes over most bytes.
+    static const auto skip = [] {
+        std::array<qsizetype, 256> table;
+        table.fill(qsizetype(kPlayerDriver.size()));
+        for (std::size_t i = 0; i + 1 < kPlayerDriver.size(); ++i)
+            table[static_cast<unsigned char>(kPlayerDriver[i])] = qsizetype(kPlayerDriver.size() - 1 - i);
+        return table;
+    }();
+    const qsizetype length = qsizetype(kPlayerDriver.size());
+    const char* data = bytes.constData();
+    for (qsizetype at = 0; at + length <= bytes.size();) {
+        const char last = data[at + length - 1];
+        if (last == kPlayerDriver.back() && std::memcmp(data + at, kPlayerDriver.data(), std::size_t(length)) == 0)
+            return at;
+        at += skip[static_cast<unsigned char>(last)];
+    }
+    return -1;
 }
 
 SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)

@@ -22,6 +22,22 @@ QString normalizedSeparators(const QString& text)
 
 } // namespace
 
+// Names of the entries of a real folder (hidden ones included) in the order the file system lists
+// them; none when it cannot be listed. The listing carries each entry's type, so folders are told
+// from files without a further look at every entry.
+QStringList PathResolver::entryNames(const QString& realFolder, bool foldersOnly)
+{
+    QStringList names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(std::filesystem::path(realFolder.toStdU16String()), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (!foldersOnly || entry->is_directory(typeError))
+            names << QString::fromStdU16String(entry->path().filename().u16string());
+    }
+    return names;
+}
+
 PathResolver::PathResolver(bool cacheLookups)
     : m_cacheLookups(cacheLookups)
 {
@@ -35,10 +51,7 @@ QString PathResolver::findEntry(const QString& folder, const QString& name)
         if (hit != m_cache.constEnd())
             return hit.value();
     }
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries
-        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& entry : entries) {
+    for (const QString& entry : entryNames(folder.isEmpty() ? QStringLiteral(".") : folder, false)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
             if (m_cacheLookups)
                 m_cache.insert(key, entry);
@@ -92,17 +105,7 @@ bool PathResolver::folderExists(const QString& text)
 
 QStringList PathResolver::subfolders(const QString& folderText)
 {
-    // The listing carries each entry's type, so folders are told from files without a further look
-    // at every entry (which QDir's listing takes).
-    QStringList names;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(std::filesystem::path(resolve(folderText).toStdU16String()), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::error_code typeError;
-        if (entry->is_directory(typeError))
-            names << QString::fromStdU16String(entry->path().filename().u16string());
-    }
-    return names;
+    return entryNames(resolve(folderText), true);
 }
 
 namespace {

@@ -27,6 +27,7 @@ public:
     QStringList subfolders(const QString& folderText);
 
 private:
+    static QStringList entryNames(const QString& realFolder, bool foldersOnly);
     QString findEntry(const QString& folder, const QString& name);
 
     bool m_cacheLookups;

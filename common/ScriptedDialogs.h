@@ -43,7 +43,6 @@ public:
     // Class names of the windows shown modally, in order.
     const QStringList& modalWindows() const { return m_modalWindows; }
     const QStringList& unexpected() const { return m_unexpected; }
-    int pendingAnswers() const { return int(m_answers.size()); }
     void clear();
 
     DialogAnswer FrageDialog(const QString& title, const QString& text, DialogKind kind, DialogButtons buttons,

@@ -359,11 +359,6 @@ int Database::count(const QString& sql, const SqlParams& params)
     return scalar(sql, params).toInt();
 }
 
-int Database::changes() const
-{
-    return m_db ? sqlite3_changes(m_db) : 0;
-}
-
 void Database::beginTransaction()
 {
     execute(QStringLiteral("BEGIN"));

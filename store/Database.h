@@ -80,7 +80,6 @@ public:
     // First column of the first row, empty when there is none.
     QString scalar(const QString& sql, const SqlParams& params = {});
     int count(const QString& sql, const SqlParams& params = {});
-    int changes() const;
 
     void beginTransaction();
     void commit();

@@ -3,27 +3,21 @@
 #include "app/AppContext.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
-#include "scan/AufgabenSatz.h"
-#include "scan/BereinigeText.h"
-#include "scan/Klassifikation.h"
-#include "scan/PropertiesLines.h"
+#include "scan/ReadAhead.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"
-#include "scan/StartZeit.h"
 #include "store/Database.h"
 
 #include <QFileInfo>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int kRowsPerCommit = 2000;
-
-bool isSkippedClass(const QString& klasse)
-{
-    return klasse == QLatin1String("eFreeRoamScenarioClass") || klasse == QLatin1String("eTemplateScenarioClass")
-        || klasse == QLatin1String("eTutorialScenarioClass") || klasse == QLatin1String("eRelayScenarioClass");
-}
+constexpr int kReadAheadWindow = 64; // scenarios read but not yet written, at most
 
 bool isFile(const QString& realPath)
 {
@@ -85,23 +79,10 @@ UpdateOutcome ScanRun::run()
     }
     loadStoredIds();
 
-    progress = 0;
-    m_view.setzeFortschritt(progress);
+    m_view.setzeFortschritt(0);
     m_view.zeigeFortschritt();
     m_view.setzeStatus(QStringLiteral("Aufgaben der Strecken werden gelesen..."));
-    for (const QString& route : std::as_const(routenliste)) {
-        progress += step;
-        m_view.setzeFortschritt(progress);
-        const QString scenariosFolder = routesFolder() + route + QStringLiteral("\\Scenarios\\");
-        QStringList szenarioliste;
-        LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
-        if (szenarioliste.isEmpty())
-            continue;
-        // Resolved once per route; every scenario below it is then found without a search.
-        const QString realScenariosFolder = m_resolver.resolve(scenariosFolder);
-        for (const QString& scenario : std::as_const(szenarioliste))
-            szenarioSchritt(route, realScenariosFolder, scenario);
-    }
+    szenarioPhase(routenliste, step);
 
     m_batch.commit();
     m_view.stelleHauptfensterWiederHer();
@@ -136,81 +117,68 @@ void ScanRun::routenSchritt(const QString& route)
         });
 }
 
-void ScanRun::szenarioSchritt(const QString& route, const QString& realScenariosFolder, const QString& scenario)
+void ScanRun::szenarioPhase(const QStringList& routenliste, int step)
 {
-    // A stored scenario is passed over before its file is looked at: both skips are silent, so the
-    // order of the two tests changes nothing but the time an "Update" run takes.
-    const QByteArray id = toCp1252(route + scenario);
-    if (m_storedIds.contains(id))
-        return;
-    // The file as spelled is read at once; only when it is not there is every name of the path
-    // searched without regard to case.
-    const QString file = realScenariosFolder + QLatin1Char('/') + scenario + QStringLiteral("/ScenarioProperties.xml");
-    if (!m_file.readIfPresent(file)) {
-        const QString resolved = m_resolver.resolve(file);
-        if (resolved == file || !m_file.readIfPresent(resolved))
-            return;
+    // Every route's scenario folders are listed first, so that worker threads can read the files
+    // ahead while this thread writes; results come back in listing order, and every effect of a
+    // scenario (rows, log lines, the error that ends the run) happens here in that order. A stored
+    // scenario is passed over before its file is looked at: both skips are silent, so the order of
+    // the two tests changes nothing but the time an "Update" run takes.
+    std::vector<ScenarioJob> jobs;
+    std::vector<std::size_t> routeEnds;
+    for (const QString& route : routenliste) {
+        const QString scenariosFolder = routesFolder() + route + QStringLiteral("\\Scenarios\\");
+        QStringList szenarioliste;
+        LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
+        if (!szenarioliste.isEmpty()) {
+            // Resolved once per route; every scenario below it is then found without a search.
+            const QString realScenariosFolder = m_resolver.resolve(scenariosFolder);
+            for (const QString& scenario : std::as_const(szenarioliste)) {
+                if (!m_storedIds.contains(toCp1252(route + scenario)))
+                    jobs.push_back({ route, realScenariosFolder, scenario });
+            }
+        }
+        routeEnds.push_back(jobs.size());
     }
-    if (const auto error = m_file.parse())
-        throw XmlParseFailure(route, scenario, error->text());
-    const QByteArray& bytes = m_file.bytes();
-    if (istRailfanAufgabe(bytes))
-        return;
-    if (spielerFahrerPosition(bytes) < 0)
-        return;
-    const QString klasse = m_file.text({ "ScenarioClass" });
-    if (isSkippedClass(klasse))
-        return;
 
-    AufgabenSatz satz;
-    QString name = LeseLokalisiert(m_file, "DisplayName");
-    name.replace(QLatin1Char('\''), QLatin1Char('-'));
-    satz.beschreibung = LeseLokalisiert(m_file, "Description");
-    satz.briefing = LeseLokalisiert(m_file, "Briefing");
-    const QString startTime = m_file.text({ "StartTime" });
-    satz.schwierigkeitsgrad = m_file.text({ "Rating" });
-    const QString wetterPfad
-        = m_file.text({ "WeatherBlueprint", "iBlueprintLibrary-cAbsoluteBlueprintID", "BlueprintID" });
-
-    const auto lok = ErmittleSpielerLok(bytes, m_rwVerzeichnis, m_context.programFolder,
-        [this](const QString& folderText) { return providerFolderExists(folderText); });
-    if (!lok)
-        return;
-    satz.lok = *lok;
-    satz.scenarioName = BereinigeText(name);
-
-    const auto startZeit = StartZeit(startTime);
-    if (!startZeit) {
-        throw FkError(QStringLiteral("Die Startzeit \"%1\" ist keine ganze Zahl von Sekunden.\r\nRoute: %2, "
-                                     "Aufgabennummer: %3")
-                          .arg(startTime, route, scenario));
+    const QString rwVerzeichnis = m_rwVerzeichnis;
+    ReadAhead<ScenarioReading> readings(int(jobs.size()),
+        ReadAhead<ScenarioReading>::workersFor(std::thread::hardware_concurrency()), kReadAheadWindow,
+        [&jobs, &rwVerzeichnis]() -> ReadAhead<ScenarioReading>::Work {
+            auto reader = std::make_shared<ScenarioReader>(rwVerzeichnis);
+            return [reader, &jobs](int index) {
+                return reader->read(jobs[std::size_t(index)]);
+            };
+        });
+    int progress = 0;
+    std::size_t next = 0;
+    for (const std::size_t routeEnd : routeEnds) {
+        progress += step;
+        m_view.setzeFortschritt(progress);
+        for (; next < routeEnd; ++next)
+            szenarioSchritt(jobs[next], readings.take(int(next)));
     }
-    satz.startZeit = *startZeit;
-
-    satz.aufgabendauer = m_file.text({ "DurationMins" });
-    satz.startDatum = m_file.text({ "StartDD" }) + QLatin1Char('.') + m_file.text({ "StartMM" }) + QLatin1Char('.')
-        + m_file.text({ "StartYYYY" });
-    const QString season = m_file.text({ "Season" });
-
-    satz.jahreszeit = ErmittleJahreszeit(season);
-    satz.wetter = ErmittleWetter(wetterPfad);
-    satz.scenarioClass = ErmittleAufgabenart(klasse);
-
-    m_batch.begin();
-    SchreibeAufgabe(m_context.con, route, scenario, satz, m_mode, m_stamps, m_knownLocos);
-    m_storedIds.insert(id);
-    m_batch.rowWritten();
 }
 
-bool ScanRun::providerFolderExists(const QString& folderText)
+void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
 {
-    // Scenarios share few providers; the tree does not change during a run.
-    const auto known = m_providerFolders.constFind(folderText);
-    if (known != m_providerFolders.constEnd())
-        return known.value();
-    const bool exists = m_resolver.folderExists(folderText);
-    m_providerFolders.insert(folderText, exists);
-    return exists;
+    // An id listed twice in one run (route and scenario names only joined) is stored once.
+    const QByteArray id = toCp1252(job.route + job.scenario);
+    if (m_storedIds.contains(id))
+        return;
+    switch (reading.outcome) {
+    case ScenarioReading::Outcome::Skipped:
+        return;
+    case ScenarioReading::Outcome::ProviderMissing:
+        MeldeFehlendenProvider(m_context.programFolder, reading.providerOrdner);
+        return;
+    case ScenarioReading::Outcome::Recorded:
+        break;
+    }
+    m_batch.begin();
+    SchreibeAufgabe(m_context.con, job.route, job.scenario, reading.satz, m_mode, m_stamps, m_knownLocos);
+    m_storedIds.insert(id);
+    m_batch.rowWritten();
 }
 
 void ScanRun::loadStoredIds()

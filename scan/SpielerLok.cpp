@@ -54,14 +54,24 @@ SpielerLok leseSpielerLok(const QByteArray& bytes)
     return lok;
 }
 
+QString ProviderOrdner(const QString& rwVerzeichnis, const SpielerLok& lok)
+{
+    return rwVerzeichnis + QStringLiteral("\\Assets\\") + lok.provider;
+}
+
+void MeldeFehlendenProvider(const QString& programFolder, const QString& providerOrdner)
+{
+    SchreibeFehlerLog(programFolder,
+        QStringLiteral("Provider ") + providerOrdner + QStringLiteral(" existiert nicht. Lok ignoriert !"));
+}
+
 std::optional<SpielerLok> ErmittleSpielerLok(const QByteArray& bytes, const QString& rwVerzeichnis,
     const QString& programFolder, const std::function<bool(const QString&)>& providerFolderExists)
 {
     SpielerLok lok = leseSpielerLok(bytes);
-    const QString providerOrdner = rwVerzeichnis + QStringLiteral("\\Assets\\") + lok.provider;
+    const QString providerOrdner = ProviderOrdner(rwVerzeichnis, lok);
     if (!providerFolderExists(providerOrdner)) {
-        SchreibeFehlerLog(programFolder,
-            QStringLiteral("Provider ") + providerOrdner + QStringLiteral(" existiert nicht. Lok ignoriert !"));
+        MeldeFehlendenProvider(programFolder, providerOrdner);
         return std::nullopt;
     }
     return lok;

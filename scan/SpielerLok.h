@@ -25,6 +25,11 @@ struct SpielerLok
 // The values of the marked lines below the first player-driver line of the file's bytes.
 SpielerLok leseSpielerLok(const QByteArray& bytes);
 
+// The asset folder of the loco's provider, as a path text below the simulator folder.
+QString ProviderOrdner(const QString& rwVerzeichnis, const SpielerLok& lok);
+// The error-log line in the program's folder for a loco whose provider folder is missing.
+void MeldeFehlendenProvider(const QString& programFolder, const QString& providerOrdner);
+
 // The player loco of a scenario, or nothing when the asset folder of its provider is missing: then
 // the scenario is not recorded, and the error-log line in the program's folder says why.
 // providerFolderExists answers for a path text below the simulator folder.

@@ -435,3 +435,69 @@ TEST_F(ScanRunTest, NamesAreMatchedWithoutRegardToCase)
 }
 
 } // namespace
+
+TEST_F(ScanRunTest, FilesReadAheadStillTakeEffectInListingOrder)
+{
+    // Enough scenarios for the files to be read ahead of the writes: rows, log lines and the end of
+    // the run must still follow the listing exactly.
+    const QString routesFolder = sim.root() + QStringLiteral("/Content/Routes");
+    for (const char* r : { "R1", "R2" })
+        sim.addRoute(QString::fromLatin1(r));
+    for (int i = 0; i < 60; ++i) {
+        ScenarioContent content;
+        if (i % 7 == 3)
+            content.provider = QStringLiteral("Gone%1").arg(i);
+        sim.addScenario(i < 30 ? QStringLiteral("R1") : QStringLiteral("R2"), QStringLiteral("S%1").arg(i), content);
+    }
+    PathResolver listing;
+    QStringList listed; // route + scenario, in the order the scan meets them
+    for (const QString& route : listing.subfolders(routesFolder)) {
+        for (const QString& scenario : listing.subfolders(routesFolder + QLatin1Char('/') + route + "/Scenarios"))
+            listed << route + scenario;
+    }
+    ASSERT_EQ(listed.size(), 60);
+    const QString broken = listed[45];
+    QByteArray brokenBytes = scenarioXml({});
+    brokenBytes.replace("</DisplayName>", "</Display>");
+    sim.addScenarioBytes(broken.left(2), broken.mid(2), brokenBytes);
+
+    QStringList expectedRows, expectedLog;
+    for (const QString& id : listed.mid(0, 45)) {
+        const int i = id.mid(3).toInt();
+        if (i % 7 == 3)
+            expectedLog << QStringLiteral(">Provider ") + sim.root() + QStringLiteral("\\Assets\\Gone%1").arg(i);
+        else
+            expectedRows << id;
+    }
+
+    EXPECT_EQ(runScan(t, view, true), UpdateOutcome::ParseFailure);
+    EXPECT_EQ(column(QStringLiteral("SELECT id FROM TblAufgaben ORDER BY rowid")), expectedRows);
+    EXPECT_EQ(committed(QStringLiteral("TblAufgaben")), expectedRows.size());
+    const QStringList log = errorLog(t).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(log.size(), expectedLog.size() + 1);
+    for (qsizetype i = 0; i < expectedLog.size(); ++i)
+        EXPECT_TRUE(log[i].contains(expectedLog[i] + QStringLiteral(" existiert nicht."))) << log[i].toStdString();
+    EXPECT_TRUE(log.last().endsWith(
+        QStringLiteral("Route:") + broken.left(2) + QStringLiteral("Aufgabennummer: ") + broken.mid(2)));
+}
+
+TEST_F(ScanRunTest, IdMetTwiceInOneRunIsStoredOnce)
+{
+    // The id joins route and scenario names, so two folders can share one.
+    sim.addRoute(QStringLiteral("A"));
+    sim.addRoute(QStringLiteral("AB"));
+    ScenarioContent first, second;
+    first.nameGerman = QStringLiteral("Erste");
+    second.nameGerman = QStringLiteral("Zweite");
+    const QStringList order = PathResolver().subfolders(sim.root() + QStringLiteral("/Content/Routes"));
+    ASSERT_EQ(order.size(), 2);
+    const auto addFor = [&](const QString& route, const ScenarioContent& content) {
+        sim.addScenario(route, route == QStringLiteral("A") ? QStringLiteral("BC") : QStringLiteral("C"), content);
+    };
+    addFor(order[0], first);
+    addFor(order[1], second);
+
+    EXPECT_EQ(runScan(t, view, true), UpdateOutcome::Completed);
+    EXPECT_EQ(column(QStringLiteral("SELECT id || '|' || ScenarioName FROM TblAufgaben")),
+        QStringList({ QStringLiteral("ABC|Erste") }));
+}

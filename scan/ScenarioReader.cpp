@@ -1,0 +1,95 @@
+#include "scan/ScenarioReader.h"
+
+#include "common/FkError.h"
+#include "scan/BereinigeText.h"
+#include "scan/Klassifikation.h"
+#include "scan/PropertiesLines.h"
+#include "scan/SpielerLok.h"
+#include "scan/StartZeit.h"
+#include "scan/XmlParseFailure.h"
+
+namespace {
+
+bool isSkippedClass(const QString& klasse)
+{
+    return klasse == QLatin1String("eFreeRoamScenarioClass") || klasse == QLatin1String("eTemplateScenarioClass")
+        || klasse == QLatin1String("eTutorialScenarioClass") || klasse == QLatin1String("eRelayScenarioClass");
+}
+
+} // namespace
+
+ScenarioReader::ScenarioReader(const QString& rwVerzeichnis)
+    : m_rwVerzeichnis(rwVerzeichnis)
+{
+}
+
+ScenarioReading ScenarioReader::read(const ScenarioJob& job)
+{
+    ScenarioReading reading;
+    // The file as spelled is read at once; only when it is not there is every name of the path
+    // searched without regard to case.
+    const QString file
+        = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
+    if (!m_file.readIfPresent(file)) {
+        const QString resolved = m_resolver.resolve(file);
+        if (resolved == file || !m_file.readIfPresent(resolved))
+            return reading;
+    }
+    if (const auto error = m_file.parse())
+        throw XmlParseFailure(job.route, job.scenario, error->text());
+    const QByteArray& bytes = m_file.bytes();
+    if (istRailfanAufgabe(bytes))
+        return reading;
+    if (spielerFahrerPosition(bytes) < 0)
+        return reading;
+    const QString klasse = m_file.text({ "ScenarioClass" });
+    if (isSkippedClass(klasse))
+        return reading;
+
+    AufgabenSatz& satz = reading.satz;
+    QString name = LeseLokalisiert(m_file, "DisplayName");
+    name.replace(QLatin1Char('\''), QLatin1Char('-'));
+    satz.beschreibung = LeseLokalisiert(m_file, "Description");
+    satz.briefing = LeseLokalisiert(m_file, "Briefing");
+    const QString startTime = m_file.text({ "StartTime" });
+    satz.schwierigkeitsgrad = m_file.text({ "Rating" });
+    const QString wetterPfad
+        = m_file.text({ "WeatherBlueprint", "iBlueprintLibrary-cAbsoluteBlueprintID", "BlueprintID" });
+
+    satz.lok = leseSpielerLok(bytes);
+    const QString providerOrdner = ProviderOrdner(m_rwVerzeichnis, satz.lok);
+    if (!providerFolderExists(providerOrdner)) {
+        reading.outcome = ScenarioReading::Outcome::ProviderMissing;
+        reading.providerOrdner = providerOrdner;
+        return reading;
+    }
+    satz.scenarioName = BereinigeText(name);
+
+    const auto startZeit = StartZeit(startTime);
+    if (!startZeit) {
+        throw FkError(QStringLiteral("Die Startzeit \"%1\" ist keine ganze Zahl von Sekunden.\r\nRoute: %2, "
+                                     "Aufgabennummer: %3")
+                          .arg(startTime, job.route, job.scenario));
+    }
+    satz.startZeit = *startZeit;
+
+    satz.aufgabendauer = m_file.text({ "DurationMins" });
+    satz.startDatum = m_file.text({ "StartDD" }) + QLatin1Char('.') + m_file.text({ "StartMM" }) + QLatin1Char('.')
+        + m_file.text({ "StartYYYY" });
+    satz.jahreszeit = ErmittleJahreszeit(m_file.text({ "Season" }));
+    satz.wetter = ErmittleWetter(wetterPfad);
+    satz.scenarioClass = ErmittleAufgabenart(klasse);
+    reading.outcome = ScenarioReading::Outcome::Recorded;
+    return reading;
+}
+
+bool ScenarioReader::providerFolderExists(const QString& folderText)
+{
+    // Scenarios share few providers; the tree does not change during a run.
+    const auto known = m_providerFolders.constFind(folderText);
+    if (known != m_providerFolders.constEnd())
+        return known.value();
+    const bool exists = m_resolver.folderExists(folderText);
+    m_providerFolders.insert(folderText, exists);
+    return exists;
+}

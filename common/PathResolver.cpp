@@ -1,6 +1,7 @@
 #include "common/PathResolver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
@@ -20,6 +21,17 @@ QString normalizedSeparators(const QString& text)
     return normal;
 }
 
+// The file name as Qt spells it: the native text taken directly, not through the C++ library's
+// locale conversion, which costs more than the listing itself.
+QString fileNameOf(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.filename().native());
+#else
+    return QFile::decodeName(path.filename().native().c_str());
+#endif
+}
+
 } // namespace
 
 // Names of the entries of a real folder (hidden ones included) in the order the file system lists
@@ -33,7 +45,7 @@ QStringList PathResolver::entryNames(const QString& realFolder, bool foldersOnly
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code typeError;
         if (!foldersOnly || entry->is_directory(typeError))
-            names << QString::fromStdU16String(entry->path().filename().u16string());
+            names << fileNameOf(entry->path());
     }
     return names;
 }

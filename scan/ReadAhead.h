@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -17,7 +18,8 @@
 template <typename Result> class ReadAhead
 {
 public:
-    using Work = std::function<Result(int index)>;
+    // Long work may look at `stopping` and return early: its result is then never taken.
+    using Work = std::function<Result(int index, const std::atomic_bool& stopping)>;
 
     // makeWork is called once per worker, on the constructing thread, and gives that worker its own
     // state; the work itself must not touch anything the consumer changes meanwhile.
@@ -90,7 +92,7 @@ private:
             }
             Slot done;
             try {
-                done.value.emplace(work(index));
+                done.value.emplace(work(index, m_stopping));
             } catch (...) {
                 done.error = std::current_exception();
             }
@@ -111,5 +113,5 @@ private:
     std::condition_variable m_resultReady;
     int m_next = 0; // the next index a worker claims
     int m_consumed = 0; // the indexes below have been taken
-    bool m_stopping = false;
+    std::atomic_bool m_stopping = false;
 };

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
-#include "scan/ReadAhead.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"
@@ -17,7 +16,7 @@
 namespace {
 
 constexpr int kRowsPerCommit = 2000;
-constexpr int kReadAheadWindow = 64; // scenarios read but not yet written, at most
+constexpr int kRoutesReadAhead = 8; // routes read but not yet written, at most
 
 bool isFile(const QString& realPath)
 {
@@ -62,6 +61,25 @@ UpdateOutcome ScanRun::run()
         con.execute(QStringLiteral("DELETE FROM TblManuals"));
     }
 
+    // Worker threads read the routes' scenario files from here on, while this thread writes; every
+    // effect of a scenario (its rows, its log line, the error that ends the run) happens here, in
+    // listing order. The route phase leaves TblAufgaben alone, so the stored ids are known now: none
+    // in mode "Neu", which empties the table before the first scenario is written.
+    if (m_mode == UpdateMode::Update)
+        loadStoredIds();
+    m_storedAtStart = m_storedIds;
+    m_storedAtStart.detach(); // the readers' own copy, untouched while this thread adds ids
+    const QString rwVerzeichnis = m_rwVerzeichnis;
+    const QString routes = routesFolder();
+    ReadAhead<RouteReading> readings(int(routenliste.size()),
+        ReadAhead<RouteReading>::workersFor(std::thread::hardware_concurrency()), kRoutesReadAhead,
+        [&]() -> ReadAhead<RouteReading>::Work {
+            auto reader = std::make_shared<ScenarioReader>(rwVerzeichnis, routes, m_storedAtStart);
+            return [reader, &routenliste](int index, const std::atomic_bool& stopping) {
+                return reader->readRoute(routenliste[index], stopping);
+            };
+        });
+
     const int step = 100 / n;
     int progress = 0;
     m_view.setzeFortschritt(progress);
@@ -77,12 +95,11 @@ UpdateOutcome ScanRun::run()
         m_batch.begin();
         con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
     }
-    loadStoredIds();
 
     m_view.setzeFortschritt(0);
     m_view.zeigeFortschritt();
     m_view.setzeStatus(QStringLiteral("Aufgaben der Strecken werden gelesen..."));
-    szenarioPhase(routenliste, step);
+    szenarioPhase(routenliste, step, readings);
 
     m_batch.commit();
     m_view.stelleHauptfensterWiederHer();
@@ -117,46 +134,17 @@ void ScanRun::routenSchritt(const QString& route)
         });
 }
 
-void ScanRun::szenarioPhase(const QStringList& routenliste, int step)
+void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings)
 {
-    // Every route's scenario folders are listed first, so that worker threads can read the files
-    // ahead while this thread writes; results come back in listing order, and every effect of a
-    // scenario (rows, log lines, the error that ends the run) happens here in that order. A stored
-    // scenario is passed over before its file is looked at: both skips are silent, so the order of
-    // the two tests changes nothing but the time an "Update" run takes.
-    std::vector<ScenarioJob> jobs;
-    std::vector<std::size_t> routeEnds;
-    for (const QString& route : routenliste) {
-        const QString scenariosFolder = routesFolder() + route + QStringLiteral("\\Scenarios\\");
-        QStringList szenarioliste;
-        LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
-        if (!szenarioliste.isEmpty()) {
-            // Resolved once per route; every scenario below it is then found without a search.
-            const QString realScenariosFolder = m_resolver.resolve(scenariosFolder);
-            for (const QString& scenario : std::as_const(szenarioliste)) {
-                if (!m_storedIds.contains(toCp1252(route + scenario)))
-                    jobs.push_back({ route, realScenariosFolder, scenario });
-            }
-        }
-        routeEnds.push_back(jobs.size());
-    }
-
-    const QString rwVerzeichnis = m_rwVerzeichnis;
-    ReadAhead<ScenarioReading> readings(int(jobs.size()),
-        ReadAhead<ScenarioReading>::workersFor(std::thread::hardware_concurrency()), kReadAheadWindow,
-        [&jobs, &rwVerzeichnis]() -> ReadAhead<ScenarioReading>::Work {
-            auto reader = std::make_shared<ScenarioReader>(rwVerzeichnis);
-            return [reader, &jobs](int index) {
-                return reader->read(jobs[std::size_t(index)]);
-            };
-        });
     int progress = 0;
-    std::size_t next = 0;
-    for (const std::size_t routeEnd : routeEnds) {
+    for (int index = 0; index < routenliste.size(); ++index) {
         progress += step;
         m_view.setzeFortschritt(progress);
-        for (; next < routeEnd; ++next)
-            szenarioSchritt(jobs[next], readings.take(int(next)));
+        RouteReading route = readings.take(index);
+        for (auto& [job, reading] : route.scenarios)
+            szenarioSchritt(job, std::move(reading));
+        if (route.error)
+            std::rethrow_exception(route.error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/PathResolver.h"
 #include "scan/HeapRetention.h"
 #include "scan/PropertiesFile.h"
+#include "scan/ReadAhead.h"
 #include "scan/ScanStamps.h"
 #include "scan/ScenarioReader.h"
 #include "scan/UpdateMode.h"
@@ -29,7 +30,7 @@ public:
 
 private:
     void routenSchritt(const QString& route);
-    void szenarioPhase(const QStringList& routenliste, int step);
+    void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     void loadStoredIds();
     QString routesFolder() const;
@@ -43,7 +44,10 @@ private:
     PropertiesFile m_file;
     WriteBatch m_batch;
     ScanStamps m_stamps;
-    QSet<QByteArray> m_storedIds; // as the database holds them, so the test answers as a query would
+    // Ids as the database holds them, so the test answers as a query would: those stored when the
+    // scenarios began to be read, which the readers use, and those stored now.
+    QSet<QByteArray> m_storedAtStart;
+    QSet<QByteArray> m_storedIds;
     QSet<QByteArray> m_knownLocos; // loco rows known to exist: written or found by this run
     int m_skippedRoutes = 0;
 };

@@ -1,9 +1,11 @@
 #include "scan/ScenarioReader.h"
 
+#include "common/Cp1252.h"
 #include "common/FkError.h"
 #include "scan/BereinigeText.h"
 #include "scan/Klassifikation.h"
 #include "scan/PropertiesLines.h"
+#include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"
 #include "scan/StartZeit.h"
 #include "scan/XmlParseFailure.h"
@@ -18,9 +20,40 @@ bool isSkippedClass(const QString& klasse)
 
 } // namespace
 
-ScenarioReader::ScenarioReader(const QString& rwVerzeichnis)
+ScenarioReader::ScenarioReader(
+    const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart)
     : m_rwVerzeichnis(rwVerzeichnis)
+    , m_routesFolder(routesFolder)
+    , m_storedAtStart(storedAtStart)
 {
+}
+
+RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_bool& stopping)
+{
+    RouteReading reading;
+    try {
+        const QString scenariosFolder = m_routesFolder + route + QStringLiteral("\\Scenarios\\");
+        QStringList szenarioliste;
+        LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
+        if (szenarioliste.isEmpty())
+            return reading;
+        // Resolved once per route; every scenario below it is then found without a search.
+        const QString realScenariosFolder = m_resolver.resolve(scenariosFolder);
+        for (const QString& scenario : std::as_const(szenarioliste)) {
+            if (stopping)
+                return reading;
+            // A stored scenario is passed over before its file is looked at: both skips are silent,
+            // so the order of the two tests changes nothing but the time an "Update" run takes.
+            if (m_storedAtStart.contains(toCp1252(route + scenario)))
+                continue;
+            ScenarioJob job { route, realScenariosFolder, scenario };
+            ScenarioReading scenarioReading = read(job);
+            reading.scenarios.emplace_back(std::move(job), std::move(scenarioReading));
+        }
+    } catch (...) {
+        reading.error = std::current_exception();
+    }
+    return reading;
 }
 
 ScenarioReading ScenarioReader::read(const ScenarioJob& job)

@@ -4,8 +4,14 @@
 #include "scan/AufgabenSatz.h"
 #include "scan/PropertiesFile.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <atomic>
+#include <exception>
+#include <utility>
+#include <vector>
 
 // One scenario folder the scan looks at.
 struct ScenarioJob
@@ -28,12 +34,27 @@ struct ScenarioReading
     QString providerOrdner;
 };
 
+// The scenarios of one route, read.
+struct RouteReading
+{
+    // In listing order; scenarios stored before the run are left out.
+    std::vector<std::pair<ScenarioJob, ScenarioReading>> scenarios;
+    // What ended the reading of the route early, right after the scenarios above.
+    std::exception_ptr error;
+};
+
 // Reads scenario properties files into the values the scan writes. It touches only the file system,
 // never the database or the error log, so several readers may work side by side, one per thread.
 class ScenarioReader
 {
 public:
-    explicit ScenarioReader(const QString& rwVerzeichnis);
+    // routesFolder is the path text of the routes folder with its trailing separator; storedAtStart
+    // holds the ids stored before the run and must not change while the reader works.
+    ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart);
+
+    // Lists the route's scenario folders and reads each one that is not stored yet, up to the first
+    // error; returns early, incomplete, once `stopping` is set.
+    RouteReading readRoute(const QString& route, const std::atomic_bool& stopping);
 
     // Raises XmlParseFailure for a rejected file, and FkError for a file that cannot be read or a
     // start time that is not a number.
@@ -43,6 +64,8 @@ private:
     bool providerFolderExists(const QString& folderText);
 
     QString m_rwVerzeichnis;
+    QString m_routesFolder;
+    const QSet<QByteArray>& m_storedAtStart;
     PathResolver m_resolver { true };
     PropertiesFile m_file;
     QHash<QString, bool> m_providerFolders;

@@ -11,7 +11,7 @@ namespace {
 // Work that takes uneven time, so that workers finish out of order.
 ReadAhead<int>::Work unevenWork(std::atomic<int>* calls = nullptr)
 {
-    return [calls](int index) {
+    return [calls](int index, const std::atomic_bool&) {
         if (calls)
             ++*calls;
         std::this_thread::sleep_for(std::chrono::microseconds((index * 7919) % 300));
@@ -35,7 +35,7 @@ TEST(ReadAhead, HandsResultsOverInIndexOrder)
 TEST(ReadAhead, ErrorIsRaisedForItsIndexAfterTheResultsBeforeIt)
 {
     ReadAhead<QString> ahead(100, 3, 8, [] {
-        return [](int index) {
+        return [](int index, const std::atomic_bool&) {
             if (index == 40)
                 throw std::runtime_error("file 40");
             return QString::number(index);
@@ -68,6 +68,24 @@ TEST(ReadAhead, WorkStaysWithinTheWindowAndStopsWhenDropped)
     EXPECT_LE(calls.load(), 1 + 4);
 
     ReadAhead<int> none(0, 4, 4, [] { return unevenWork(); });
+}
+
+TEST(ReadAhead, LongWorkIsToldToStopWhenTheConsumerGivesUp)
+{
+    std::atomic<int> started = 0;
+    {
+        ReadAhead<int> ahead(10, 2, 4, [&]() -> ReadAhead<int>::Work {
+            return [&](int, const std::atomic_bool& stopping) {
+                ++started;
+                while (!stopping)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return 0;
+            };
+        });
+        while (started < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } // would wait for ever if the workers were not told
+    EXPECT_EQ(started.load(), 2);
 }
 
 } // namespace

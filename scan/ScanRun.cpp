@@ -141,10 +141,10 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
         progress += step;
         m_view.setzeFortschritt(progress);
         RouteReading route = readings.take(index);
+        if (route.listingError)
+            std::rethrow_exception(route.listingError);
         for (auto& [job, reading] : route.scenarios)
             szenarioSchritt(job, std::move(reading));
-        if (route.error)
-            std::rethrow_exception(route.error);
     }
 }
 
@@ -160,6 +160,8 @@ void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
     case ScenarioReading::Outcome::ProviderMissing:
         MeldeFehlendenProvider(m_context.programFolder, reading.providerOrdner);
         return;
+    case ScenarioReading::Outcome::Failed:
+        std::rethrow_exception(reading.error);
     case ScenarioReading::Outcome::Recorded:
         break;
     }

@@ -31,27 +31,34 @@ ScenarioReader::ScenarioReader(
 RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_bool& stopping)
 {
     RouteReading reading;
+    const QString scenariosFolder = m_routesFolder + route + QStringLiteral("\\Scenarios\\");
+    QStringList szenarioliste;
+    QString realScenariosFolder;
     try {
-        const QString scenariosFolder = m_routesFolder + route + QStringLiteral("\\Scenarios\\");
-        QStringList szenarioliste;
         LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
-        if (szenarioliste.isEmpty())
-            return reading;
         // Resolved once per route; every scenario below it is then found without a search.
-        const QString realScenariosFolder = m_resolver.resolve(scenariosFolder);
-        for (const QString& scenario : std::as_const(szenarioliste)) {
-            if (stopping)
-                return reading;
-            // A stored scenario is passed over before its file is looked at: both skips are silent,
-            // so the order of the two tests changes nothing but the time an "Update" run takes.
-            if (m_storedAtStart.contains(toCp1252(route + scenario)))
-                continue;
-            ScenarioJob job { route, realScenariosFolder, scenario };
-            ScenarioReading scenarioReading = read(job);
-            reading.scenarios.emplace_back(std::move(job), std::move(scenarioReading));
-        }
+        if (!szenarioliste.isEmpty())
+            realScenariosFolder = m_resolver.resolve(scenariosFolder);
     } catch (...) {
-        reading.error = std::current_exception();
+        reading.listingError = std::current_exception();
+        return reading;
+    }
+    for (const QString& scenario : std::as_const(szenarioliste)) {
+        if (stopping)
+            break;
+        // A stored scenario is passed over before its file is looked at: both skips are silent, so
+        // the order of the two tests changes nothing but the time an "Update" run takes.
+        if (m_storedAtStart.contains(toCp1252(route + scenario)))
+            continue;
+        ScenarioJob job { route, realScenariosFolder, scenario };
+        ScenarioReading scenarioReading;
+        try {
+            scenarioReading = read(job);
+        } catch (...) {
+            scenarioReading.outcome = ScenarioReading::Outcome::Failed;
+            scenarioReading.error = std::current_exception();
+        }
+        reading.scenarios.emplace_back(std::move(job), std::move(scenarioReading));
     }
     return reading;
 }

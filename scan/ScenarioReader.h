@@ -27,11 +27,13 @@ struct ScenarioReading
     enum class Outcome {
         Skipped, // no properties file, railfan text, no player driver, or a class that is not kept
         Recorded, // satz holds the values to write
-        ProviderMissing // the provider's asset folder (providerOrdner) is missing: logged, not recorded
+        ProviderMissing, // the provider's asset folder (providerOrdner) is missing: logged, not recorded
+        Failed // error holds what ends the run here
     };
     Outcome outcome = Outcome::Skipped;
     AufgabenSatz satz;
     QString providerOrdner;
+    std::exception_ptr error;
 };
 
 // The scenarios of one route, read.
@@ -39,8 +41,8 @@ struct RouteReading
 {
     // In listing order; scenarios stored before the run are left out.
     std::vector<std::pair<ScenarioJob, ScenarioReading>> scenarios;
-    // What ended the reading of the route early, right after the scenarios above.
-    std::exception_ptr error;
+    // Why the route's scenario folders could not be listed.
+    std::exception_ptr listingError;
 };
 
 // Reads scenario properties files into the values the scan writes. It touches only the file system,
@@ -52,8 +54,9 @@ public:
     // holds the ids stored before the run and must not change while the reader works.
     ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart);
 
-    // Lists the route's scenario folders and reads each one that is not stored yet, up to the first
-    // error; returns early, incomplete, once `stopping` is set.
+    // Lists the route's scenario folders and reads each one that is not stored yet. A scenario that
+    // fails is kept with its error and the reading goes on, since the writer may still pass over it
+    // as stored. Returns early, incomplete, once `stopping` is set.
     RouteReading readRoute(const QString& route, const std::atomic_bool& stopping);
 
     // Raises XmlParseFailure for a rejected file, and FkError for a file that cannot be read or a

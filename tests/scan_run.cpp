@@ -483,21 +483,34 @@ TEST_F(ScanRunTest, FilesReadAheadStillTakeEffectInListingOrder)
 
 TEST_F(ScanRunTest, IdMetTwiceInOneRunIsStoredOnce)
 {
-    // The id joins route and scenario names, so two folders can share one.
-    sim.addRoute(QStringLiteral("A"));
-    sim.addRoute(QStringLiteral("AB"));
-    ScenarioContent first, second;
-    first.nameGerman = QStringLiteral("Erste");
-    second.nameGerman = QStringLiteral("Zweite");
+    // The id joins route and scenario names, so two folders can share one: "A"+"BC" and "AB"+"C",
+    // "X"+"YZ" and "XY"+"Z". The one listed second is passed over as stored, even when broken.
+    for (const char* r : { "A", "AB", "X", "XY" })
+        sim.addRoute(QString::fromLatin1(r));
     const QStringList order = PathResolver().subfolders(sim.root() + QStringLiteral("/Content/Routes"));
-    ASSERT_EQ(order.size(), 2);
-    const auto addFor = [&](const QString& route, const ScenarioContent& content) {
-        sim.addScenario(route, route == QStringLiteral("A") ? QStringLiteral("BC") : QStringLiteral("C"), content);
-    };
-    addFor(order[0], first);
-    addFor(order[1], second);
+    QByteArray broken = scenarioXml({});
+    broken.replace("</DisplayName>", "</Display>");
+    QStringList expected;
+    for (const QString& pair : { QStringLiteral("A|BC|AB|C"), QStringLiteral("X|YZ|XY|Z") }) {
+        const QStringList parts = pair.split(QLatin1Char('|'));
+        const bool firstListedFirst = order.indexOf(parts[0]) < order.indexOf(parts[2]);
+        const QString firstRoute = firstListedFirst ? parts[0] : parts[2];
+        const QString firstScenario = firstListedFirst ? parts[1] : parts[3];
+        const QString secondRoute = firstListedFirst ? parts[2] : parts[0];
+        const QString secondScenario = firstListedFirst ? parts[3] : parts[1];
+        ScenarioContent first;
+        first.nameGerman = QStringLiteral("Erste");
+        sim.addScenario(firstRoute, firstScenario, first);
+        if (pair.startsWith(QLatin1Char('A'))) {
+            ScenarioContent second;
+            second.nameGerman = QStringLiteral("Zweite");
+            sim.addScenario(secondRoute, secondScenario, second);
+        } else {
+            sim.addScenarioBytes(secondRoute, secondScenario, broken);
+        }
+        expected << firstRoute + firstScenario + QStringLiteral("|Erste");
+    }
 
     EXPECT_EQ(runScan(t, view, true), UpdateOutcome::Completed);
-    EXPECT_EQ(column(QStringLiteral("SELECT id || '|' || ScenarioName FROM TblAufgaben")),
-        QStringList({ QStringLiteral("ABC|Erste") }));
+    EXPECT_EQ(column(QStringLiteral("SELECT id || '|' || ScenarioName FROM TblAufgaben ORDER BY id")), expected);
 }

@@ -33,5 +33,6 @@ enum class UpdateOutcome {
 };
 
 // "Datenbank aktualisieren": asks for the mode, lists the simulator's routes and scenarios and
-// writes them to the database. Everything runs on the calling thread.
+// writes them to the database. The database, the view and the dialogs are used on the calling thread
+// only; worker threads merely read the scenario files ahead.
 UpdateOutcome AktualisiereDatenbank(AppContext& context, UpdateRunView& view);

@@ -76,7 +76,7 @@ UpdateOutcome ScanRun::run()
         [&]() -> ReadAhead<RouteReading>::Work {
             auto reader = std::make_shared<ScenarioReader>(rwVerzeichnis, routes, m_storedAtStart);
             return [reader, &routenliste](int index, const std::atomic_bool& stopping) {
-                return reader->readRoute(routenliste[index], stopping);
+                return reader->readRoute(routenliste.at(index), stopping);
             };
         });
 

@@ -2,7 +2,6 @@
 
 #include "common/Cp1252.h"
 
-#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -136,32 +135,35 @@ bool istRailfanAufgabe(const QByteArray& bytes)
 
 qsizetype spielerFahrerPosition(const QByteArray& bytes)
 {
-    // The marker is long and may stand far down the file: a Horspool search, which moves on by up
-    // to the marker's length at every step, passes over most bytes.
-    static const auto skip = [] {
-        std::array<qsizetype, 256> table;
-        table.fill(qsizetype(kPlayerDriver.size()));
-        for (std::size_t i = 0; i + 1 < kPlayerDriver.size(); ++i)
-            table[static_cast<unsigned char>(kPlayerDriver[i])] = qsizetype(kPlayerDriver.size() - 1 - i);
-        return table;
-    }();
+    // The marker may stand far down the file. Its "v" is rare in the simulator's files, so the
+    // library's fast byte search for it, with a comparison at each hit, passes over most bytes
+    // quickest.
+    constexpr qsizetype kRareOffset = qsizetype(kPlayerDriver.find('v'));
     const qsizetype length = qsizetype(kPlayerDriver.size());
     const char* data = bytes.constData();
-    for (qsizetype at = 0; at + length <= bytes.size();) {
-        const char last = data[at + length - 1];
-        if (last == kPlayerDriver.back() && std::memcmp(data + at, kPlayerDriver.data(), std::size_t(length)) == 0)
+    const char* end = data + bytes.size();
+    for (const char* from = data + kRareOffset; from < end;) {
+        const char* hit = static_cast<const char*>(memchr(from, 'v', std::size_t(end - from)));
+        if (!hit)
+            return -1;
+        const qsizetype at = hit - data - kRareOffset;
+        if (at + length <= bytes.size() && std::memcmp(data + at, kPlayerDriver.data(), std::size_t(length)) == 0)
             return at;
-        at += skip[static_cast<unsigned char>(last)];
+        from = hit + 1;
     }
     return -1;
 }
 
 SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes)
 {
-    const qsizetype anchor = spielerFahrerPosition(bytes);
-    if (anchor < 0)
+    return leseSpielerLokZeilen(bytes, spielerFahrerPosition(bytes));
+}
+
+SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes, qsizetype spielerFahrer)
+{
+    if (spielerFahrer < 0)
         return {};
-    const qsizetype windowStart = lineStartAbove(bytes, anchor, kWindowLinesAbove);
+    const qsizetype windowStart = lineStartAbove(bytes, spielerFahrer, kWindowLinesAbove);
 
     LineCursor cursor(bytes, windowStart);
     SpielerLokZeilen lines;

@@ -23,3 +23,5 @@ struct SpielerLokZeilen
 // Reads the marked lines from the window that starts 54 lines above the first player-driver line
 // (at line 1 when that line is among the first 55). All lines are empty without a player driver.
 SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes);
+// The same, for a caller that has found the player-driver marker already (spielerFahrerPosition).
+SpielerLokZeilen leseSpielerLokZeilen(const QByteArray& bytes, qsizetype spielerFahrer);

@@ -80,7 +80,8 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job)
     const QByteArray& bytes = m_file.bytes();
     if (istRailfanAufgabe(bytes))
         return reading;
-    if (spielerFahrerPosition(bytes) < 0)
+    const qsizetype spielerFahrer = spielerFahrerPosition(bytes);
+    if (spielerFahrer < 0)
         return reading;
     const QString klasse = m_file.text({ "ScenarioClass" });
     if (isSkippedClass(klasse))
@@ -96,7 +97,7 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job)
     const QString wetterPfad
         = m_file.text({ "WeatherBlueprint", "iBlueprintLibrary-cAbsoluteBlueprintID", "BlueprintID" });
 
-    satz.lok = leseSpielerLok(bytes);
+    satz.lok = leseSpielerLok(bytes, spielerFahrer);
     const QString providerOrdner = ProviderOrdner(m_rwVerzeichnis, satz.lok);
     if (!providerFolderExists(providerOrdner)) {
         reading.outcome = ScenarioReading::Outcome::ProviderMissing;

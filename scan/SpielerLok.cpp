@@ -35,7 +35,12 @@ qsizetype ZeilenWertLaenge(const QString& zeile)
 
 SpielerLok leseSpielerLok(const QByteArray& bytes)
 {
-    const SpielerLokZeilen zeilen = leseSpielerLokZeilen(bytes);
+    return leseSpielerLok(bytes, spielerFahrerPosition(bytes));
+}
+
+SpielerLok leseSpielerLok(const QByteArray& bytes, qsizetype spielerFahrer)
+{
+    const SpielerLokZeilen zeilen = leseSpielerLokZeilen(bytes, spielerFahrer);
     SpielerLok lok;
     // A German name line written as <German></German> defers to English; one that closes itself
     // has a negative span and leaves the name empty.

@@ -24,6 +24,8 @@ struct SpielerLok
 
 // The values of the marked lines below the first player-driver line of the file's bytes.
 SpielerLok leseSpielerLok(const QByteArray& bytes);
+// The same, with the offset of the first player-driver marker found already.
+SpielerLok leseSpielerLok(const QByteArray& bytes, qsizetype spielerFahrer);
 
 // The asset folder of the loco's provider, as a path text below the simulator folder.
 QString ProviderOrdner(const QString& rwVerzeichnis, const SpielerLok& lok);

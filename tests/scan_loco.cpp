@@ -186,7 +186,13 @@ TEST(ScanLoco, RailfanAndPlayerDriverMarkersAreExact)
     EXPECT_TRUE(istRailfanAufgabe("RailFan"));
     EXPECT_FALSE(istRailfanAufgabe("RAILFAN only in capitals"));
     EXPECT_FALSE(istRailfanAufgabe("railFan"));
-    EXPECT_GE(spielerFahrerPosition("x\n\t<PlayerDriver d:type=\"bool\">1</PlayerDriver>\n"), 0);
+    const QByteArray marker = "<PlayerDriver d:type=\"bool\">1</PlayerDriver>";
+    const QByteArray other = "<PlayerDriver d:type=\"bool\">0</PlayerDriver>\n";
+    // The first marker is found wherever it stands: at the very start, after near misses, at the end.
+    EXPECT_EQ(spielerFahrerPosition(marker), 0);
+    EXPECT_EQ(spielerFahrerPosition("x\n\t" + marker + "\n" + marker), 3);
+    EXPECT_EQ(spielerFahrerPosition(other + "vv<PlayerDri" + marker), other.size() + 12);
+    EXPECT_EQ(spielerFahrerPosition(marker.chopped(1)), -1);
     EXPECT_EQ(spielerFahrerPosition("<PlayerDriver d:type=\"bool\">\n1</PlayerDriver>"), -1);
     EXPECT_EQ(spielerFahrerPosition("<PlayerDriver d:type=\"bool\"> 1</PlayerDriver>"), -1);
     EXPECT_EQ(spielerFahrerPosition("<PlayerDriver d:type='bool'>1</PlayerDriver>"), -1);

@@ -69,12 +69,10 @@ UpdateOutcome ScanRun::run()
         loadStoredIds();
     m_storedAtStart = m_storedIds;
     m_storedAtStart.detach(); // the readers' own copy, untouched while this thread adds ids
-    const QString rwVerzeichnis = m_rwVerzeichnis;
-    const QString routes = routesFolder();
     ReadAhead<RouteReading> readings(int(routenliste.size()),
         ReadAhead<RouteReading>::workersFor(std::thread::hardware_concurrency()), kRoutesReadAhead,
         [&]() -> ReadAhead<RouteReading>::Work {
-            auto reader = std::make_shared<ScenarioReader>(rwVerzeichnis, routes, m_storedAtStart);
+            auto reader = std::make_shared<ScenarioReader>(m_rwVerzeichnis, routesFolder(), m_storedAtStart);
             return [reader, &routenliste](int index, const std::atomic_bool& stopping) {
                 return reader->readRoute(routenliste.at(index), stopping);
             };
@@ -151,8 +149,7 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
 void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
 {
     // An id listed twice in one run (route and scenario names only joined) is stored once.
-    const QByteArray id = toCp1252(job.route + job.scenario);
-    if (m_storedIds.contains(id))
+    if (m_storedIds.contains(job.id))
         return;
     switch (reading.outcome) {
     case ScenarioReading::Outcome::Skipped:
@@ -167,7 +164,7 @@ void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
     }
     m_batch.begin();
     SchreibeAufgabe(m_context.con, job.route, job.scenario, reading.satz, m_mode, m_stamps, m_knownLocos);
-    m_storedIds.insert(id);
+    m_storedIds.insert(job.id);
     m_batch.rowWritten();
 }
 

@@ -48,9 +48,10 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
             break;
         // A stored scenario is passed over before its file is looked at: both skips are silent, so
         // the order of the two tests changes nothing but the time an "Update" run takes.
-        if (m_storedAtStart.contains(toCp1252(route + scenario)))
+        QByteArray id = toCp1252(route + scenario);
+        if (m_storedAtStart.contains(id))
             continue;
-        ScenarioJob job { route, realScenariosFolder, scenario };
+        ScenarioJob job { route, realScenariosFolder, scenario, std::move(id) };
         ScenarioReading scenarioReading;
         try {
             scenarioReading = read(job);

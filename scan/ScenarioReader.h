@@ -19,6 +19,7 @@ struct ScenarioJob
     QString route;
     QString realScenariosFolder; // the route's Scenarios folder as a real path
     QString scenario;
+    QByteArray id; // route and scenario joined, as the database holds it
 };
 
 // What reading a scenario's properties file decided.

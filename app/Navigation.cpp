@@ -1,6 +1,7 @@
 #include "app/Navigation.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
 #include "common/Dialogs.h"
 #include "store/Database.h"
 

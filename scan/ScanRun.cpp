@@ -1,6 +1,7 @@
 #include "scan/ScanRun.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "scan/SchreibeAufgabe.h"

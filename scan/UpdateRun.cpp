@@ -1,6 +1,7 @@
 #include "scan/UpdateRun.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Database.h"
 #include "common/Dialogs.h"
 #include "common/ErrorLog.h"
 #include "scan/ScanRun.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "common/ScriptedDialogs.h"
+#include "app/ui/ProgramOpener.h"
+#include "common/AppContext.h"
 #include "common/Stamps.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Settings.h"
@@ -21,6 +22,7 @@ public:
         QDir().mkpath(programFolder);
         con.open(programFolder + QStringLiteral("FKD.s3db"));
         ErstelleDatenbank(con);
+        context.opener = &opener;
     }
     ~TestContext()
     {
@@ -42,4 +44,5 @@ public:
     Settings settings;
     ScriptedDialogs dialogs;
     AppContext context { programFolder, con, settings, dialogs };
+    ProgramOpener opener { context };
 };

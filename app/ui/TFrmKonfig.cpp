@@ -1,7 +1,7 @@
 #include "app/ui/TFrmKonfig.h"
 
-#include "app/ui/FarbKnopf.h"
-#include "app/ui/Farben.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/PathResolver.h"
 

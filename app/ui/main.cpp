@@ -1,6 +1,7 @@
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
+#include "app/ui/ProgramOpener.h"
 #include "common/ui/QtDialogs.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     Settings settings;
     QtDialogs dialogs;
     AppContext context { programFolder, con, settings, dialogs };
+    ProgramOpener opener(context);
+    context.opener = &opener;
 
     TFrmMain hauptfenster(context);
     if (!hauptfenster.starte())

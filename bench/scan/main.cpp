@@ -13,9 +13,9 @@
 #include "NullRunView.h"
 #include "PeakMemory.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "common/PathResolver.h"
-#include "common/ScriptedDialogs.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "scan/PropertiesFile.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"

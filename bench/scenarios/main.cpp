@@ -3,8 +3,8 @@
 // folder with route and loco pictures, then times the scenario finder and editor offscreen.
 // Prints the first run and the median of the following runs of each step, in milliseconds.
 
-#include "app/AppContext.h"
-#include "common/ScriptedDialogs.h"
+#include "common/AppContext.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "scenarios/AufgabenSuche.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "scenarios/ui/TFrmAufgaben.h"

@@ -1,8 +1,8 @@
 // Times the opening of the status lists and of "Was ist neu" on a database shaped like a large
 // collection: 10,000 scenarios of 300 routes, 2,000 of them in each list. Runs offscreen.
 
-#include "app/AppContext.h"
-#include "common/ScriptedDialogs.h"
+#include "common/AppContext.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "common/Stamps.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/WasNeu.h"

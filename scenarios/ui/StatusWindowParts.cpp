@@ -1,12 +1,14 @@
 #include "scenarios/ui/StatusWindowParts.h"
 
-#include "app/AppContext.h"
-#include "app/ui/FarbKnopf.h"
-#include "app/ui/Farben.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
+#include "store/Database.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ListSort.h"
 #include "common/ui/TFrmImageList.h"
-#include "scenarios/ui/DialogRahmen.h"
+#include "common/ui/DialogRahmen.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 

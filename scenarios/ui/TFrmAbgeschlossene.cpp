@@ -1,6 +1,8 @@
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
+#include "store/Database.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"

@@ -1,8 +1,10 @@
 #include "scenarios/ui/TFrmFahrplan.h"
 
-#include "app/AppContext.h"
-#include "app/ui/FarbKnopf.h"
-#include "app/ui/Farben.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
+#include "store/Database.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"

@@ -7,9 +7,9 @@
 
 #include "ConsoleView.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "app/Startup.h"
-#include "common/ScriptedDialogs.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 #include "store/Settings.h"

@@ -3,7 +3,8 @@
 
 #include "Shot.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
 #include "store/Database.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "common/ScriptedDialogs.h"
+#include "common/AppContext.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 

@@ -3,7 +3,9 @@
 
 #include "Shot.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
+#include "store/Settings.h"
+#include "store/Database.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 

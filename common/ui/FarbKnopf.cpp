@@ -1,4 +1,4 @@
-#include "app/ui/FarbKnopf.h"
+#include "common/ui/FarbKnopf.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "common/ScriptedDialogs.h"
+#include "common/testing/ScriptedDialogs.h"
 
 #include <QMetaObject>
 #include <QObject>

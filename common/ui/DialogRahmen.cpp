@@ -1,6 +1,6 @@
-#include "scenarios/ui/DialogRahmen.h"
+#include "common/ui/DialogRahmen.h"
 
-#include "app/ui/Farben.h"
+#include "common/ui/Farben.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,0 +1,20 @@
+#include "app/ui/ProgramOpener.h"
+
+#include "common/AppContext.h"
+#include "common/Dialogs.h"
+#include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "store/Handover.h"
+
+void ProgramOpener::openScenarioEditor(const QString& scenarioId, QWidget* parent)
+{
+    uebergebeId(m_context.con, scenarioId);
+    TFrmAufgabeBearbeiten editor(m_context, parent);
+    m_context.dialogs.showModal(editor);
+}
+
+void ProgramOpener::openLocoCard(const QString& locoName, QWidget* parent)
+{
+    // The loco card is not part of the program yet.
+    Q_UNUSED(locoName);
+    Q_UNUSED(parent);
+}

@@ -1,0 +1,58 @@
+#include "common/ContainedPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ContainedPath, NamesAndRelativeTexts)
+{
+    struct Case
+    {
+        const char* text;
+        bool plain;
+        bool below;
+    };
+    const Case cases[] = {
+        { "Route1", true, true },
+        { "", false, false },
+        { ".", false, false },
+        { "..", false, false },
+        { "a\\b", false, true },
+        { "a/b", false, true },
+        { "..\\..\\elsewhere", false, false },
+        { "a\\..\\..\\b", false, false },
+        { "\\abs", false, false },
+        { "/abs", false, false },
+        { "C:\\x", false, false },
+        { "C:x", false, false },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(isPlainName(text), c.plain) << c.text;
+        EXPECT_EQ(isRelativeBelow(text), c.below) << c.text;
+    }
+}
+
+TEST(ContainedPath, ResolvedPathsStayInsideAndLinksAreFollowed)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + QStringLiteral("/Routes");
+    QDir().mkpath(base + QStringLiteral("/Inner/Deep"));
+    QDir().mkpath(dir.path() + QStringLiteral("/Outside"));
+
+    EXPECT_TRUE(liesInside(base + QStringLiteral("/inner/deep"), base));
+    EXPECT_TRUE(liesInside(base + QStringLiteral("\\Missing\\File.txt"), base));
+    EXPECT_FALSE(liesInside(base, base));
+    EXPECT_FALSE(liesInside(base + QStringLiteral("/../Outside"), base));
+    EXPECT_FALSE(liesInside(dir.path() + QStringLiteral("/RoutesX"), base));
+
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Outside"), base + QStringLiteral("/Link")));
+    EXPECT_FALSE(liesInside(base + QStringLiteral("/Link"), base));
+    EXPECT_FALSE(liesInside(base + QStringLiteral("/Link/x"), base));
+
+    EXPECT_EQ(joinInside(base, QStringLiteral("Inner\\Deep")), base + QStringLiteral("\\Inner\\Deep"));
+    EXPECT_EQ(joinInside(base + QLatin1Char('/'), QStringLiteral("Inner")), base + QStringLiteral("/Inner"));
+    EXPECT_FALSE(joinInside(base, QStringLiteral("..\\Outside")));
+    EXPECT_FALSE(joinInside(base, QStringLiteral("Link\\x")));
+}

@@ -6,7 +6,6 @@
 #include "common/PathResolver.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <filesystem>
 #include <vector>
 
@@ -85,6 +84,8 @@ fs::path partialNameFor(const fs::path& destination)
 class FileOperations::Job
 {
 public:
+    static constexpr qint64 chunkSize = qint64(4) << 20;
+
     Job(const FileOperations& owner, const QString& title)
         : m_owner(owner)
     {
@@ -197,51 +198,68 @@ public:
         return error ? Outcome::Failed : Outcome::Done;
     }
 
-    // Copies a file's bytes under a temporary name beside the destination, flushes them to the
-    // disk, checks the size and only then gives the copy its name (replacing an older file).
+    // Copies a file's bytes, checks the size and gives the copy the source's permissions and time.
+    // A file that replaces an older one is written under a temporary name beside it and takes its
+    // name only when complete; a new file is written in place and removed again when the copy
+    // fails or is cancelled. Large files are copied in chunks, so the work can be cancelled.
     Outcome copyContents(const fs::path& source, const fs::path& destination)
     {
-        QFile in(fromFs(source));
-        if (!in.open(QIODevice::ReadOnly))
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(source, error);
+        if (error)
             return Outcome::Failed;
-        const fs::path partial = partialNameFor(destination);
-        QFile out(fromFs(partial));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return Outcome::Failed;
+        const bool replacing = entryExists(fs::symlink_status(destination, error));
+        const fs::path written = replacing ? partialNameFor(destination) : destination;
         auto abandon = [&](Outcome outcome) {
-            out.close();
-            out.remove();
+            std::error_code ignored;
+            fs::remove(written, ignored);
             return outcome;
         };
-        constexpr qint64 chunkSize = qint64(1) << 20;
+        if (replacing)
+            fs::remove(written, error);
+        const Outcome copied = size <= chunkSize ? copyWhole(source, written) : copyInChunks(source, written);
+        if (copied != Outcome::Done)
+            return abandon(copied);
+        if (fs::file_size(written, error) != size || error)
+            return abandon(Outcome::Failed);
+        fs::permissions(written, fs::status(source, error).permissions(), error);
+        const auto stamp = fs::last_write_time(source, error);
+        if (!error)
+            fs::last_write_time(written, stamp, error);
+        if (replacing)
+            fs::rename(written, destination, error);
+        return error ? abandon(Outcome::Failed) : Outcome::Done;
+    }
+
+    // A small file in one call, which lets the system copy without passing the bytes through here.
+    static Outcome copyWhole(const fs::path& source, const fs::path& destination)
+    {
+        std::error_code error;
+        return fs::copy_file(source, destination, fs::copy_options::none, error) && !error ? Outcome::Done
+                                                                                           : Outcome::Failed;
+    }
+
+    Outcome copyInChunks(const fs::path& source, const fs::path& destination)
+    {
+        QFile in(fromFs(source));
+        QFile out(fromFs(destination));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+            return Outcome::Failed;
         QByteArray buffer(chunkSize, Qt::Uninitialized);
-        qint64 total = 0;
         for (bool first = true;; first = false) {
             if (!first && !step(source))
-                return abandon(Outcome::Cancelled);
+                return Outcome::Cancelled;
             const qint64 read = in.read(buffer.data(), chunkSize);
             if (read < 0)
-                return abandon(Outcome::Failed);
+                return Outcome::Failed;
             if (read == 0)
                 break;
             if (out.write(buffer.constData(), read) != read)
-                return abandon(Outcome::Failed);
-            total += read;
+                return Outcome::Failed;
         }
-        if (!syncToDisk(out) || total != in.size())
-            return abandon(Outcome::Failed);
+        // Written unbuffered, the bytes are with the system already; closing reports a late error.
         out.close();
-        std::error_code error;
-        if (fs::file_size(partial, error) != std::uintmax_t(total) || error)
-            return abandon(Outcome::Failed);
-        fs::permissions(partial, fs::status(source, error).permissions(), error);
-        const auto stamp = fs::last_write_time(source, error);
-        if (!error)
-            fs::last_write_time(partial, stamp, error);
-        fs::rename(partial, destination, error);
-        if (error)
-            return abandon(Outcome::Failed);
-        return Outcome::Done;
+        return out.error() == QFileDevice::NoError ? Outcome::Done : Outcome::Failed;
     }
 
     Outcome copyLink(const fs::path& source, const fs::path& destination)
@@ -312,12 +330,6 @@ private:
         if (error == std::errc::cross_device_link)
             error.clear();
         return false;
-    }
-
-    static bool syncToDisk(QFile& file)
-    {
-        // Data written unbuffered is with the system already; a flush is what Qt offers portably.
-        return file.flush();
     }
 
     const FileOperations& m_owner;

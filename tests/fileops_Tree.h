@@ -61,13 +61,14 @@ inline QMap<QString, QByteArray> filesOf(const QMap<QString, QByteArray>& entrie
 
 } // namespace tree
 
-// A progress watcher that records the entries it is shown and cancels at the n-th distinct one
-// (counting from 1; 0 never cancels).
+// A progress watcher that records the entries it is shown and cancels at the n-th distinct one, or
+// at the n-th call of all (counting from 1; 0 never cancels).
 class ScriptedProgress : public FileProgress
 {
 public:
-    explicit ScriptedProgress(int cancelAt = 0)
+    explicit ScriptedProgress(int cancelAt = 0, int cancelAtCall = 0)
         : m_cancelAt(cancelAt)
+        , m_cancelAtCall(cancelAtCall)
     {
     }
 
@@ -76,7 +77,8 @@ public:
     {
         if (entries.isEmpty() || entries.last() != entry)
             entries << entry;
-        if (m_cancelAt > 0 && entries.size() >= m_cancelAt)
+        ++calls;
+        if ((m_cancelAt > 0 && entries.size() >= m_cancelAt) || (m_cancelAtCall > 0 && calls >= m_cancelAtCall))
             return false;
         return true;
     }
@@ -85,7 +87,9 @@ public:
     QStringList titles;
     QStringList entries;
     int ended = 0;
+    int calls = 0;
 
 private:
     int m_cancelAt;
+    int m_cancelAtCall;
 };

@@ -53,7 +53,7 @@ protected:
         writeFile(folder + QStringLiteral("/R1/RouteProperties.xml"), "r1");
         writeFile(folder + QStringLiteral("/R1/Scenarios/S1/ScenarioProperties.xml"), "s1");
         writeFile(folder + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml"), "s2");
-        writeFile(folder + QStringLiteral("/R2/Big.bin"), QByteArray(3 * 1024 * 1024 + 17, 'x'));
+        writeFile(folder + QStringLiteral("/R2/Big.bin"), QByteArray(100 * 1024 + 17, 'x'));
         QDir().mkpath(folder + QStringLiteral("/R3/Leer"));
         QFile::link(QStringLiteral("../R1/RouteProperties.xml"), folder + QStringLiteral("/R2/Verweis"));
     }
@@ -189,6 +189,29 @@ TEST_P(FileOperationsTest, LinksAreMovedAndDeletedAsLinks)
     EXPECT_TRUE(ops.LoescheVerzeichnis(routes + QStringLiteral("\\R1"), routes));
     EXPECT_FALSE(QFileInfo::exists(routes + QStringLiteral("/R1")));
     EXPECT_EQ(snapshot(outside).value(QStringLiteral("Wichtig.txt")), "wichtig");
+}
+
+TEST_P(FileOperationsTest, CancelInsideALargeFileKeepsItAtItsSource)
+{
+    if (GetParam() == Way::Rename)
+        GTEST_SKIP() << "a rename has no inside";
+    const QString from = sourceRoot + QStringLiteral("/Routes");
+    QByteArray large(9 * 1024 * 1024 + 5, 'a');
+    large[large.size() - 1] = 'z';
+    writeFile(from + QStringLiteral("/R1/Gross.bin"), large);
+    const QString to = destinationRoot + QStringLiteral("/Out");
+    // Entries R1 and Gross.bin, then a step for each further chunk of the file.
+    ScriptedProgress cancelling(0, 4);
+    FileOperations cancellable(dialogs, &cancelling);
+    cancellable.setForceCopy(GetParam() == Way::ForcedCopy);
+
+    EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(from, to));
+    EXPECT_EQ(snapshot(from).value(QStringLiteral("R1/Gross.bin")), large);
+    EXPECT_EQ(filesOf(snapshot(to)), (QMap<QString, QByteArray>()));
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(from, to));
+    EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.bin")), large);
+    EXPECT_GE(progress.entries.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

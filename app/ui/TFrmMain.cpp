@@ -7,14 +7,17 @@
 #include "scenarios/ui/TFrmWasNeu.h"
 
 #include "app/Navigation.h"
+#include "app/Relocation.h"
 #include "app/Startup.h"
 #include "app/Statistik.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "app/ui/Hauptbilder.h"
 #include "app/ui/TFrmKonfig.h"
 #include "common/Dialogs.h"
+#include "common/FileOperations.h"
 #include "common/StarteProgramm.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
+#include "common/ui/ProgressWindow.h"
 #include "common/ui/TFrmImageList.h"
 #include "store/Settings.h"
 
@@ -412,9 +415,23 @@ void TFrmMain::BackupSichernClick() { }
 
 void TFrmMain::WiederherstellenClick() { }
 
-void TFrmMain::ColorButton10Click() { }
+void TFrmMain::ColorButton10Click()
+{
+    guarded(m_context.dialogs, [&] {
+        ProgressWindow progress(this);
+        FileOperations operations(m_context.dialogs, &progress);
+        relocateAllRoutes(m_context, RelocationDirection::Out, operations);
+    });
+}
 
-void TFrmMain::ColorButton11Click() { }
+void TFrmMain::ColorButton11Click()
+{
+    guarded(m_context.dialogs, [&] {
+        ProgressWindow progress(this);
+        FileOperations operations(m_context.dialogs, &progress);
+        relocateAllRoutes(m_context, RelocationDirection::Back, operations);
+    });
+}
 
 void TFrmMain::navigiere(const QString& klasse)
 {

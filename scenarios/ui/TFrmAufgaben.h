@@ -3,12 +3,13 @@
 #include "scenarios/AufgabenSuche.h"
 
 #include <QDialog>
+#include <memory>
 
 struct AppContext;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class TFrmAufgaben;
+}
 
 // The scenario finder: narrows the scenarios down by seven filters and part of the name, shows
 // one of them and opens it in the editor. Runs on the main connection.
@@ -33,44 +34,18 @@ public Q_SLOTS:
     void BearbeitenClick();
     void BtnSchliessen2Click();
 
+    // "Schließen" is the window's only way out: Esc and the window manager's close request do nothing.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void baueFenster();
     void fuelleFilter();
     AufgabenFilter filter() const;
 
+    std::unique_ptr<Ui::TFrmAufgaben> m_ui;
     AppContext& m_context;
     AufgabenDetail m_detail;
-
-    QComboBox* m_comboAufgArt = nullptr;
-    QComboBox* m_comboJahrZeit = nullptr;
-    QComboBox* m_comboWetter = nullptr;
-    QComboBox* m_comboAufgDauer = nullptr;
-    QComboBox* m_comboDiv = nullptr;
-    QComboBox* m_comboStartZeit = nullptr;
-    QComboBox* m_comboKat = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    QComboBox* m_comboBox1 = nullptr;
-    QLabel* m_labelGefunden = nullptr;
-    QLineEdit* m_edit2 = nullptr;
-    QLineEdit* m_edit3 = nullptr;
-    QLineEdit* m_edit4 = nullptr;
-    QLineEdit* m_edit5 = nullptr;
-    QLineEdit* m_edit6 = nullptr;
-    QLineEdit* m_edit7 = nullptr;
-    QLabel* m_label23 = nullptr;
-    QLabel* m_label14 = nullptr;
-    QLabel* m_label15 = nullptr;
-    QLabel* m_label17 = nullptr;
-    QLabel* m_label18 = nullptr;
-    QLabel* m_ausgelagert = nullptr;
-    QLabel* m_image1 = nullptr;
-    QLabel* m_panel14 = nullptr;
-    QLabel* m_routenImage = nullptr;
-    QLabel* m_panel15 = nullptr;
-    QLabel* m_lokImage = nullptr;
-    QPushButton* m_colorButton1 = nullptr;
 };

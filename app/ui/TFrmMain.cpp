@@ -8,15 +8,18 @@
 #include "scenarios/ui/TFrmWasNeu.h"
 
 #include "app/Navigation.h"
+#include "app/Relocation.h"
 #include "app/Startup.h"
 #include "app/Statistik.h"
 #include "app/ui/Hauptbilder.h"
 #include "app/ui/TFrmKonfig.h"
 #include "common/AppTitle.h"
 #include "common/Dialogs.h"
+#include "common/FileOperations.h"
 #include "common/StarteProgramm.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/DisplayText.h"
+#include "common/ui/ProgressWindow.h"
 #include "store/Settings.h"
 
 #include <QCloseEvent>
@@ -153,9 +156,23 @@ void TFrmMain::BackupSichernClick() { }
 
 void TFrmMain::WiederherstellenClick() { }
 
-void TFrmMain::ColorButton10Click() { }
+void TFrmMain::ColorButton10Click()
+{
+    guarded(m_context.dialogs, [&] {
+        ProgressWindow progress(this);
+        FileOperations operations(m_context.dialogs, &progress);
+        relocateAllRoutes(m_context, RelocationDirection::Out, operations);
+    });
+}
 
-void TFrmMain::ColorButton11Click() { }
+void TFrmMain::ColorButton11Click()
+{
+    guarded(m_context.dialogs, [&] {
+        ProgressWindow progress(this);
+        FileOperations operations(m_context.dialogs, &progress);
+        relocateAllRoutes(m_context, RelocationDirection::Back, operations);
+    });
+}
 
 void TFrmMain::navigiere(const std::function<void()>& oeffne)
 {

@@ -1,0 +1,15 @@
+#pragma once
+
+struct AppContext;
+class FileOperations;
+
+enum class RelocationDirection {
+    Out, // "Alle Routen Auslagern": from the simulator's route folder into RouteOut
+    Back, // "Alle Routen Einlagern": from RouteOut back into the simulator's route folder
+};
+
+// One click on "Alle Routen Auslagern" or "Alle Routen Einlagern": the test for saved paths, the
+// check of the folder for moved-out routes (read afresh from SystemDaten, so a changed setting
+// counts at once), the question, the move of every route folder and the message on its outcome.
+// The database is not touched.
+void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileOperations& operations);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/FileProgress.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
+
+namespace Ui {
+class ProgressWindow;
+}
+
+// The progress window of long file work: the entry being worked on and a cancel button. It appears
+// only when the work lasts longer than a moment, and keeps the program responsive by handling the
+// pending events between entries.
+class ProgressWindow : public QDialog, public FileProgress
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressWindow(QWidget* parent = nullptr, int showAfterMs = 400);
+    ~ProgressWindow() override;
+
+    void begin(const QString& title) override;
+    bool step(const QString& entry) override;
+    void end() override;
+
+    bool cancelled() const { return m_cancelled; }
+
+protected:
+    void reject() override; // Escape and the window's close button cancel too
+
+private:
+    std::unique_ptr<Ui::ProgressWindow> m_ui;
+    QElapsedTimer m_started;
+    QElapsedTimer m_sinceEvents;
+    int m_showAfterMs;
+    bool m_cancelled = false;
+};

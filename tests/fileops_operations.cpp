@@ -1,0 +1,301 @@
+#include "common/FileOperations.h"
+#include "common/testing/ScriptedDialogs.h"
+#include "fileops_Tree.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using tree::filesOf;
+using tree::snapshot;
+using tree::writeFile;
+
+namespace {
+
+// How a move reaches its destination: by renames, by the copy path forced on one disk, or across
+// a real file-system border (a tmpfs, where the machine has one).
+enum class Way { Rename, ForcedCopy, OtherFileSystem };
+
+std::string wayName(const testing::TestParamInfo<Way>& info)
+{
+    switch (info.param) {
+    case Way::Rename:
+        return "Rename";
+    case Way::ForcedCopy:
+        return "ForcedCopy";
+    case Way::OtherFileSystem:
+        return "OtherFileSystem";
+    }
+    return {};
+}
+
+class FileOperationsTest : public testing::TestWithParam<Way>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Way::OtherFileSystem) {
+            if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+                GTEST_SKIP() << "no tmpfs here";
+            m_otherDisk.emplace(QStringLiteral("/dev/shm/fk-fileops-XXXXXX"));
+            destinationRoot = m_otherDisk->path();
+        } else {
+            destinationRoot = m_dir.path() + QStringLiteral("/ziel-platte");
+            QDir().mkpath(destinationRoot);
+        }
+        sourceRoot = m_dir.path() + QStringLiteral("/quelle-platte");
+        QDir().mkpath(sourceRoot);
+        ops.setForceCopy(GetParam() == Way::ForcedCopy);
+    }
+
+    // A folder of routes: nested folders, an empty folder, a larger file and a link.
+    void writeRoutes(const QString& folder)
+    {
+        writeFile(folder + QStringLiteral("/R1/RouteProperties.xml"), "r1");
+        writeFile(folder + QStringLiteral("/R1/Scenarios/S1/ScenarioProperties.xml"), "s1");
+        writeFile(folder + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml"), "s2");
+        writeFile(folder + QStringLiteral("/R2/Big.bin"), QByteArray(3 * 1024 * 1024 + 17, 'x'));
+        QDir().mkpath(folder + QStringLiteral("/R3/Leer"));
+        QFile::link(QStringLiteral("../R1/RouteProperties.xml"), folder + QStringLiteral("/R2/Verweis"));
+    }
+
+    QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_otherDisk;
+    QString sourceRoot;
+    QString destinationRoot;
+    ScriptedDialogs dialogs;
+    ScriptedProgress progress;
+    FileOperations ops { dialogs, &progress };
+};
+
+TEST_P(FileOperationsTest, MovesAllEntriesOutAndBack)
+{
+    const QString routes = sourceRoot + QStringLiteral("/Content/Routes");
+    writeRoutes(routes);
+    const auto before = snapshot(routes);
+    const QString out = destinationRoot + QStringLiteral("/Ausgelagert");
+
+    // Windows-style texts with freely spelled case, as the settings hold them.
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(sourceRoot + QStringLiteral("\\content\\ROUTES\\"), out + QLatin1Char('\\')));
+    EXPECT_TRUE(snapshot(routes).isEmpty());
+    EXPECT_TRUE(QFileInfo(routes).isDir());
+    EXPECT_EQ(snapshot(out), before);
+    EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R2/Verweis")).isSymLink());
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes));
+    EXPECT_EQ(snapshot(routes), before);
+    EXPECT_TRUE(snapshot(out).isEmpty());
+    EXPECT_EQ(progress.titles, QStringList({ QStringLiteral("Verschieben"), QStringLiteral("Verschieben") }));
+    EXPECT_EQ(progress.ended, 2);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_P(FileOperationsTest, MergesFoldersAndReplacesFilesOnlyWhenTheAnswerIsJa)
+{
+    struct Case
+    {
+        DialogAnswer answer;
+        bool result;
+        QByteArray keptInTarget; // content of the clashing file at the destination afterwards
+        bool sourceKeepsFile;
+    };
+    const Case cases[] = {
+        { DialogAnswer::Yes, true, "neu", false },
+        { DialogAnswer::No, true, "alt", true },
+        { DialogAnswer::Cancel, false, "alt", true },
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(round);
+        const QString from = sourceRoot + QStringLiteral("/von%1").arg(round);
+        const QString to = destinationRoot + QStringLiteral("/nach%1").arg(round++);
+        writeFile(from + QStringLiteral("/R1/A.xml"), "neu");
+        writeFile(from + QStringLiteral("/R1/Neu/B.xml"), "b");
+        writeFile(to + QStringLiteral("/R1/A.xml"), "alt");
+        writeFile(to + QStringLiteral("/R1/Eigen.txt"), "eigen");
+        dialogs.clear();
+        dialogs.answer(c.answer);
+
+        EXPECT_EQ(ops.VerschiebeVerzeichnis(from, to), c.result);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].buttons,
+            QStringList({ QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen") }));
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("A.xml")));
+
+        const auto target = snapshot(to);
+        EXPECT_EQ(target.value(QStringLiteral("R1/A.xml")), c.keptInTarget);
+        EXPECT_EQ(target.value(QStringLiteral("R1/Eigen.txt")), "eigen");
+        EXPECT_EQ(QFileInfo::exists(from + QStringLiteral("/R1/A.xml")), c.sourceKeepsFile);
+        // Each file is whole in exactly one place (or in both only where the player kept both).
+        const bool bMoved = target.contains(QStringLiteral("R1/Neu/B.xml"));
+        EXPECT_NE(bMoved, QFileInfo::exists(from + QStringLiteral("/R1/Neu/B.xml")));
+        if (c.answer != DialogAnswer::Cancel) {
+            EXPECT_TRUE(bMoved);
+        }
+        EXPECT_EQ(QFileInfo::exists(from + QStringLiteral("/R1")), c.sourceKeepsFile);
+        EXPECT_TRUE(dialogs.unexpected().isEmpty());
+    }
+}
+
+TEST_P(FileOperationsTest, CancelLeavesEveryFileWholeInExactlyOnePlace)
+{
+    const QString from = sourceRoot + QStringLiteral("/Routes");
+    writeRoutes(from);
+    const auto files = filesOf(snapshot(from));
+    // Renames take whole route folders at once; the copy path reports every entry.
+    const QList<int> cancelPoints
+        = GetParam() == Way::Rename ? QList<int> { 1, 2, 3 } : QList<int> { 1, 2, 4, 7, 9, 12 };
+    for (int cancelAt : cancelPoints) {
+        SCOPED_TRACE(cancelAt);
+        const QString to = destinationRoot + QStringLiteral("/Out%1").arg(cancelAt);
+        ScriptedProgress cancelling(cancelAt);
+        FileOperations cancellable(dialogs, &cancelling);
+        cancellable.setForceCopy(GetParam() == Way::ForcedCopy);
+
+        EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(from, to));
+        const auto there = filesOf(snapshot(to));
+        const auto here = filesOf(snapshot(from));
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            const bool atSource = here.contains(it.key());
+            const bool atDestination = there.contains(it.key());
+            EXPECT_NE(atSource, atDestination) << it.key().toStdString();
+            EXPECT_EQ(atSource ? here.value(it.key()) : there.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(here.size() + there.size(), files.size()); // no partial copies left anywhere
+        EXPECT_EQ(cancelling.ended, 1);
+
+        // Moving back what did go restores the tree for the next round.
+        ASSERT_TRUE(ops.VerschiebeVerzeichnis(to, from));
+        ASSERT_EQ(filesOf(snapshot(from)), files);
+    }
+}
+
+TEST_P(FileOperationsTest, LinksAreMovedAndDeletedAsLinks)
+{
+    const QString outside = m_dir.path() + QStringLiteral("/Fremd");
+    writeFile(outside + QStringLiteral("/Wichtig.txt"), "wichtig");
+    const QString routes = sourceRoot + QStringLiteral("/Routes");
+    writeFile(routes + QStringLiteral("/R1/A.xml"), "a");
+    ASSERT_TRUE(QFile::link(outside, routes + QStringLiteral("/R1/Fremd")));
+    ASSERT_TRUE(QFile::link(outside, routes + QStringLiteral("/Verweis")));
+
+    const QString moved = destinationRoot + QStringLiteral("/Moved");
+    ASSERT_TRUE(ops.VerschiebeOrdner(routes + QStringLiteral("/Verweis"), moved));
+    EXPECT_TRUE(QFileInfo(moved).isSymLink());
+    EXPECT_EQ(QFileInfo(moved).symLinkTarget(), outside);
+    ASSERT_TRUE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), destinationRoot + QStringLiteral("/R1")));
+    EXPECT_TRUE(QFileInfo(destinationRoot + QStringLiteral("/R1/Fremd")).isSymLink());
+
+    ASSERT_TRUE(ops.VerschiebeOrdner(destinationRoot + QStringLiteral("/R1"), routes + QStringLiteral("/R1")));
+    EXPECT_TRUE(ops.LoescheVerzeichnis(routes + QStringLiteral("\\R1"), routes));
+    EXPECT_FALSE(QFileInfo::exists(routes + QStringLiteral("/R1")));
+    EXPECT_EQ(snapshot(outside).value(QStringLiteral("Wichtig.txt")), "wichtig");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FileOperationsTest, testing::Values(Way::Rename, Way::ForcedCopy, Way::OtherFileSystem), wayName);
+
+TEST(FileOperations, RefusesAFolderIntoItselfTouchingNothing)
+{
+    QTemporaryDir dir;
+    const QString routes = dir.path() + QStringLiteral("/Routes");
+    writeFile(routes + QStringLiteral("/R1/Sub/A.xml"), "a");
+    ASSERT_TRUE(QFile::link(routes + QStringLiteral("/R1/Sub"), dir.path() + QStringLiteral("/ZuSub")));
+    const auto before = snapshot(dir.path());
+    ScriptedDialogs dialogs;
+    for (bool forceCopy : { false, true }) {
+        FileOperations ops(dialogs);
+        ops.setForceCopy(forceCopy);
+        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), routes + QStringLiteral("/R1")));
+        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), routes + QStringLiteral("\\r1\\Sub\\R1")));
+        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), dir.path() + QStringLiteral("/ZuSub/R1")));
+        EXPECT_FALSE(ops.VerschiebeVerzeichnis(routes, routes));
+        EXPECT_FALSE(ops.VerschiebeVerzeichnis(routes, routes + QStringLiteral("/R1/Neu")));
+        EXPECT_FALSE(ops.VerschiebeVerzeichnis(dir.path() + QStringLiteral("/Fehlt"), routes));
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST(FileOperations, DeleteStaysStrictlyInsideTheRouteFolder)
+{
+    QTemporaryDir dir;
+    const QString routes = dir.path() + QStringLiteral("/RailWorks/Content/Routes");
+    writeFile(routes + QStringLiteral("/R1/Scenarios/S1/ScenarioProperties.xml"), "s1");
+    writeFile(routes + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml"), "s2");
+    writeFile(dir.path() + QStringLiteral("/RailWorks/Content/Fremd/S9/x.xml"), "x");
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/RailWorks/Content/Fremd"), routes + QStringLiteral("/Raus")));
+    const QString rw = dir.path() + QStringLiteral("\\RailWorks");
+    const QString routesText = rw + QStringLiteral("\\Content\\Routes\\");
+    ScriptedDialogs dialogs;
+    FileOperations ops(dialogs);
+    const auto before = snapshot(dir.path());
+
+    const QString refused[] = {
+        routesText,
+        routesText + QStringLiteral("R1\\..\\..\\Fremd"),
+        routesText + QStringLiteral(".."),
+        routesText + QStringLiteral("Raus"),
+        routesText + QStringLiteral("Raus\\S9"),
+        dir.path() + QStringLiteral("/RailWorks/Content/Fremd/S9"),
+        routesText + QStringLiteral("R1\\Scenarios\\Fehlt"),
+        routesText + QStringLiteral("R1\\Scenarios\\S1\\ScenarioProperties.xml"),
+        QString(),
+    };
+    for (const QString& text : refused) {
+        EXPECT_FALSE(ops.LoescheVerzeichnis(text, routesText)) << text.toStdString();
+        EXPECT_EQ(snapshot(dir.path()), before) << text.toStdString();
+    }
+
+    EXPECT_TRUE(ops.LoescheVerzeichnis(routesText + QStringLiteral("r1\\scenarios\\s1"), routesText));
+    EXPECT_FALSE(QFileInfo::exists(routes + QStringLiteral("/R1/Scenarios/S1")));
+    EXPECT_TRUE(QFileInfo::exists(routes + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml")));
+    EXPECT_TRUE(dialogs.shown().isEmpty()); // no question before a delete
+}
+
+TEST(FileOperations, LargeDeleteReportsEntriesAndCanBeCancelled)
+{
+    QTemporaryDir dir;
+    const QString routes = dir.path() + QStringLiteral("/Routes");
+    for (int i = 0; i < 5; ++i)
+        writeFile(routes + QStringLiteral("/R1/S%1/f.xml").arg(i), "x");
+    ScriptedDialogs dialogs;
+    ScriptedProgress cancelling(4);
+    FileOperations ops(dialogs, &cancelling);
+    EXPECT_FALSE(ops.LoescheVerzeichnis(routes + QStringLiteral("/R1"), routes));
+    EXPECT_EQ(cancelling.titles, QStringList { QStringLiteral("Löschen") });
+    EXPECT_TRUE(QFileInfo::exists(routes + QStringLiteral("/R1")));
+}
+
+TEST(FileOperations, CopiesOneFileAskingBeforeReplacing)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + QStringLiteral("/Bilder/Karte.JPG"), "neu");
+    const QString target = dir.path() + QStringLiteral("\\Programm\\Streckenbilder\\R1.jpg");
+    ScriptedDialogs dialogs;
+    FileOperations ops(dialogs);
+
+    ASSERT_TRUE(ops.copyFile(dir.path() + QStringLiteral("\\bilder\\karte.jpg"), target));
+    const QString real = dir.path() + QStringLiteral("/Programm/Streckenbilder/R1.jpg");
+    EXPECT_EQ(snapshot(dir.path() + QStringLiteral("/Programm")).value(QStringLiteral("Streckenbilder/R1.jpg")), "neu");
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + QStringLiteral("/Bilder/Karte.JPG")));
+
+    const struct
+    {
+        DialogAnswer answer;
+        bool result;
+        QByteArray content;
+    } cases[] = { { DialogAnswer::No, true, "alt" }, { DialogAnswer::Cancel, false, "alt" },
+        { DialogAnswer::Yes, true, "neu" } };
+    for (const auto& c : cases) {
+        writeFile(real, "alt");
+        dialogs.answer(c.answer);
+        EXPECT_EQ(ops.copyFile(dir.path() + QStringLiteral("/Bilder/Karte.JPG"), target), c.result);
+        EXPECT_EQ(snapshot(dir.path() + QStringLiteral("/Programm")).value(QStringLiteral("Streckenbilder/R1.jpg")),
+            c.content);
+    }
+    EXPECT_EQ(dialogs.shown().size(), 3);
+    EXPECT_FALSE(ops.copyFile(dir.path() + QStringLiteral("/Bilder/Fehlt.jpg"), target));
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/TFrmMain.h"
 
+#include "routes/ui/TFrmRouten.h"
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 #include "scenarios/ui/TFrmAufgaben.h"
 #include "scenarios/ui/TFrmFahrplan.h"
@@ -9,12 +10,12 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Statistik.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "app/ui/Hauptbilder.h"
 #include "app/ui/TFrmKonfig.h"
 #include "common/Dialogs.h"
 #include "common/StarteProgramm.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
 #include "common/ui/TFrmImageList.h"
 #include "store/Settings.h"
 
@@ -447,6 +448,7 @@ void TFrmMain::oeffneFenster(const QString& klasse)
         { QStringLiteral("TFrmVormerkungen"), &zeigeModal<TFrmVormerkungen> },
         { QStringLiteral("TFrmAbgeschlossene"), &zeigeModal<TFrmAbgeschlossene> },
         { QStringLiteral("TFrmWasNeu"), &zeigeModal<TFrmWasNeu> },
+        { QStringLiteral("TFrmRouten"), &zeigeModal<TFrmRouten> },
     };
     if (const Opener open = openers.value(klasse))
         open(m_context);

@@ -4,6 +4,7 @@
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 #include "scenarios/ui/TFrmAufgaben.h"
 #include "scenarios/ui/TFrmFahrplan.h"
+#include "scenarios/ui/TFrmMakeUndelete.h"
 #include "scenarios/ui/TFrmVormerkungen.h"
 #include "scenarios/ui/TFrmWasNeu.h"
 
@@ -439,8 +440,8 @@ template <typename Window> void zeigeModal(AppContext& context)
 
 void TFrmMain::oeffneFenster(const QString& klasse)
 {
-    // Each opening creates a fresh window, which fills itself while it is created. The route
-    // browser, the loco shed and the deleted-scenarios list are not part of the program yet.
+    // Each opening creates a fresh window, which fills itself while it is created. The loco shed is
+    // not part of the program yet.
     using Opener = void (*)(AppContext&);
     static const QHash<QString, Opener> openers = {
         { QStringLiteral("TFrmAufgaben"), &zeigeModal<TFrmAufgaben> },
@@ -449,6 +450,7 @@ void TFrmMain::oeffneFenster(const QString& klasse)
         { QStringLiteral("TFrmAbgeschlossene"), &zeigeModal<TFrmAbgeschlossene> },
         { QStringLiteral("TFrmWasNeu"), &zeigeModal<TFrmWasNeu> },
         { QStringLiteral("TFrmRouten"), &zeigeModal<TFrmRouten> },
+        { QStringLiteral("TFrmMakeUndelete"), &zeigeModal<TFrmMakeUndelete> },
     };
     if (const Opener open = openers.value(klasse))
         open(m_context);

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -34,6 +35,10 @@ void legeRoutenbildAn(AppContext& c, const QString& nummer)
     painter.drawLine(0, 350, 512, 280);
     painter.end();
     bild.save(ordner + QStringLiteral("/image.png"));
+    // Inside the simulator, not moved out.
+    QFile eigenschaften(ordner + QStringLiteral("/../RouteProperties.xml"));
+    if (eigenschaften.open(QIODevice::WriteOnly))
+        eigenschaften.write("<cRouteProperties/>");
 }
 
 TFrmRouten* zeigeErsteRoute(AppContext& c)

@@ -107,6 +107,9 @@ void TFrmRouten::FormCreate()
              static_cast<QWidget*>(m_ui->ColorButton3) })
         hidden->hide();
     setFixedSize(996, 725);
+    // Leaving the search box runs a search; the window starts on the name list instead, so that
+    // the first click elsewhere does not search.
+    m_ui->ComboBox1->setFocus();
     guarded(m_context.dialogs, [&] {
         const RouteLists lists = listAllRoutes(m_context.con);
         fillLists(lists);

@@ -1,9 +1,11 @@
 #include "app/ui/TFrmMain.h"
 #include "ui_TFrmMain.h"
 
+#include "routes/ui/TFrmRouten.h"
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 #include "scenarios/ui/TFrmAufgaben.h"
 #include "scenarios/ui/TFrmFahrplan.h"
+#include "scenarios/ui/TFrmMakeUndelete.h"
 #include "scenarios/ui/TFrmVormerkungen.h"
 #include "scenarios/ui/TFrmWasNeu.h"
 
@@ -191,7 +193,7 @@ void TFrmMain::ClrBtnAufgabenClick()
 
 void TFrmMain::ClrBtnRoutenAufgClick()
 {
-    navigiere<>(); // TFrmRouten: not part of the program yet
+    navigiere<TFrmRouten>();
 }
 
 void TFrmMain::ColorButton4Click()
@@ -221,7 +223,7 @@ void TFrmMain::ColorButton8Click()
 
 void TFrmMain::ColorButton9Click()
 {
-    navigiere<>(); // TFrmMakeUndelete: not part of the program yet
+    navigiere<TFrmMakeUndelete>();
 }
 
 void TFrmMain::StartTSClick()

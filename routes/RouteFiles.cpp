@@ -1,0 +1,128 @@
+#include "routes/RouteFiles.h"
+
+#include "common/ContainedPath.h"
+#include "common/FileOperations.h"
+#include "common/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+QString routesFolder(const QString& rwVerzeichnis)
+{
+    return rwVerzeichnis + QStringLiteral("\\Content\\Routes");
+}
+
+// The file of the route below the folder, or an empty text when the number would leave it.
+QString routeFile(const QString& folderText, const QString& number, const QString& rest)
+{
+    if (!isPlainName(number))
+        return {};
+    return joinInside(folderText, number + rest).value_or(QString());
+}
+
+} // namespace
+
+QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
+{
+    const QString rest = QStringLiteral("\\RouteInformation\\image.png");
+    const QString inside = routeFile(routesFolder(rwVerzeichnis), number, rest);
+    if (!inside.isEmpty() && fileExists(inside))
+        return inside;
+    return routeFile(routeOut, number, rest);
+}
+
+PictureFile checkPictureFile(const QString& pathText)
+{
+    if (pathText.isEmpty() || !fileExists(pathText))
+        return PictureFile::Missing;
+    QFile file(resolvePath(pathText));
+    if (!file.open(QIODevice::ReadOnly))
+        return PictureFile::NotPng;
+    QByteArray line;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(4096);
+        if (chunk.isEmpty())
+            break;
+        qsizetype end = chunk.size();
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            if (chunk[i] == '\r' || chunk[i] == '\n') {
+                end = i;
+                break;
+            }
+        }
+        line += chunk.left(end);
+        if (end < chunk.size())
+            break;
+    }
+    return line.contains("PNG") ? PictureFile::Png : PictureFile::NotPng;
+}
+
+bool isMovedOut(const QString& rwVerzeichnis, const QString& number)
+{
+    const QString properties = routeFile(routesFolder(rwVerzeichnis), number, QStringLiteral("\\RouteProperties.xml"));
+    return properties.isEmpty() || !fileExists(properties);
+}
+
+QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
+{
+    const QString rest = QStringLiteral("\\RouteProperties.xml");
+    const QString inside = routeFile(routesFolder(rwVerzeichnis), number, rest);
+    if (!inside.isEmpty() && fileExists(inside))
+        return inside;
+    return routeFile(routeOut, number, rest);
+}
+
+QString findDescription(const QString& rwVerzeichnis, const QString& number)
+{
+    static const QString candidates[] = {
+        QStringLiteral("\\RouteInformation\\De\\Description.html"),
+        QStringLiteral("\\RouteInformation\\de\\Description.html"),
+        QStringLiteral("\\RouteInformation\\En\\Description.html"),
+        QStringLiteral("\\RouteInformation\\en\\Description.html"),
+    };
+    for (const QString& rest : candidates) {
+        const QString path = routeFile(routesFolder(rwVerzeichnis), number, rest);
+        if (!path.isEmpty() && fileExists(path))
+            return path;
+    }
+    return {};
+}
+
+QString missingDescriptionHint(const QString& number)
+{
+    return QStringLiteral("(HTML-Datei in Content\\Routes\\") + number
+        + QStringLiteral("\\RouteInformation\\De\\Description.html)");
+}
+
+QString mapPicturePath(const QString& programFolder, const QString& number)
+{
+    if (!isPlainName(number))
+        return {};
+    return joinInside(programFolder + QStringLiteral("Streckenbilder"), number + QStringLiteral(".jpg"))
+        .value_or(QString());
+}
+
+bool hasJpgExtension(const QString& fileName)
+{
+    // The extension starts at the last dot of the name's last component.
+    const QString lower = fileName.toLower();
+    const qsizetype separator = std::max(lower.lastIndexOf(QLatin1Char('\\')), lower.lastIndexOf(QLatin1Char('/')));
+    const qsizetype dot = lower.lastIndexOf(QLatin1Char('.'));
+    return dot > separator && lower.mid(dot) == QLatin1String(".jpg");
+}
+
+bool copyMapPicture(
+    FileOperations& files, const QString& programFolder, const QString& number, const QString& chosenFile)
+{
+    const QString target = mapPicturePath(programFolder, number);
+    if (target.isEmpty())
+        return false;
+    // Nothing else makes this folder, and the copy needs it.
+    const QString folder = programFolder + QStringLiteral("Streckenbilder");
+    if (!folderExists(folder) && !QDir().mkpath(resolvePath(folder)))
+        return false;
+    return files.copyFile(chosenFile, target);
+}

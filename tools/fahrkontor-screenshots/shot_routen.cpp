@@ -64,3 +64,9 @@ FK_SCREENSHOT("TFrmRouten-Aufgaben", [](AppContext& c) {
     window->AufgabenAnzeigenClick();
     return window;
 });
+
+FK_SCREENSHOT("TFrmRouten-KeineInfo", [](AppContext& c) {
+    TFrmRouten* window = zeigeErsteRoute(c);
+    window->HTMLInfoClick();
+    return window;
+});

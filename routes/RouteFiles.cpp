@@ -15,12 +15,14 @@ QString routesFolder(const QString& rwVerzeichnis)
     return rwVerzeichnis + QStringLiteral("\\Content\\Routes");
 }
 
-// The file of the route below the folder, or an empty text when the number would leave it.
+// The file of the route below the folder, or an empty text when the number would leave it or there
+// is no folder. Only read from, so a route folder that is a link to another disk still counts.
 QString routeFile(const QString& folderText, const QString& number, const QString& rest)
 {
-    if (!isPlainName(number))
+    if (folderText.isEmpty() || !isPlainName(number))
         return {};
-    return joinInside(folderText, number + rest).value_or(QString());
+    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
+    return folderText + (separated ? QString() : QStringLiteral("\\")) + number + rest;
 }
 
 } // namespace
@@ -101,8 +103,7 @@ QString mapPicturePath(const QString& programFolder, const QString& number)
 {
     if (!isPlainName(number))
         return {};
-    return joinInside(programFolder + QStringLiteral("Streckenbilder"), number + QStringLiteral(".jpg"))
-        .value_or(QString());
+    return programFolder + QStringLiteral("Streckenbilder\\") + number + QStringLiteral(".jpg");
 }
 
 bool hasJpgExtension(const QString& fileName)

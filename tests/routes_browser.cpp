@@ -224,6 +224,20 @@ TEST_F(RouteBrowser, LooksUpByNumberAndByName)
     EXPECT_EQ(shownImage(*window, "Image2"), TFrmImageList::bild(5).toImage());
 }
 
+TEST_F(RouteBrowser, RouteFolderLinkedFromAnotherDiskCountsAsInside)
+{
+    const QString elsewhere = tc.folder(QStringLiteral("Platte2/R4"));
+    writeFile(elsewhere + QStringLiteral("/RouteProperties.xml"), "<x/>");
+    writePng(elsewhere + QStringLiteral("/RouteInformation/image.png"), QSize(6, 6));
+    ASSERT_TRUE(QFile::link(elsewhere, routeFolder(QStringLiteral("R4"))));
+    addRoute(tc.con, QStringLiteral("R4"), QStringLiteral("Verlinkt"));
+
+    auto window = open();
+    chooseNumber(*window, QStringLiteral("R4"));
+    EXPECT_TRUE(child<QWidget>(*window, "LabelAusgelagert")->isHidden());
+    EXPECT_EQ(shownImage(*window, "Image2").size(), QSize(6, 6));
+}
+
 TEST_F(RouteBrowser, SearchListsMatchesByNameAndShowsTheFirst)
 {
     auto window = open();

@@ -4,6 +4,7 @@
 #include "common/Stamps.h"
 #include "store/Database.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -74,19 +75,53 @@ void sichere(Database& con, Database& conBackup, const Tabelle& t)
         conBackup.execute(einfuegen, werteDer(zeile, t));
 }
 
-void stelleWiederHer(Database& con, Database& conBackup, const Tabelle& t)
+QString zuweisungenDer(const Tabelle& t)
 {
     QStringList zuweisungen;
     for (const QString& spalte : t.spalten)
         zuweisungen << spalte + QStringLiteral("=:") + spalte;
-    const QString aendern = QStringLiteral("update ") + t.haupt + QStringLiteral(" set ")
-        + zuweisungen.join(QLatin1Char(',')) + QStringLiteral(" where ") + t.schluessel + QStringLiteral("=:")
-        + t.schluessel;
+    return QStringLiteral("update ") + t.haupt + QStringLiteral(" set ") + zuweisungen.join(QLatin1Char(','));
+}
 
-    // A saved row whose key is gone after a rebuild updates nothing.
+// A saved row whose key is gone after a rebuild updates nothing.
+void stelleWiederHer(Database& con, Database& conBackup, const Tabelle& t)
+{
+    const QString aendern
+        = zuweisungenDer(t) + QStringLiteral(" where ") + t.schluessel + QStringLiteral("=:") + t.schluessel;
     SqlQuery zeile = conBackup.query(QStringLiteral("select * from ") + t.backup);
     while (zeile.next())
         con.execute(aendern, werteDer(zeile, t));
+}
+
+// The same for a table without an index on its key: an update by key would read the whole table
+// for every saved row (minutes for a large collection), so the table is read once and every row
+// whose key was saved is updated by its row number.
+void stelleWiederHerOhneIndex(Database& con, Database& conBackup, const Tabelle& t)
+{
+    QHash<QString, SqlParams> gesichert;
+    {
+        SqlQuery zeile = conBackup.query(QStringLiteral("select * from ") + t.backup);
+        while (zeile.next()) {
+            SqlParams werte = werteDer(zeile, t);
+            const QString schluessel = *werte.takeFirst().value;
+            gesichert.insert(schluessel, werte);
+        }
+    }
+    QList<QPair<QString, QString>> treffer; // row number, key
+    {
+        SqlQuery zeile
+            = con.query(QStringLiteral("select rowid, ") + t.schluessel + QStringLiteral(" from ") + t.haupt);
+        while (zeile.next()) {
+            if (gesichert.contains(zeile.value(1)))
+                treffer.append({ zeile.value(0), zeile.value(1) });
+        }
+    }
+    const QString aendern = zuweisungenDer(t) + QStringLiteral(" where rowid=:Zeilennummer");
+    for (const auto& [zeilennummer, schluessel] : std::as_const(treffer)) {
+        SqlParams werte = gesichert.value(schluessel);
+        werte.append({ QStringLiteral("Zeilennummer"), zeilennummer });
+        con.execute(aendern, werte);
+    }
 }
 
 QString fehlerText(const std::exception& e)
@@ -175,7 +210,7 @@ SicherungsErgebnis Wiederherstellen(Database& con, Database& conBackup, const QS
         Transaction transaktion(con);
         stelleWiederHer(con, conBackup, routen());
         stelleWiederHer(con, conBackup, loks());
-        stelleWiederHer(con, conBackup, aufgaben());
+        stelleWiederHerOhneIndex(con, conBackup, aufgaben());
         transaktion.commit();
     } catch (const std::exception& e) {
         dialogs.error(QStringLiteral("Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n")

@@ -94,7 +94,7 @@ void stelleWiederHer(Database& con, Database& conBackup, const Tabelle& t)
 }
 
 // The same for a table without an index on its key: an update by key would read the whole table
-// for every saved row (minutes for a large collection), so the table is read once and every row
+// for every saved row (seconds for a large collection), so the table is read once and every row
 // whose key was saved is updated by its row number.
 void stelleWiederHerOhneIndex(Database& con, Database& conBackup, const Tabelle& t)
 {
@@ -109,8 +109,8 @@ void stelleWiederHerOhneIndex(Database& con, Database& conBackup, const Tabelle&
     }
     QList<QPair<QString, QString>> treffer; // row number, key
     {
-        SqlQuery zeile
-            = con.query(QStringLiteral("select rowid, ") + t.schluessel + QStringLiteral(" from ") + t.haupt);
+        SqlQuery zeile = con.query(QStringLiteral("select rowid, ") + t.schluessel + QStringLiteral(" from ") + t.haupt
+            + QStringLiteral(" where ") + t.schluessel + QStringLiteral(" is not null"));
         while (zeile.next()) {
             if (gesichert.contains(zeile.value(1)))
                 treffer.append({ zeile.value(0), zeile.value(1) });

@@ -32,7 +32,7 @@ ScanRun::ScanRun(AppContext& context, UpdateRunView& view, UpdateMode mode)
     , m_view(view)
     , m_mode(mode)
     , m_rwVerzeichnis(context.settings.RWVerzeichnis)
-    , m_batch(context.con, kRowsPerCommit)
+    , m_batch(context.con, kRowsPerCommit, [&dialogs = context.dialogs](const QString& text) { dialogs.error(text); })
 {
 }
 

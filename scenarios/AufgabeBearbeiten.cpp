@@ -138,6 +138,7 @@ AufgabeBearbeiten::AufgabeBearbeiten(Database& con)
 
 void AufgabeBearbeiten::lade()
 {
+    m_geladen = false;
     m_id = leseUebergabeId(m_con);
     m_settings = Settings::load(m_con);
 
@@ -149,6 +150,7 @@ void AufgabeBearbeiten::lade()
     m_marken.lade(d);
 
     m_lokBildDatei = locoPictureFile(m_settings, d.LokoHTML);
+    m_geladen = true;
 }
 
 int AufgabeBearbeiten::schwierigkeitsBild() const
@@ -235,11 +237,15 @@ SqlParams AufgabeBearbeiten::speicherParameter(const AufgabeEingaben& e) const
 
 void AufgabeBearbeiten::speichere(const AufgabeEingaben& eingaben)
 {
+    if (!m_geladen)
+        return;
     m_con.execute(updateStatement(), speicherParameter(eingaben));
 }
 
 void AufgabeBearbeiten::loesche()
 {
+    if (!m_geladen)
+        throw FkError(QStringLiteral("Die Aufgabe konnte nicht geladen werden."));
     m_con.execute(QStringLiteral("update TblAufgaben set Deleted=:Deleted where ID=:ID"),
         { { QStringLiteral("Deleted"), QStringLiteral("1") }, { QStringLiteral("ID"), m_id } });
 }

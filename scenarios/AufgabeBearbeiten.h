@@ -79,6 +79,9 @@ public:
 
     // Reads the hand-over, the settings and the scenario; sets the marks as loading does.
     void lade();
+    // Whether lade() ran to its end. Until then saving writes nothing and deleting fails: fields
+    // that were never filled would overwrite the stored row.
+    bool geladen() const { return m_geladen; }
 
     const QString& id() const { return m_id; }
     const AufgabeDaten& daten() const { return m_daten; }
@@ -107,4 +110,5 @@ private:
     AufgabeMarken m_marken;
     bool m_ausgelagert = false;
     QString m_lokBildDatei;
+    bool m_geladen = false;
 };

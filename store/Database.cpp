@@ -366,12 +366,35 @@ void Database::beginTransaction()
 
 void Database::commit()
 {
-    execute(QStringLiteral("COMMIT"));
+    try {
+        execute(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError&) {
+        // SQLite keeps the transaction open when COMMIT fails (another connection still reads, the
+        // disk is full). Left open, every later write would join it, report success and be lost.
+        try {
+            rollback();
+        } catch (const DatabaseError&) {
+            // The failed commit is the error to report.
+        }
+        throw;
+    }
 }
 
 void Database::rollback()
 {
-    execute(QStringLiteral("ROLLBACK"));
+    if (inTransaction())
+        execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 // ---- Transaction ----
@@ -395,6 +418,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_database.commit();
+    // A failed commit has rolled back already.
     m_open = false;
+    m_database.commit();
 }

@@ -81,9 +81,14 @@ public:
     QString scalar(const QString& sql, const SqlParams& params = {});
     int count(const QString& sql, const SqlParams& params = {});
 
+    // A COMMIT that fails rolls back before its error is raised, so a connection is never left
+    // inside a transaction that nothing will commit. ROLLBACK without an open transaction does nothing.
     void beginTransaction();
     void commit();
     void rollback();
+    bool inTransaction() const;
+    // How long a statement waits for another connection's lock before it fails.
+    void setBusyTimeout(int milliseconds);
 
 private:
     friend class SqlQuery;
@@ -105,7 +110,7 @@ private:
     QHash<sqlite3_stmt*, ParameterNames> m_parameterNames;
 };
 
-// Rolls back unless committed; for the few places that group writes for speed.
+// Rolls back unless committed; a failed commit has rolled back too.
 class Transaction
 {
 public:

@@ -22,6 +22,7 @@
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/DisplayText.h"
 #include "common/ui/ProgressWindow.h"
+#include "store/Backup.h"
 #include "store/Settings.h"
 
 #include <QCloseEvent>
@@ -154,9 +155,20 @@ void TFrmMain::AktualisierenClick()
     }
 }
 
-void TFrmMain::BackupSichernClick() { }
+void TFrmMain::BackupSichernClick()
+{
+    if (BackupSichern(m_context.con, m_conBackup, m_context.programFolder, m_context.dialogs)
+        == SicherungsErgebnis::Erledigt)
+        ZeigeStatistik();
+}
 
-void TFrmMain::WiederherstellenClick() { }
+void TFrmMain::WiederherstellenClick()
+{
+    const SicherungsErgebnis ergebnis
+        = Wiederherstellen(m_context.con, m_conBackup, m_context.programFolder, m_context.dialogs);
+    if (ergebnis == SicherungsErgebnis::Erledigt || ergebnis == SicherungsErgebnis::Abgelehnt)
+        ZeigeStatistik();
+}
 
 void TFrmMain::ColorButton10Click()
 {

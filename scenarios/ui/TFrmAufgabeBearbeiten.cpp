@@ -239,6 +239,10 @@ void TFrmAufgabeBearbeiten::reject()
 void TFrmAufgabeBearbeiten::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A scenario that could not be loaded (the error was shown) is only closed, never written.
+    if (!m_aufgabe.geladen())
+        QMetaObject::invokeMethod(
+            this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
     platziereAnleitung();
     if (!event->spontaneous())
         zentriereDialog(*this);

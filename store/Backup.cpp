@@ -1,0 +1,222 @@
+#include "store/Backup.h"
+
+#include "common/Dialogs.h"
+#include "common/Stamps.h"
+#include "store/Database.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+// One table of the player's entries: which rows carry them, which columns travel, and the key by
+// which the restore finds the row again.
+struct Tabelle
+{
+    QString haupt;
+    QString backup;
+    QString auswahl; // the rows of the main table that carry the player's entries
+    QString schluessel;
+    QStringList spalten; // without the key
+};
+
+const Tabelle& aufgaben()
+{
+    static const Tabelle t { QStringLiteral("TblAufgaben"), QStringLiteral("TblAufgabenBackup"),
+        QStringLiteral("select * from TblAufgaben WHERE DatensatzAktualisiert <> ''"), QStringLiteral("id"),
+        { QStringLiteral("InFahrplan"), QStringLiteral("InFahrplanAufgenommen"), QStringLiteral("ZuletztGefahren"),
+            QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("NochEinmal"), QStringLiteral("NieWieder"),
+            QStringLiteral("Vorgemerkt"), QStringLiteral("Komentar"), QStringLiteral("Bewertung"),
+            QStringLiteral("AufgAbgDatum"), QStringLiteral("VorgemerktDatum"), QStringLiteral("DatensatzAktualisiert"),
+            QStringLiteral("Gespeichert") } };
+    return t;
+}
+
+const Tabelle& loks()
+{
+    static const Tabelle t { QStringLiteral("TblLoks"), QStringLiteral("TblLoksBackup"),
+        QStringLiteral("select * from TblLoks WHERE LastUpdate <> ''"), QStringLiteral("Lok"),
+        { QStringLiteral("LokInformation"), QStringLiteral("LokHandhabung"), QStringLiteral("Komentar"),
+            QStringLiteral("Deleted"), QStringLiteral("LokPDF"), QStringLiteral("UserPDF"),
+            QStringLiteral("LastUpdate") } };
+    return t;
+}
+
+const Tabelle& routen()
+{
+    static const Tabelle t { QStringLiteral("TblRouten"), QStringLiteral("TblRoutenBackup"),
+        QStringLiteral("select * from TblRouten WHERE LetzteAenderung <> ''"), QStringLiteral("RoutenNummer"),
+        { QStringLiteral("Komentar"), QStringLiteral("LetzteAenderung") } };
+    return t;
+}
+
+// Every value travels as text: a NULL column is read as an empty text and written as one.
+SqlParams werteDer(const SqlQuery& zeile, const Tabelle& t)
+{
+    SqlParams werte { { t.schluessel, zeile.value(t.schluessel) } };
+    for (const QString& spalte : t.spalten)
+        werte.append({ spalte, zeile.value(spalte) });
+    return werte;
+}
+
+void sichere(Database& con, Database& conBackup, const Tabelle& t)
+{
+    const QStringList alle = QStringList { t.schluessel } + t.spalten;
+    QStringList platzhalter;
+    for (const QString& spalte : alle)
+        platzhalter << QLatin1Char(':') + spalte;
+    const QString einfuegen = QStringLiteral("INSERT INTO ") + t.backup + QStringLiteral(" (")
+        + alle.join(QLatin1Char(',')) + QStringLiteral(") values (") + platzhalter.join(QLatin1Char(','))
+        + QLatin1Char(')');
+
+    conBackup.execute(QStringLiteral("DELETE FROM ") + t.backup);
+    SqlQuery zeile = con.query(t.auswahl);
+    while (zeile.next())
+        conBackup.execute(einfuegen, werteDer(zeile, t));
+}
+
+QString zuweisungenDer(const Tabelle& t)
+{
+    QStringList zuweisungen;
+    for (const QString& spalte : t.spalten)
+        zuweisungen << spalte + QStringLiteral("=:") + spalte;
+    return QStringLiteral("update ") + t.haupt + QStringLiteral(" set ") + zuweisungen.join(QLatin1Char(','));
+}
+
+// A saved row whose key is gone after a rebuild updates nothing.
+void stelleWiederHer(Database& con, Database& conBackup, const Tabelle& t)
+{
+    const QString aendern
+        = zuweisungenDer(t) + QStringLiteral(" where ") + t.schluessel + QStringLiteral("=:") + t.schluessel;
+    SqlQuery zeile = conBackup.query(QStringLiteral("select * from ") + t.backup);
+    while (zeile.next())
+        con.execute(aendern, werteDer(zeile, t));
+}
+
+// The same for a table without an index on its key: an update by key would read the whole table
+// for every saved row (seconds for a large collection), so the table is read once and every row
+// whose key was saved is updated by its row number.
+void stelleWiederHerOhneIndex(Database& con, Database& conBackup, const Tabelle& t)
+{
+    QHash<QString, SqlParams> gesichert;
+    {
+        SqlQuery zeile = conBackup.query(QStringLiteral("select * from ") + t.backup);
+        while (zeile.next()) {
+            SqlParams werte = werteDer(zeile, t);
+            const QString schluessel = *werte.takeFirst().value;
+            gesichert.insert(schluessel, werte);
+        }
+    }
+    QList<QPair<QString, QString>> treffer; // row number, key
+    {
+        SqlQuery zeile = con.query(QStringLiteral("select rowid, ") + t.schluessel + QStringLiteral(" from ") + t.haupt
+            + QStringLiteral(" where ") + t.schluessel + QStringLiteral(" is not null"));
+        while (zeile.next()) {
+            if (gesichert.contains(zeile.value(1)))
+                treffer.append({ zeile.value(0), zeile.value(1) });
+        }
+    }
+    const QString aendern = zuweisungenDer(t) + QStringLiteral(" where rowid=:Zeilennummer");
+    for (const auto& [zeilennummer, schluessel] : std::as_const(treffer)) {
+        SqlParams werte = gesichert.value(schluessel);
+        werte.append({ QStringLiteral("Zeilennummer"), zeilennummer });
+        con.execute(aendern, werte);
+    }
+}
+
+QString fehlerText(const std::exception& e)
+{
+    if (const auto* fk = dynamic_cast<const FkError*>(&e))
+        return fk->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void oeffneBackup(Database& conBackup, const QString& programFolder)
+{
+    if (!conBackup.isOpen())
+        conBackup.open(backupDateiIn(programFolder));
+}
+
+} // namespace
+
+QString backupDateiIn(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("FKD_Backup.s3db");
+}
+
+SicherungsErgebnis BackupSichern(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs)
+{
+    try {
+        oeffneBackup(conBackup, programFolder);
+        if (con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben")) == 0) {
+            dialogs.warning(QStringLiteral("Keine Daten vorhanden zum Sichern."));
+            return SicherungsErgebnis::KeineDaten;
+        }
+    } catch (const std::exception& e) {
+        dialogs.error(fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+    if (dialogs.FrageDialog(QStringLiteral("Daten Sichern"), QStringLiteral("Wirklich?"), DialogKind::Warning,
+            DialogButtons::YesNo, CaptionSet::jaNein())
+        == DialogAnswer::No)
+        return SicherungsErgebnis::Abgelehnt;
+
+    // The previous backup goes only together with the new one's last row.
+    try {
+        Transaction transaktion(conBackup);
+        sichere(con, conBackup, aufgaben());
+        sichere(con, conBackup, loks());
+        sichere(con, conBackup, routen());
+        transaktion.commit();
+    } catch (const std::exception& e) {
+        dialogs.error(QStringLiteral("Die Daten konnten nicht gesichert werden, die letzte Sicherung bleibt "
+                                     "unverändert.\r\n")
+            + fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+
+    // The date claims a backup only once it is stored.
+    try {
+        Transaction transaktion(con);
+        con.execute(QStringLiteral("DELETE FROM TblBackupDatum"));
+        con.execute(QStringLiteral("INSERT INTO TblBackupDatum (BackupDatum) values (:BackupDatum)"),
+            { { QStringLiteral("BackupDatum"), stampNow() } });
+        transaktion.commit();
+    } catch (const std::exception& e) {
+        dialogs.error(
+            QStringLiteral("Die Daten sind gesichert, das Datum der Sicherung konnte nicht eingetragen werden.\r\n")
+            + fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+
+    dialogs.information(QStringLiteral("Daten gesichert"));
+    return SicherungsErgebnis::Erledigt;
+}
+
+SicherungsErgebnis Wiederherstellen(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs)
+{
+    try {
+        oeffneBackup(conBackup, programFolder);
+    } catch (const std::exception& e) {
+        dialogs.error(fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+    if (dialogs.FrageDialog(QStringLiteral("Daten wiederherstellen"), QStringLiteral("Wirklich?"), DialogKind::Warning,
+            DialogButtons::YesNo, CaptionSet::jaNein())
+        == DialogAnswer::No)
+        return SicherungsErgebnis::Abgelehnt;
+
+    try {
+        Transaction transaktion(con);
+        stelleWiederHer(con, conBackup, routen());
+        stelleWiederHer(con, conBackup, loks());
+        stelleWiederHerOhneIndex(con, conBackup, aufgaben());
+        transaktion.commit();
+    } catch (const std::exception& e) {
+        dialogs.error(QStringLiteral("Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n")
+            + fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+    dialogs.information(QStringLiteral("Daten sind wiederhergestellt"));
+    return SicherungsErgebnis::Erledigt;
+}

@@ -1,5 +1,5 @@
+#include "ScenarioRows.h"
 #include "TestContext.h"
-#include "editor_Zeilen.h"
 
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace scenariorows;
+
 const QDateTime kJetzt(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QString kJetztStempel = QStringLiteral("2024-03-05 14:07:09");
 const QString kAlterStempel = QStringLiteral("2020-01-02 03:04:05");
@@ -24,10 +26,10 @@ protected:
     EditorTest()
     {
         setMomentForTesting(kJetzt);
-        fuegeRouteEin(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
-        fuegeLokEin(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"),
+        addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
+        addLoco(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"),
             QStringLiteral("\\Assets\\P\\Q\\LocoInformation"));
-        fuegeAufgabeEin(t.con, zeile);
+        addScanned(t.con, zeile);
     }
 
     std::unique_ptr<TFrmAufgabeBearbeiten> oeffne()
@@ -47,10 +49,10 @@ protected:
     static void click(QWidget& window, const char* name) { control<QCheckBox>(window, name)->click(); }
     static void schliesse(QWidget& window) { control<QPushButton>(window, "Speichern")->click(); }
 
-    QString wert(const char* name) { return spalte(t.con, zeile.id(), QString::fromLatin1(name)); }
+    QString wert(const char* name) { return columnOf(t.con, zeile.id(), QString::fromLatin1(name)); }
 
     TestContext t;
-    AufgabeZeile zeile;
+    ScannedScenario zeile;
 };
 
 // The rules of the four mark boxes, each row of the table from a fitting start.
@@ -81,11 +83,11 @@ TEST_F(EditorTest, MarkRulesFollowTheTable)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"),
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"),
             fall.aufgenommen.isEmpty() ? std::nullopt : std::optional<QString>(fall.aufgenommen));
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), fall.abgeschlossen);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("Gespeichert"), fall.gespeichert);
+        setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), fall.abgeschlossen);
+        setColumn(t.con, zeile.id(), QStringLiteral("Gespeichert"), fall.gespeichert);
         auto editor = oeffne();
         EXPECT_FALSE(editor->aufgabe().marken().geaendert());
         for (const char* box : fall.clicks)
@@ -111,8 +113,8 @@ TEST_F(EditorTest, BookmarkBoxChangesItsLabel)
 
 TEST_F(EditorTest, LoadsAllFields)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Komentar"), QStringLiteral("Schön's Wetter"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("Komentar"), QStringLiteral("Schön's Wetter"));
+    setColumn(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), kAlterStempel);
     auto editor = oeffne();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Aufgabe Bearbeiten"));
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit8")->text(), zeile.name);
@@ -149,11 +151,11 @@ TEST_F(EditorTest, LoadsAllFields)
 
 TEST_F(EditorTest, CompletedScenarioLoadsHiddenAndKeepsItsDatesOnSave)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), QStringLiteral("2021-06-07 08:09:10"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Gespeichert"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), QStringLiteral("2021-06-07 08:09:10"));
+    setColumn(t.con, zeile.id(), QStringLiteral("Gespeichert"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), QStringLiteral("1"));
     auto editor = oeffne();
     EXPECT_TRUE(ticked(*editor, "CheckBox3"));
     EXPECT_TRUE(control<QCheckBox>(*editor, "CheckBox3")->isHidden());
@@ -186,16 +188,16 @@ TEST_F(EditorTest, NewlyCompletedScenarioGetsTheCurrentStamp)
 
 TEST_F(EditorTest, TimetableOnCompletedScenarioClearsTheCompletion)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), kAlterStempel);
     auto editor = oeffne();
     click(*editor, "CheckBox2");
     t.dialogs.answer(DialogAnswer::Yes);
     schliesse(*editor);
     EXPECT_EQ(wert("AufgabeAbgeschlossen"), QStringLiteral("0"));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("ZuletztGefahren")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("ZuletztGefahren")));
     EXPECT_EQ(wert("InFahrplan"), QStringLiteral("1"));
     EXPECT_EQ(wert("InFahrplanAufgenommen"), kJetztStempel);
 }
@@ -218,8 +220,8 @@ TEST_F(EditorTest, TimetableEntryKeepsItsDateUnlessNewlyAdded)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"), fall.aufgenommen);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"), fall.aufgenommen);
         auto editor = oeffne();
         if (fall.klicke) {
             click(*editor, "CheckBox2");
@@ -232,8 +234,8 @@ TEST_F(EditorTest, TimetableEntryKeepsItsDateUnlessNewlyAdded)
 
 TEST_F(EditorTest, BookmarkDateChangesOnlyWithTheBookmark)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), kAlterStempel);
     {
         auto editor = oeffne();
         EXPECT_TRUE(ticked(*editor, "CheckBox1"));
@@ -251,22 +253,22 @@ TEST_F(EditorTest, BookmarkDateChangesOnlyWithTheBookmark)
     }
     {
         // Ticked and unticked again: no change to the bookmark.
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), std::nullopt);
+        setColumn(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), std::nullopt);
         auto editor = oeffne();
         click(*editor, "CheckBox1");
         click(*editor, "CheckBox1");
         t.dialogs.answer(DialogAnswer::Yes);
         schliesse(*editor);
-        EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
+        EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
     }
 }
 
 TEST_F(EditorTest, ClosingWithoutChangesWritesDefaultsWithoutAsking)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Bewertung"), std::nullopt);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Schwierigkeitsgrad"), std::nullopt);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Startpunkt"), QString());
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("NieWieder"), QString());
+    setColumn(t.con, zeile.id(), QStringLiteral("Bewertung"), std::nullopt);
+    setColumn(t.con, zeile.id(), QStringLiteral("Schwierigkeitsgrad"), std::nullopt);
+    setColumn(t.con, zeile.id(), QStringLiteral("Startpunkt"), QString());
+    setColumn(t.con, zeile.id(), QStringLiteral("NieWieder"), QString());
     auto editor = oeffne();
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit10")->text(), QStringLiteral("Nicht definiert"));
     EXPECT_TRUE(control<QLabel>(*editor, "Image1")->pixmap().isNull());
@@ -278,8 +280,8 @@ TEST_F(EditorTest, ClosingWithoutChangesWritesDefaultsWithoutAsking)
     EXPECT_EQ(wert("Startpunkt"), QStringLiteral("Nicht definiert"));
     EXPECT_EQ(wert("NieWieder"), QStringLiteral("0"));
     EXPECT_EQ(wert("DatensatzAktualisiert"), kJetztStempel);
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
     EXPECT_EQ(wert("Beschreibung"), zeile.beschreibung);
     EXPECT_EQ(wert("Aufgabendauer"), QStringLiteral("45"));
 }
@@ -314,7 +316,7 @@ TEST_F(EditorTest, RatingKeepsAnyStoredText)
 {
     for (const QString& bewertung : { QStringLiteral("7"), QStringLiteral("15"), QStringLiteral("sehr gut") }) {
         SCOPED_TRACE(bewertung.toStdString());
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("Bewertung"), bewertung);
+        setColumn(t.con, zeile.id(), QStringLiteral("Bewertung"), bewertung);
         auto editor = oeffne();
         auto* combo = control<QComboBox>(*editor, "ComboBox6");
         EXPECT_EQ(combo->count(), 11);
@@ -355,7 +357,7 @@ TEST_F(EditorTest, DeletingMarksOnlyDeleted)
 TEST_F(EditorTest, MovedOutNoticeAndLocoPicture)
 {
     const QString rw = t.folder(QStringLiteral("RW"));
-    schreibeSystemDaten(t.con, rw, t.folder(QStringLiteral("Out")) + QLatin1Char('/'));
+    writeSettings(t.con, rw, t.folder(QStringLiteral("Out")) + QLatin1Char('/'));
     {
         auto editor = oeffne();
         EXPECT_TRUE(editor->aufgabe().ausgelagert());
@@ -365,8 +367,8 @@ TEST_F(EditorTest, MovedOutNoticeAndLocoPicture)
         EXPECT_FALSE(control<QLabel>(*editor, "ImgLokBild")->pixmap().isNull());
     }
     // Folder and file names are matched without regard to case.
-    schreibeDatei(rw + QStringLiteral("/content/routes/R1/routeproperties.xml"), "<x/>");
-    schreibePng(rw + QStringLiteral("/Assets/P/Q/LocoInformation/image.png"));
+    writeFile(rw + QStringLiteral("/content/routes/R1/routeproperties.xml"), "<x/>");
+    writePng(rw + QStringLiteral("/Assets/P/Q/LocoInformation/image.png"));
     auto editor = oeffne();
     EXPECT_FALSE(editor->aufgabe().ausgelagert());
     EXPECT_TRUE(control<QLabel>(*editor, "AusgelagertText")->isHidden());

@@ -1,5 +1,5 @@
+#include "ScenarioRows.h"
 #include "TestContext.h"
-#include "editor_Zeilen.h"
 
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/AufgabenSuche.h"
@@ -14,26 +14,27 @@
 
 namespace {
 
+using namespace scenariorows;
+
 class FinderTest : public ::testing::Test
 {
 protected:
     FinderTest()
     {
-        fuegeRouteEin(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
-        fuegeLokEin(
-            t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"), QStringLiteral("\\Assets\\P\\Q\\Info"));
-        fuegeLokEin(t.con, QStringLiteral("V 200"), QStringLiteral("Diesel"));
+        addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
+        addLoco(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"), QStringLiteral("\\Assets\\P\\Q\\Info"));
+        addLoco(t.con, QStringLiteral("V 200"), QStringLiteral("Diesel"));
     }
 
     // Adds a scenario with the name and returns its id; "aendere" adjusts the row first.
-    QString neu(const QString& name, std::function<void(AufgabeZeile&)> aendere = {})
+    QString neu(const QString& name, std::function<void(ScannedScenario&)> aendere = {})
     {
-        AufgabeZeile z;
+        ScannedScenario z;
         z.scenario = QStringLiteral("S%1").arg(++m_nummer);
         z.name = name;
         if (aendere)
             aendere(z);
-        fuegeAufgabeEin(t.con, z);
+        addScanned(t.con, z);
         return z.id();
     }
 
@@ -63,16 +64,16 @@ TEST_F(FinderTest, WithoutFiltersListsManagedScenariosWithLocoAndNoMissingValue)
 {
     neu(QStringLiteral("Bravo"));
     neu(QStringLiteral("alpha"));
-    neu(QStringLiteral("Charlie"), [](AufgabeZeile& z) { z.lok = QStringLiteral("V 200"); });
-    neu(QStringLiteral("Ohne Lokzeile"), [](AufgabeZeile& z) { z.lok = QStringLiteral("Keine Lok ausgewählt"); });
+    neu(QStringLiteral("Charlie"), [](ScannedScenario& z) { z.lok = QStringLiteral("V 200"); });
+    neu(QStringLiteral("Ohne Lokzeile"), [](ScannedScenario& z) { z.lok = QStringLiteral("Keine Lok ausgewählt"); });
     const QString nie = neu(QStringLiteral("Nie wieder"));
-    setzeSpalte(t.con, nie, QStringLiteral("NieWieder"), QStringLiteral("1"));
+    setColumn(t.con, nie, QStringLiteral("NieWieder"), QStringLiteral("1"));
     const QString geloescht = neu(QStringLiteral("Geloescht"));
-    setzeSpalte(t.con, geloescht, QStringLiteral("Deleted"), QStringLiteral("1"));
+    setColumn(t.con, geloescht, QStringLiteral("Deleted"), QStringLiteral("1"));
     // A missing value in any filtered column hides the row even while its filter is empty.
     for (const char* spalte : { "Wetter", "Jahreszeit", "ScenarioClass", "Neu", "Deleted" }) {
         const QString id = neu(QStringLiteral("Fehlt %1").arg(QLatin1String(spalte)));
-        setzeSpalte(t.con, id, QString::fromLatin1(spalte), std::nullopt);
+        setColumn(t.con, id, QString::fromLatin1(spalte), std::nullopt);
     }
     // Names sort byte by byte, capitals first.
     EXPECT_EQ(suche({}), (QStringList { QStringLiteral("Bravo"), QStringLiteral("Charlie"), QStringLiteral("alpha") }));
@@ -103,12 +104,12 @@ TEST_F(FinderTest, StatementHasEveryConditionBoundAndRangesOnlyWhenChosen)
 TEST_F(FinderTest, ClassAndMarkFiltersMatchByContainment)
 {
     neu(QStringLiteral("A Standard"));
-    neu(QStringLiteral("B Fahrplan"), [](AufgabeZeile& z) { z.klasse = QStringLiteral("Standard mit Fahrplan"); });
-    neu(QStringLiteral("C Karriere"), [](AufgabeZeile& z) { z.klasse = QStringLiteral("Karriere"); });
+    neu(QStringLiteral("B Fahrplan"), [](ScannedScenario& z) { z.klasse = QStringLiteral("Standard mit Fahrplan"); });
+    neu(QStringLiteral("C Karriere"), [](ScannedScenario& z) { z.klasse = QStringLiteral("Karriere"); });
     const QString imFahrplan = neu(QStringLiteral("D im Fahrplan"));
-    setzeSpalte(t.con, imFahrplan, QStringLiteral("InFahrplan"), QStringLiteral("1"));
-    setzeSpalte(t.con, imFahrplan, QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
-    neu(QStringLiteral("E neu"), [](AufgabeZeile& z) { z.neu = QStringLiteral("1"); });
+    setColumn(t.con, imFahrplan, QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, imFahrplan, QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
+    neu(QStringLiteral("E neu"), [](ScannedScenario& z) { z.neu = true; });
 
     AufgabenFilter f;
     f.aufgArt = QStringLiteral("Standard");
@@ -132,7 +133,7 @@ TEST_F(FinderTest, DurationBucketEdges)
 {
     for (const char* dauer : { "30", "31", "180", "181", "400", "401" })
         neu(QStringLiteral("Dauer %1").arg(QLatin1String(dauer)),
-            [dauer](AufgabeZeile& z) { z.dauer = QLatin1String(dauer); });
+            [dauer](ScannedScenario& z) { z.dauer = QLatin1String(dauer); });
     const QList<std::pair<QString, QStringList>> faelle = {
         { QStringLiteral("0 - 30 Minuten"), { QStringLiteral("Dauer 30") } },
         { QStringLiteral("31 - 60 Minuten"), { QStringLiteral("Dauer 31") } },
@@ -150,7 +151,7 @@ TEST_F(FinderTest, StartHourBucketEdges)
 {
     for (const char* zeit : { "07:59", "08:00", "08:59", "09:00" })
         neu(QStringLiteral("Start %1").arg(QLatin1String(zeit)),
-            [zeit](AufgabeZeile& z) { z.startZeit = QLatin1String(zeit); });
+            [zeit](ScannedScenario& z) { z.startZeit = QLatin1String(zeit); });
     AufgabenFilter f;
     f.startZeit = QStringLiteral("08:00 - 08:59 Uhr");
     EXPECT_EQ(suche(f), (QStringList { QStringLiteral("Start 08:00"), QStringLiteral("Start 08:59") }));
@@ -183,12 +184,13 @@ TEST_F(FinderTest, NameFragment)
 
 TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
 {
-    neu(QStringLiteral("Zeta"), [](AufgabeZeile& z) { z.wetter = QStringLiteral("Regen"); });
-    const QString erste = neu(QStringLiteral("Alpha"), [](AufgabeZeile& z) { z.schwierigkeit = QStringLiteral("3"); });
+    neu(QStringLiteral("Zeta"), [](ScannedScenario& z) { z.wetter = QStringLiteral("Regen"); });
+    const QString erste
+        = neu(QStringLiteral("Alpha"), [](ScannedScenario& z) { z.schwierigkeit = QStringLiteral("3"); });
     const QString ohneWetter = neu(QStringLiteral("Ohne Wetter"));
-    setzeSpalte(t.con, ohneWetter, QStringLiteral("Wetter"), std::nullopt);
-    setzeSpalte(t.con, erste, QStringLiteral("InFahrplan"), QStringLiteral("1"));
-    setzeSpalte(t.con, erste, QStringLiteral("Gespeichert"), QString());
+    setColumn(t.con, ohneWetter, QStringLiteral("Wetter"), std::nullopt);
+    setColumn(t.con, erste, QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, erste, QStringLiteral("Gespeichert"), QString());
 
     TFrmAufgaben finder(t.context);
     EXPECT_EQ(finder.windowTitle(), QStringLiteral("Aufgaben"));
@@ -220,7 +222,7 @@ TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
     // A difficulty without a picture shows none, never the previous scenario's.
     waehle(finder, "ComboWetter", QStringLiteral("Regen"));
     EXPECT_EQ(liste->currentText(), QStringLiteral("Zeta"));
-    setzeSpalte(t.con, erste, QStringLiteral("Schwierigkeitsgrad"), QStringLiteral("7"));
+    setColumn(t.con, erste, QStringLiteral("Schwierigkeitsgrad"), QStringLiteral("7"));
     control<QPushButton>(finder, "ColorButton3")->click();
     EXPECT_EQ(control<QComboBox>(finder, "ComboWetter")->currentIndex(), -1);
     EXPECT_EQ(liste->currentText(), QStringLiteral("Alpha"));
@@ -251,7 +253,7 @@ TEST_F(FinderTest, RoutePictureFromSimulatorOrMovedOutFolder)
 {
     const QString rw = t.folder(QStringLiteral("RW"));
     const QString out = t.folder(QStringLiteral("Out")) + QLatin1Char('/');
-    schreibeSystemDaten(t.con, rw, out);
+    writeSettings(t.con, rw, out);
     neu(QStringLiteral("Alpha"));
 
     AufgabenDetail d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
@@ -259,15 +261,15 @@ TEST_F(FinderTest, RoutePictureFromSimulatorOrMovedOutFolder)
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Fehlt);
     EXPECT_TRUE(d.lokBildDatei.isEmpty());
 
-    schreibePng(out + QStringLiteral("R1/RouteInformation/image.png"));
+    writePng(out + QStringLiteral("R1/RouteInformation/image.png"));
     d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Datei);
     EXPECT_TRUE(d.routenBildDatei.startsWith(QDir(out).absolutePath()));
 
     // The simulator's own picture comes first; one whose first line lacks "PNG" is damaged.
-    schreibeDatei(rw + QStringLiteral("/Content/Routes/R1/RouteProperties.xml"), "<x/>");
-    schreibeDatei(rw + QStringLiteral("/Content/Routes/R1/RouteInformation/image.png"), "JFIF\r\nPNG");
-    schreibePng(rw + QStringLiteral("/Assets/P/Q/Info/image.png"));
+    writeFile(rw + QStringLiteral("/Content/Routes/R1/RouteProperties.xml"), "<x/>");
+    writeFile(rw + QStringLiteral("/Content/Routes/R1/RouteInformation/image.png"), "JFIF\r\nPNG");
+    writePng(rw + QStringLiteral("/Assets/P/Q/Info/image.png"));
     d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
     EXPECT_FALSE(d.ausgelagert);
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Defekt);

@@ -8,6 +8,9 @@
 #include "store/Handover.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,9 +59,215 @@ protected:
         Q_EMIT box->activated(index);
     }
 
+    // The text of the one label that stands for the control (its buddy).
+    static QString labelFor(QWidget& window, const QWidget* control)
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == control)
+                texts << label->text();
+        }
+        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
+        return texts.value(0);
+    }
+    static QStringList items(QWidget& window, const char* combo)
+    {
+        QStringList texts;
+        auto* box = control<QComboBox>(window, combo);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    static void focus(QWidget* widget, QEvent::Type type)
+    {
+        QFocusEvent event(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
     TestContext t;
     int m_nummer = 0;
 };
+
+TEST_F(FinderTest, EveryFixedTextOfTheWindow)
+{
+    TFrmAufgaben finder(t.context);
+    EXPECT_EQ(finder.windowTitle(), QStringLiteral("Aufgaben"));
+    const QList<std::pair<const char*, QString>> knoepfe = {
+        { "ColorButton3", QStringLiteral("Einschränkungen aufheben") },
+        { "Button1", QStringLiteral("Suchen") },
+        { "ColorButton1", QStringLiteral("Bearbeiten") },
+        { "ColorButton2", QStringLiteral("Schließen") },
+    };
+    for (const auto& [name, text] : knoepfe) {
+        auto* knopf = control<QPushButton>(finder, name);
+        EXPECT_EQ(knopf->text(), text) << name;
+        EXPECT_EQ(knopf->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> felder = {
+        { "ComboAufgArt", QStringLiteral("Aufgabenart") },
+        { "ComboJahrZeit", QStringLiteral("Jahreszeit") },
+        { "ComboWetter", QStringLiteral("Wetter") },
+        { "ComboAufgDauer", QStringLiteral("Dauer der Aufgabe") },
+        { "ComboDiv", QStringLiteral("Diverse Einschränkungen") },
+        { "ComboStartZeit", QStringLiteral("Startzeit") },
+        { "ComboKat", QStringLiteral("Lokkategorie") },
+        { "Edit1", QStringLiteral("Name der Aufgabe soll enthalten:") },
+        { "Edit2", QStringLiteral("Name der Aufgabe") },
+        { "Edit3", QStringLiteral("Name der Route:") },
+        { "Edit4", QStringLiteral("Aufgaben Nr:") },
+        { "Edit5", QStringLiteral("Routen Nr:") },
+        { "Edit6", QStringLiteral("Aufgabenart:") },
+        { "Edit7", QStringLiteral("Aufgabendauer:") },
+        { "Label23", QStringLiteral("Startzeit:") },
+        { "Label14", QStringLiteral("Im Fahrplan :") },
+        { "Label15", QStringLiteral("Aufgabe abgeschlossen:") },
+        { "Label17", QStringLiteral("Vorgemerkt:") },
+        { "Label18", QStringLiteral("Gespeichert") },
+        { "Ausgelagert", QStringLiteral("Ausgelagert:") },
+        { "Image1", QStringLiteral("Schwierigkeitsgrad:") },
+    };
+    for (const auto& [name, text] : felder) {
+        auto* feld = control<QWidget>(finder, name);
+        EXPECT_EQ(labelFor(finder, feld), text) << name;
+        EXPECT_EQ(feld->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> beschriftungen = {
+        { "LabelTitel", QStringLiteral("Aufgabe finden") },
+        { "Label1", QStringLiteral("Auswahl einschränken:") },
+        { "LabelMinutenFilter", QStringLiteral("Minuten") },
+        { "LabelDauer", QStringLiteral("Minuten") },
+        { "LabelStart", QStringLiteral("Uhr") },
+        { "Panel14", QStringLiteral("Route") },
+    };
+    for (const auto& [name, erwartet] : beschriftungen)
+        EXPECT_EQ(text(finder, name), erwartet) << name;
+
+    EXPECT_EQ(items(finder, "ComboAufgArt"), (QStringList { QStringLiteral("Karriere"), QStringLiteral("Standard") }));
+    EXPECT_EQ(items(finder, "ComboJahrZeit"),
+        (QStringList { QStringLiteral("Frühling"), QStringLiteral("Sommer"), QStringLiteral("Herbst"),
+            QStringLiteral("Winter") }));
+    EXPECT_EQ(items(finder, "ComboKat"),
+        (QStringList { QStringLiteral("Dampflok"), QStringLiteral("Diesel"), QStringLiteral("Electric") }));
+    EXPECT_EQ(items(finder, "ComboDiv"),
+        (QStringList { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
+            QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
+            QStringLiteral("Gespeicherte Aufgaben") }));
+    EXPECT_EQ(items(finder, "ComboAufgDauer"),
+        (QStringList { QStringLiteral("0 - 30 Minuten"), QStringLiteral("31 - 60 Minuten"),
+            QStringLiteral("61 - 90 Minuten"), QStringLiteral("91 - 120 Minuten"), QStringLiteral("121 - 150 Minuten"),
+            QStringLiteral("151 - 180 Minuten"), QStringLiteral("über 181 Minuten") }));
+    const QStringList stunden = items(finder, "ComboStartZeit");
+    ASSERT_EQ(stunden.size(), 24);
+    EXPECT_EQ(stunden[0], QStringLiteral("00:00 - 00:59 Uhr"));
+    EXPECT_EQ(stunden[9], QStringLiteral("09:00 - 09:59 Uhr"));
+    EXPECT_EQ(stunden[23], QStringLiteral("23:00 - 23:59 Uhr"));
+}
+
+// Every filter picked in the window narrows the list at once.
+TEST_F(FinderTest, EachFilterPickedInTheWindow)
+{
+    const QString a = neu(QStringLiteral("A gespeichert"));
+    setColumn(t.con, a, QStringLiteral("Gespeichert"), QStringLiteral("1"));
+    const QString b = neu(QStringLiteral("B abgeschlossen"), [](ScannedScenario& z) {
+        z.jahreszeit = QStringLiteral("Winter");
+        z.wetter = QStringLiteral("Schnee");
+    });
+    setColumn(t.con, b, QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    neu(QStringLiteral("C Diesel im Herbst"), [](ScannedScenario& z) {
+        z.jahreszeit = QStringLiteral("Herbst");
+        z.lok = QStringLiteral("V 200");
+        z.klasse = QStringLiteral("Karriere");
+    });
+    neu(QStringLiteral("D Frühling"), [](ScannedScenario& z) { z.jahreszeit = QStringLiteral("Frühling"); });
+
+    struct Fall
+    {
+        const char* combo;
+        QString item;
+        QStringList erwartet;
+    };
+    const QList<Fall> faelle = {
+        { "ComboDiv", QStringLiteral("Gespeicherte Aufgaben"), { QStringLiteral("A gespeichert") } },
+        { "ComboDiv", QStringLiteral("Abgeschlossene ausschließen"),
+            { QStringLiteral("A gespeichert"), QStringLiteral("C Diesel im Herbst"), QStringLiteral("D Frühling") } },
+        { "ComboJahrZeit", QStringLiteral("Winter"), { QStringLiteral("B abgeschlossen") } },
+        { "ComboJahrZeit", QStringLiteral("Herbst"), { QStringLiteral("C Diesel im Herbst") } },
+        { "ComboJahrZeit", QStringLiteral("Frühling"), { QStringLiteral("D Frühling") } },
+        { "ComboWetter", QStringLiteral("Schnee"), { QStringLiteral("B abgeschlossen") } },
+        { "ComboKat", QStringLiteral("Diesel"), { QStringLiteral("C Diesel im Herbst") } },
+        { "ComboAufgArt", QStringLiteral("Karriere"), { QStringLiteral("C Diesel im Herbst") } },
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.item.toStdString());
+        TFrmAufgaben finder(t.context);
+        EXPECT_EQ(control<QComboBox>(finder, "ComboBox1")->count(), 4);
+        waehle(finder, fall.combo, fall.item);
+        EXPECT_EQ(items(finder, "ComboBox1"), fall.erwartet);
+        EXPECT_EQ(text(finder, "LabelGefunden"),
+            QStringLiteral("Ich habe %1 Aufgabe(n) Gefunden !").arg(fall.erwartet.size()));
+        EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), fall.erwartet.first());
+    }
+}
+
+TEST_F(FinderTest, NameFieldEmptiesOnEnteringAndSearchesOnLeaving)
+{
+    neu(QStringLiteral("Alpha"));
+    neu(QStringLiteral("Beta"));
+    TFrmAufgaben finder(t.context);
+    auto* edit1 = control<QLineEdit>(finder, "Edit1");
+    edit1->setText(QStringLiteral("alt"));
+    focus(edit1, QEvent::FocusIn);
+    EXPECT_EQ(edit1->text(), QString());
+    edit1->setText(QStringLiteral("bet"));
+    EXPECT_EQ(items(finder, "ComboBox1").size(), 2);
+    focus(edit1, QEvent::FocusOut);
+    EXPECT_EQ(items(finder, "ComboBox1"), QStringList { QStringLiteral("Beta") });
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), QStringLiteral("Beta"));
+
+    // Lifting the restrictions empties the name fragment too and lists everything again.
+    waehle(finder, "ComboJahrZeit", QStringLiteral("Winter"));
+    EXPECT_TRUE(items(finder, "ComboBox1").isEmpty());
+    control<QPushButton>(finder, "ColorButton3")->click();
+    EXPECT_EQ(edit1->text(), QString());
+    EXPECT_EQ(control<QComboBox>(finder, "ComboJahrZeit")->currentIndex(), -1);
+    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+}
+
+TEST_F(FinderTest, SameNameShowsAndEditsTheFirstStoredRow)
+{
+    const QString erste = neu(QStringLiteral("Doppelt"), [](ScannedScenario& z) {
+        z.route = QStringLiteral("R9");
+        z.dauer = QStringLiteral("10");
+    });
+    const QString zweite = neu(QStringLiteral("Doppelt"), [](ScannedScenario& z) { z.dauer = QStringLiteral("99"); });
+    ASSERT_NE(erste, zweite);
+    TFrmAufgaben finder(t.context);
+    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Doppelt"), QStringLiteral("Doppelt") }));
+    auto* liste = control<QComboBox>(finder, "ComboBox1");
+    liste->setCurrentIndex(1);
+    Q_EMIT liste->activated(1);
+    EXPECT_EQ(finder.gezeigteId(), erste);
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit7")->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit5")->text(), QStringLiteral("R9"));
+    t.dialogs.onNextModal([](QObject&) {});
+    control<QPushButton>(finder, "ColorButton1")->click();
+    EXPECT_EQ(leseUebergabeId(t.con), erste);
+}
+
+TEST_F(FinderTest, EscDoesNotCloseTheWindowOnlySchliessenDoes)
+{
+    neu(QStringLiteral("Alpha"));
+    TFrmAufgaben finder(t.context);
+    finder.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&finder, &esc);
+    EXPECT_TRUE(finder.isVisible());
+    finder.close();
+    EXPECT_TRUE(finder.isVisible());
+    control<QPushButton>(finder, "ColorButton2")->click();
+    EXPECT_FALSE(finder.isVisible());
+    EXPECT_EQ(finder.result(), QDialog::Accepted);
+}
 
 TEST_F(FinderTest, WithoutFiltersListsManagedScenariosWithLocoAndNoMissingValue)
 {

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,9 +53,157 @@ protected:
 
     QString wert(const char* name) { return columnOf(t.con, zeile.id(), QString::fromLatin1(name)); }
 
+    // The text of the one label that stands for the control (its buddy).
+    static QString labelFor(QWidget& window, const QWidget* control)
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == control)
+                texts << label->text();
+        }
+        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
+        return texts.value(0);
+    }
+    static void esc(QWidget& window)
+    {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
     TestContext t;
     ScannedScenario zeile;
 };
+
+TEST_F(EditorTest, EveryFixedTextOfTheWindow)
+{
+    auto editor = oeffne();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Aufgabe Bearbeiten"));
+    const QList<std::pair<const char*, QString>> knoepfe = {
+        { "Speichern", QStringLiteral("Schließen") },
+        { "ColorButton1", QStringLiteral("Aufgabe Löschen") },
+        { "ColorButton2", QStringLiteral("Lok-Information") },
+        { "ColorButton3", QStringLiteral("Diese Aufgabe spielen") },
+        { "EditXML", QStringLiteral("Edit XML") },
+        { "ColorButton4", QStringLiteral("Anleitung Loktausch") },
+        { "Button1", QStringLiteral("Schließen") },
+    };
+    for (const auto& [name, text] : knoepfe) {
+        auto* knopf = control<QAbstractButton>(*editor, name);
+        EXPECT_EQ(knopf->text(), text) << name;
+        EXPECT_EQ(knopf->accessibleName(), text) << name;
+    }
+    EXPECT_EQ(control<QWidget>(*editor, "EditXML")->toolTip(), QStringLiteral("ScenarioProperties.xml bearbeiten"));
+    EXPECT_EQ(control<QWidget>(*editor, "EditScenario")->toolTip(), QStringLiteral("ScenarioProperties.xml editieren"));
+    const QList<std::pair<const char*, QString>> felder = {
+        { "Edit9", QStringLiteral("Route: ") },
+        { "Label30", QStringLiteral("Routen Nr.:") },
+        { "Memo1", QStringLiteral("Beschreibung:") },
+        { "Memo2", QStringLiteral("Einweisung:") },
+        { "Edit10", QStringLiteral("Startpunkt:") },
+        { "Edit11", QStringLiteral("Lok:") },
+        { "AufgabenArtText", QStringLiteral("Aufgaben-Art:") },
+        { "Edit12", QStringLiteral("Aufgabendatum:") },
+        { "JahreszeitText", QStringLiteral("Jahreszeit:") },
+        { "WetterText", QStringLiteral("Wetter: ") },
+        { "Edit13", QStringLiteral("Aufgabendauer:") },
+        { "Edit14", QStringLiteral("Startzeit:") },
+        { "Memo3", QStringLiteral("Kommentar:") },
+        { "ComboBox6", QStringLiteral("Eigene Bewertung:") },
+        { "Image1", QStringLiteral("Schwierigkeitsgrad:") },
+        { "CheckBox2", QStringLiteral("Im Fahrplan:") },
+        { "CheckBox4", QStringLiteral("Gespeichert") },
+        { "CheckBox3", QStringLiteral("Aufgabe abgeschlossen") },
+        { "CheckBox1", QStringLiteral("Für spätere Bearbeitung vormerken") },
+        { "Edit15", QStringLiteral("Datensatz zuletzt aktualisiert:") },
+    };
+    for (const auto& [name, text] : felder) {
+        auto* feld = control<QWidget>(*editor, name);
+        EXPECT_EQ(labelFor(*editor, feld), text) << name;
+        EXPECT_EQ(feld->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> beschriftungen = {
+        { "LabelTitel", QStringLiteral("Aufgabe bearbeiten") },
+        { "AusgelagertText", QStringLiteral("Route Ausgelagert !") },
+        { "LabelMinuten", QStringLiteral("Minuten") },
+    };
+    for (const auto& [name, erwartet] : beschriftungen)
+        EXPECT_EQ(text(*editor, name), erwartet) << name;
+    QStringList bewertungen;
+    for (int i = 0; i <= 10; ++i)
+        bewertungen << control<QComboBox>(*editor, "ComboBox6")->itemText(i);
+    EXPECT_EQ(bewertungen.join(QLatin1Char(',')), QStringLiteral("0,1,2,3,4,5,6,7,8,9,10"));
+}
+
+// Every edit the player can make sets the changed mark, so that closing asks before writing.
+TEST_F(EditorTest, EachEditSetsTheChangedMark)
+{
+    const QList<std::pair<const char*, std::function<void(QWidget&)>>> edits = {
+        { "typing a comment",
+            [](QWidget& w) {
+                control<QPlainTextEdit>(w, "Memo3")->insertPlainText(QStringLiteral("x"));
+            } },
+        { "picking a rating",
+            [](QWidget& w) {
+                control<QComboBox>(w, "ComboBox6")->setCurrentIndex(9);
+            } },
+        { "typing a rating",
+            [](QWidget& w) {
+                control<QComboBox>(w, "ComboBox6")->setEditText(QStringLiteral("9"));
+            } },
+        { "the saved box",
+            [](QWidget& w) {
+                click(w, "CheckBox4");
+            } },
+        { "the timetable box",
+            [](QWidget& w) {
+                click(w, "CheckBox2");
+            } },
+        { "the completed box",
+            [](QWidget& w) {
+                click(w, "CheckBox3");
+            } },
+        { "the bookmark box",
+            [](QWidget& w) {
+                click(w, "CheckBox1");
+            } },
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        t.dialogs.clear();
+        auto editor = oeffne();
+        ASSERT_FALSE(editor->aufgabe().marken().geaendert());
+        edit(*editor);
+        EXPECT_TRUE(editor->aufgabe().marken().geaendert());
+        t.dialogs.answer(DialogAnswer::No);
+        schliesse(*editor);
+        ASSERT_EQ(t.dialogs.shown().size(), 1);
+        EXPECT_EQ(t.dialogs.shown()[0].text, QStringLiteral("Änderungen speichern ?"));
+        EXPECT_TRUE(wert("DatensatzAktualisiert").isEmpty());
+    }
+}
+
+// Esc takes the way of "Schließen", so nothing typed is lost without the question.
+TEST_F(EditorTest, EscSavesLikeSchliessen)
+{
+    {
+        auto editor = oeffne();
+        editor->show();
+        esc(*editor);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_TRUE(t.dialogs.shown().isEmpty());
+        EXPECT_EQ(wert("DatensatzAktualisiert"), kJetztStempel);
+    }
+    setColumn(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), std::nullopt);
+    auto editor = oeffne();
+    editor->show();
+    control<QPlainTextEdit>(*editor, "Memo3")->setPlainText(QStringLiteral("Bitte behalten"));
+    t.dialogs.answer(DialogAnswer::Yes);
+    esc(*editor);
+    ASSERT_EQ(t.dialogs.shown().size(), 1);
+    EXPECT_EQ(t.dialogs.shown()[0].title, QStringLiteral("Schließen"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(wert("Komentar"), QStringLiteral("Bitte behalten"));
+}
 
 // The rules of the four mark boxes, each row of the table from a fitting start.
 TEST_F(EditorTest, MarkRulesFollowTheTable)

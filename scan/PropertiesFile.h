@@ -22,7 +22,7 @@ public:
     // read.
     void read(const QString& realPath);
     // Reads the file when there is one under exactly this path: false when there is none. With an
-    // inside folder (a real path), a symbolic link that leads out of it counts as missing too.
+    // inside folder (a path text), a symbolic link that leads out of it counts as missing too.
     // Raises FkError when it is there but cannot be read.
     bool readIfPresent(const QString& realPath, const QString& insideFolder = QString());
     // Parses what was read; the reason when the file is rejected.

@@ -45,6 +45,7 @@ UpdateOutcome ScanRun::run()
     if (n == 0) {
         m_context.dialogs.message(QStringLiteral(
             "Es befinden sich keine Routen im Railworks Routenverzeichniss !\r\nSind alle Routen ausgelagert ?"));
+        meldeUebergangeneOrdner(); // route folders may be there, only not usable
         m_view.stelleHauptfensterWiederHer();
         return UpdateOutcome::NoRoutes;
     }
@@ -107,13 +108,18 @@ UpdateOutcome ScanRun::run()
             + QStringLiteral(
                 " Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! Siehe ERRORLOG.TXT"));
     }
+    meldeUebergangeneOrdner();
+    m_view.zeigeStatistik();
+    return UpdateOutcome::Completed;
+}
+
+void ScanRun::meldeUebergangeneOrdner()
+{
     if (m_passedOverFolders > 0) {
         m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_passedOverFolders)
             + QStringLiteral(
                 " Ordner übergangen, deren Name oder Ziel nicht verwendet werden kann! Siehe ERRORLOG.TXT"));
     }
-    m_view.zeigeStatistik();
-    return UpdateOutcome::Completed;
 }
 
 void ScanRun::routenSchritt(const QString& route)

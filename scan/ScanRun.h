@@ -30,6 +30,8 @@ public:
 
 private:
     void routenSchritt(const QString& route);
+    // The closing message for the folders passed over, when there were any.
+    void meldeUebergangeneOrdner();
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     // Opens a transaction unless one is open; true when the stored ids were read again in it

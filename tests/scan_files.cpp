@@ -141,7 +141,9 @@ TEST_F(ScanFilesTest, Utf16FilesWithByteOrderMarkAreRead)
     ScenarioContent content;
     content.nameGerman = QStringLiteral("Früh über die Brücke");
     content.locoGermanLine = QStringLiteral("<German d:type=\"cDeltaString\">Lok für Güter</German>");
-    const QString text = QString::fromUtf8(scenarioXml(content));
+    // As the simulator's tools write it: the declaration names the encoding as well.
+    QString text = QString::fromUtf8(scenarioXml(content));
+    text.replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"utf-16\""));
     QByteArray littleEndian("\xFF\xFE", 2);
     QByteArray bigEndian("\xFE\xFF", 2);
     for (const QChar c : text) {

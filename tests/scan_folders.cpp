@@ -53,12 +53,21 @@ QString passedOver(int count)
 TEST_F(ScanFoldersTest, NamesTheDatabaseCannotHoldArePassedOverByName)
 {
     // Cyrillic names of one length all became "???" in Windows-1252: one id for several folders.
+    sim.addRoute(QStringLiteral("Трасса"));
+    sim.addScenario(QStringLiteral("Трасса"), QStringLiteral("S"));
+    // Its only route passed over: the run finds no routes, and says why.
+    EXPECT_EQ(runScan(t, view, true), UpdateOutcome::NoRoutes);
+    EXPECT_EQ(t.dialogs.texts().mid(2),
+        QStringList({ QStringLiteral("Es befinden sich keine Routen im Railworks Routenverzeichniss !\r\nSind alle "
+                                     "Routen ausgelagert ?"),
+            passedOver(1) }));
+    ASSERT_TRUE(QFile::remove(t.programFolder + QStringLiteral("ErrorLog.txt")));
+    t.dialogs.clear();
+
     sim.addRoute(QStringLiteral("R"));
     for (const QString& name : { QStringLiteral("Мир"), QStringLiteral("Дом"), QStringLiteral("Zug\U0001F682"),
              QStringLiteral("Ok?"), QStringLiteral("Straße") })
         sim.addScenario(QStringLiteral("R"), name);
-    sim.addRoute(QStringLiteral("Трасса"));
-    sim.addScenario(QStringLiteral("Трасса"), QStringLiteral("S"));
 
     EXPECT_EQ(runScan(t, view, true), UpdateOutcome::Completed);
     EXPECT_EQ(column(QStringLiteral("SELECT id FROM TblAufgaben ORDER BY id")),

@@ -238,6 +238,17 @@ TEST_F(ScanFoldersTest, ScenarioFolderThatCannotBeListedEndsTheRunWithItsReason)
         EXPECT_EQ(view.calls.mid(view.calls.size() - 2), QStringList({ "wiederhergestellt", "statistik" }));
         QFile::setPermissions(scenarios, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+
+    // The routes folder itself: an error, not "no routes".
+    ASSERT_TRUE(QDir(sim.root() + QStringLiteral("/Content/Routes")).removeRecursively());
+    sim.write(QStringLiteral("Content/Routes"), "not a folder");
+    t.dialogs.clear();
+    EXPECT_EQ(runScan(t, view, true), UpdateOutcome::Failed);
+    ASSERT_EQ(t.dialogs.shown().size(), 3);
+    EXPECT_TRUE(t.dialogs.shown()[2].text.startsWith(
+        QStringLiteral("Der Ordner ") + routes() + QStringLiteral(" kann nicht gelesen werden: ")))
+        << t.dialogs.shown()[2].text.toStdString();
+    EXPECT_EQ(t.con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben")), 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "common/FkError.h"
 #include "common/PathResolver.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The name with every character that Windows-1252 lacks written as <U+XXXX>, so that the error log
@@ -75,8 +77,11 @@ void LeseRoutenOrdner(PathResolver& resolver, const QString& rwVerzeichnis, cons
             continue;
         }
         const QString& name = ordner.name;
-        if (resolver.fileExists(rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + name
-                + QStringLiteral("\\RouteProperties.xml"))) {
+        const QString properties
+            = rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + name + QStringLiteral("\\RouteProperties.xml");
+        // A link that leads out of the simulator's folder is not read, so it counts as missing.
+        if (resolver.fileExists(properties)
+            && (!QFileInfo(resolver.resolve(properties)).isSymLink() || liesInside(properties, rwVerzeichnis))) {
             liste.append(name);
         } else {
             ++skippedRoutes;

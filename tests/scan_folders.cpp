@@ -156,6 +156,10 @@ TEST_F(ScanFoldersTest, NamesAndLinksThatLeaveTheirFolderArePassedOver)
     const QString linkedFile = routesFolder + QStringLiteral("R/Scenarios/LinkedFile/ScenarioProperties.xml");
     QFile::remove(linkedFile);
     const bool fileLink = QFile::link(outside + QStringLiteral("/Scenarios/S/ScenarioProperties.xml"), linkedFile);
+    // A route whose properties file leads out of the simulator counts as one without it.
+    QDir().mkpath(routesFolder + QStringLiteral("LinkedProps"));
+    const bool propsLink = QFile::link(outside + QStringLiteral("/RouteProperties.xml"),
+        routesFolder + QStringLiteral("LinkedProps/RouteProperties.xml"));
     // A link that stays inside the simulator is read.
     sim.addRoute(QStringLiteral("Real"));
     sim.addScenario(QStringLiteral("Real"), QStringLiteral("Mirror"));
@@ -176,7 +180,12 @@ TEST_F(ScanFoldersTest, NamesAndLinksThatLeaveTheirFolderArePassedOver)
         QStringList({ "R", "Real" }));
 
     const int expectedCount = (backslashNames ? 2 : 0) + (links ? 2 : 0);
-    EXPECT_EQ(t.dialogs.texts().mid(2), QStringList({ kAlleAktualisiert, passedOver(expectedCount) }));
+    QStringList closing { kAlleAktualisiert };
+    if (propsLink) {
+        closing << QStringLiteral("Es wurden 1 Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! "
+                                  "Siehe ERRORLOG.TXT");
+    }
+    EXPECT_EQ(t.dialogs.texts().mid(2), closing << passedOver(expectedCount));
     const QString log = errorLog(t);
     if (backslashNames) {
         EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes() + climbingRoute

@@ -3,6 +3,7 @@
 #include "app/ui/TFrmMain.h"
 #include "common/AppContext.h"
 #include "common/AppTitle.h"
+#include "common/ProgramFolderLock.h"
 #include "common/ui/QtDialogs.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv)
     Database con;
     Settings settings;
     QtDialogs dialogs;
+    ProgramFolderLock lock(programFolder);
+    if (!lock.tryLock()) {
+        dialogs.message(lock.message());
+        return 1;
+    }
     AppContext context { programFolder, con, settings, dialogs };
     ProgramOpener opener(context);
     context.opener = &opener;

@@ -20,11 +20,9 @@ QString zahl(qint64 value)
 
 } // namespace
 
-StatistikTexte berechneStatistik(Database& con, const QString& rwVerzeichnis)
+StatistikTexte berechneStatistik(Database& con)
 {
     StatistikTexte t;
-    t.edit1 = rwVerzeichnis;
-    t.label13 = QStringLiteral("Fahrkontor V. 1.8");
     const int routen = con.count(QStringLiteral("SELECT COUNT(*) FROM TblRouten"));
     if (routen == 0) {
         t.keineRouten = true;

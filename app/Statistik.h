@@ -7,12 +7,10 @@ class Database;
 // The overview texts of the main window, as read from the database.
 struct StatistikTexte
 {
-    QString edit1; // the simulator folder
-    QString label13; // version text
     // With no route stored only the six figure labels change, to "Kein Eintrag".
     bool keineRouten = false;
     QString label1, label2, label3, label4, label5, label6, label7, label11, label14;
     QString hint3, hint4;
 };
 
-StatistikTexte berechneStatistik(Database& con, const QString& rwVerzeichnis);
+StatistikTexte berechneStatistik(Database& con);

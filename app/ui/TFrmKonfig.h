@@ -1,12 +1,16 @@
 #pragma once
 
-#include "common/AppContext.h"
 #include "app/Konfiguration.h"
+#include "common/AppContext.h"
 #include "store/Database.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
+namespace Ui {
+class TFrmKonfig;
+}
 
 // The path configuration: the simulator's program file, the folder for moved-out routes and the
 // four external programs. Created once at start and shown whenever the main window asks for it;
@@ -16,6 +20,7 @@ class TFrmKonfig : public QDialog
     Q_OBJECT
 public:
     explicit TFrmKonfig(AppContext& context, QWidget* parent = nullptr);
+    ~TFrmKonfig() override;
 
     KonfigFelder felder() const;
 
@@ -30,17 +35,9 @@ public Q_SLOTS:
 
 private:
     void FormCreate();
-    // A label, its one-line field and, with a handler, the "..." button that picks a program.
-    QLineEdit* feld(const QString& labelName, const QString& name, const QString& beschriftung, int oben,
-        const QString& knopf, void (TFrmKonfig::*handler)());
     void waehleProgramm(QLineEdit* feld);
 
     AppContext& m_context;
+    std::unique_ptr<Ui::TFrmKonfig> m_ui;
     Database m_con2;
-    QLineEdit* m_railworksPfad = nullptr;
-    QLineEdit* m_routesOut = nullptr;
-    QLineEdit* m_textEditor = nullptr;
-    QLineEdit* m_bildEditor = nullptr;
-    QLineEdit* m_pdfReader = nullptr;
-    QLineEdit* m_htmlEditor = nullptr;
 };

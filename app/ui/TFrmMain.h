@@ -1,18 +1,19 @@
 #pragma once
 
 #include "common/AppContext.h"
+#include "common/Dialogs.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 
 #include <QDialog>
+#include <functional>
+#include <memory>
+#include <type_traits>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 class TFrmKonfig;
+namespace Ui {
+class TFrmMain;
+}
 
 // The main window: the overview of what the database holds, one button for every other window,
 // the path configuration, the database update, backup and restore, the route relocation and the
@@ -60,36 +61,31 @@ public Q_SLOTS:
     void ColorButton6Click(); // "Beenden"
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void baueTitelband();
-    void bauePfadband();
-    void baueMitte();
-    void baueKaesten();
-    void baueFussleiste();
-    QFrame* kasten(const QString& name, const QRect& lage, const QColor& farbe);
-    QLabel* beschriftung(QWidget* parent, const QString& name, const QString& text, const QRect& lage);
-    void setzeText(const QString& label, const QString& text);
+    void verbindeKnoepfe();
 
-    // The window behind a navigation button, when it is open to the user.
-    void navigiere(const QString& klasse);
-    void oeffneFenster(const QString& klasse);
+    // The guard of a navigation button, then a fresh window of the class shown modally, then the
+    // overview refreshed. Without a class (navigiere<>()) only the guard and the refresh run: the
+    // place of a window that is not part of the program yet.
+    template <typename Fenster = void> void navigiere();
+    void navigiere(const std::function<void()>& oeffne);
 
     AppContext& m_context;
+    std::unique_ptr<Ui::TFrmMain> m_ui;
     Database m_conBackup;
     TFrmKonfig* m_konfig = nullptr;
-    TFrmKonfig* m_eigeneKonfig = nullptr; // created on first use when start-up handed none over
-
-    QLineEdit* m_edit1 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_image6 = nullptr;
-    QLabel* m_image2 = nullptr;
-    QProgressBar* m_progressBar1 = nullptr;
-    QFrame* m_panel2 = nullptr;
-    QFrame* m_panel4 = nullptr;
-    QListWidget* m_listBox1 = nullptr;
-    QListWidget* m_listBox2 = nullptr;
 };
+
+template <typename Fenster> void TFrmMain::navigiere()
+{
+    navigiere([this] {
+        if constexpr (!std::is_void_v<Fenster>) {
+            // Each opening creates a fresh window, which fills itself while it is created.
+            Fenster fenster(m_context, this);
+            m_context.dialogs.showModal(fenster);
+        }
+    });
+}

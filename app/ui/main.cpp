@@ -1,7 +1,8 @@
-#include "common/AppContext.h"
+#include "app/ui/ProgramOpener.h"
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
-#include "app/ui/ProgramOpener.h"
+#include "common/AppContext.h"
+#include "common/AppTitle.h"
 #include "common/ui/QtDialogs.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // Only the name: a display name would be appended to every window caption.
-    QApplication::setApplicationName(QStringLiteral("Fahrkontor V1.8"));
+    QApplication::setApplicationName(appTitle());
 
     // The program keeps its data files beside its program file.
     const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');

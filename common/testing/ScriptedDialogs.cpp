@@ -1,5 +1,7 @@
 #include "common/testing/ScriptedDialogs.h"
 
+#include "common/AppTitle.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -43,7 +45,7 @@ DialogAnswer ScriptedDialogs::FrageDialog(
 
 void ScriptedDialogs::message(const QString& text)
 {
-    record({ QStringLiteral("message"), QStringLiteral("Fahrkontor V1.8"), text, {} });
+    record({ QStringLiteral("message"), appTitle(), text, {} });
 }
 
 void ScriptedDialogs::warning(const QString& text)

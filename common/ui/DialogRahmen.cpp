@@ -1,6 +1,8 @@
 #include "common/ui/DialogRahmen.h"
 
+#include "common/ui/FarbKasten.h"
 #include "common/ui/Farben.h"
+#include "common/ui/TitelBand.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -18,6 +21,30 @@ void setzeDialogRahmen(QDialog& dialog, const QString& caption)
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setWindowTitle(caption);
     dialog.setModal(true);
+}
+
+namespace {
+
+class EscFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Key events not taken by the focused control travel up to the window, which would reject.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ignoriereEsc(QDialog& dialog)
+{
+    dialog.installEventFilter(new EscFilter(&dialog));
 }
 
 void zentriereDialog(QDialog& dialog)
@@ -60,11 +87,8 @@ QVBoxLayout* setzeFensterAufbau(QDialog& dialog, QWidget* band, QBoxLayout* body
 
 QFrame* titelBand(QWidget* parent, const QString& name)
 {
-    auto* band = new QFrame(parent);
+    auto* band = new TitelBand(parent);
     band->setObjectName(name);
-    band->setStyleSheet(QStringLiteral("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2,"
-                                       " stop:1 %3); border-bottom: 3px solid %4; }")
-                            .arg(name, farben::titelOben.name(), farben::titelUnten.name(), farben::dunkelblau.name()));
     return band;
 }
 
@@ -89,10 +113,9 @@ QHBoxLayout* fussBand(QVBoxLayout& haupt, const QString& name)
 
 QFrame* kasten(QWidget* parent, const QString& name, const QColor& farbe)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = new FarbKasten(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid %3; border-radius: 8px; }")
-                             .arg(name, farbe.name(), farbe.darker(130).name()));
+    frame->setFarbe(farbe);
     return frame;
 }
 

@@ -19,6 +19,9 @@ class QWidget;
 
 // The frame every scenario window shares: a fixed dialog border without title-bar buttons.
 void setzeDialogRahmen(QDialog& dialog, const QString& caption);
+// Esc does nothing in the window: a window that closes only through its own button, or only
+// through "Beenden", is not closed by a key.
+void ignoriereEsc(QDialog& dialog);
 // Centres a window that is about to be shown over the window that opened it (the active one), or
 // on the screen when there is none.
 void zentriereDialog(QDialog& dialog);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
-// The colours of the main window and of the configuration window, which takes over the main
-// window's background.
+// The program's colours. Forms name them (the "farbe" of a coloured button or box), code uses the
+// constants; both read this one table.
 namespace farben {
 inline const QColor hintergrund { 0xE6, 0xEC, 0xF2 };
 inline const QColor titelOben { 0xFA, 0xFC, 0xFE };
@@ -28,4 +29,7 @@ inline const QColor backupKnopf { 0x55, 0x6B, 0x2F };
 inline const QColor neutralKnopf { 0x5A, 0x67, 0x78 };
 inline const QColor gefahrKnopf { 0xA8, 0x2E, 0x2E };
 inline const QColor fussband { 0x28, 0x3C, 0x58 };
+
+// The colour of the given name ("fahrplanKnopf"); an invalid colour for a name not in the table.
+QColor namens(const QString& name);
 } // namespace farben

@@ -1,5 +1,8 @@
 #include "common/ui/QtDialogs.h"
 
+#include "common/AppTitle.h"
+#include "common/ui/DisplayText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,14 +17,6 @@ namespace {
 QWidget* activeWindow()
 {
     return QApplication::activeWindow();
-}
-
-// Message texts use CR LF line breaks; a label wants plain line feeds.
-QString displayText(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
 }
 
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text)
@@ -86,7 +81,7 @@ DialogAnswer QtDialogs::FrageDialog(
 
 void QtDialogs::message(const QString& text)
 {
-    showBox(QMessageBox::NoIcon, QStringLiteral("Fahrkontor V1.8"), text);
+    showBox(QMessageBox::NoIcon, appTitle(), text);
 }
 
 void QtDialogs::warning(const QString& text)

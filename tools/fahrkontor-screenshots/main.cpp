@@ -3,6 +3,7 @@
 
 #include "DemoDaten.h"
 #include "Shot.h"
+#include "common/AppTitle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fahrkontor V1.8"));
+    QApplication::setApplicationName(appTitle());
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: fahrkontor-screenshots OUTPUT_DIR\n");

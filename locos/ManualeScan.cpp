@@ -29,6 +29,9 @@ void sammle(const std::filesystem::path& ordner, const QString& ordnerText, QStr
     for (; !fehler && eintrag != std::filesystem::directory_iterator(); eintrag.increment(fehler)) {
         std::error_code typFehler;
         const QString name = nameOf(eintrag->path());
+        // A link to a folder could lead back up the tree; the manuals are real folders.
+        if (eintrag->is_symlink(typFehler) && eintrag->is_directory(typFehler))
+            continue;
         if (eintrag->is_directory(typFehler))
             unterordner.emplace_back(eintrag->path(), ordnerText + name + QLatin1Char('\\'));
         else if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -4,6 +4,8 @@
 #include "tests/locos_Fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -173,6 +175,23 @@ TEST_F(LocoShed, SearchKeepsTheLocoShownAndClearingListsAll)
     // A filter box's change searches at once.
     control<QComboBox>(fenster, "ComboBox4")->setEditText(QStringLiteral("kuju"));
     EXPECT_EQ(liste->count(), 0);
+
+    // Entering and leaving the field within the window clear it and search; a message box or
+    // another window taking the focus does neither.
+    auto* suchfeld = control<QLineEdit>(fenster, "Edit1");
+    suchfeld->setText(QStringLiteral("V 2"));
+    QFocusEvent fensterWeg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(suchfeld, &fensterWeg);
+    EXPECT_EQ(liste->count(), 0);
+    QFocusEvent weiter(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(suchfeld, &weiter);
+    EXPECT_EQ(liste->count(), 1);
+    QFocusEvent fensterZurueck(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(suchfeld, &fensterZurueck);
+    EXPECT_EQ(suchfeld->text(), QStringLiteral("V 2"));
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(suchfeld, &hinein);
+    EXPECT_EQ(suchfeld->text(), QString());
 
     fenster.ClearAllFields();
     EXPECT_EQ(text(fenster, "Edit1"), QString());

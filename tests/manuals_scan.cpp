@@ -112,6 +112,15 @@ TEST_F(ManualsScan, ProgressMovesOncePerStepSizePlusOneFiles)
     EXPECT_EQ(schritte2, (QList<int> { 1, 1, 1, 100 }));
 }
 
+TEST_F(ManualsScan, LinkedFoldersAreNotFollowed)
+{
+    pdf(QStringLiteral("Sub/A.pdf"));
+    // A link back to the manuals folder would make the walk endless.
+    if (!QFile::link(resolvePath(manuals()), resolvePath(manuals() + QStringLiteral("Sub\\Zurueck"))))
+        GTEST_SKIP() << "no links here";
+    EXPECT_EQ(lauf().gesammelt, 1);
+}
+
 TEST_F(ManualsScan, MissingManualsFolderCollectsNothing)
 {
     QList<int> schritte;

@@ -7,6 +7,7 @@
 #include "locos/LokDateien.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ManualeScan.h"
+#include "locos/ui/FokusWechsel.h"
 #include "locos/ui/LokBild.h"
 #include "locos/ui/TFrmAufgabenZurLok.h"
 #include "locos/ui/TFrmLokBearbeiten.h"
@@ -106,9 +107,9 @@ void TFrmLokschuppen::setzeMemosSichtbar(bool sichtbar)
 bool TFrmLokschuppen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->Edit1) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && wechseltImFenster(*static_cast<QFocusEvent*>(event)))
             ClearSuchEdit();
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && wechseltImFenster(*static_cast<QFocusEvent*>(event)))
             SucheLok();
         else if (event->type() == QEvent::MouseButtonDblClick)
             ClearAllFields();

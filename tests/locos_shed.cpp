@@ -1,3 +1,4 @@
+#include "app/ui/TFrmMain.h"
 #include "common/PathResolver.h"
 #include "common/ui/TFrmImageList.h"
 #include "locos/ui/TFrmLokschuppen.h"
@@ -316,4 +317,19 @@ TEST_F(LocoShed, ManualsScanAsksShowsProgressAndReports)
     EXPECT_EQ(t.dialogs.shown()[2].text, QStringLiteral("PDF-Liste aktualisiert !"));
     EXPECT_EQ(control<QProgressBar>(fenster, "ProgressBar1")->value(), 100);
     EXPECT_TRUE(control<QWidget>(fenster, "Panel9")->isHidden());
+}
+
+TEST_F(LocoShed, MainWindowOpensTheShedAndRefreshesItsOverview)
+{
+    insertRow(t.con, "TblRouten", { { "RoutenNummer", QStringLiteral("R1") } });
+    TFrmMain hauptfenster(t.context);
+    ASSERT_TRUE(hauptfenster.starte());
+    t.dialogs.onNextModal([&](QObject& fenster) {
+        EXPECT_EQ(control<QComboBox>(static_cast<QWidget&>(fenster), "ComboBox1")->count(), 2);
+        insertRow(t.con, "TblAufgaben", { { "id", QStringLiteral("R1S3") } });
+    });
+    klick(hauptfenster, "ColorButton1");
+    EXPECT_EQ(t.dialogs.modalWindows(), QStringList { "TFrmLokschuppen" });
+    EXPECT_EQ(control<QLabel>(hauptfenster, "Label1")->text(),
+        QStringLiteral("Aktuell werden 1 Strecken und 3 Aufgaben verwaltet !"));
 }

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
+#include "locos/ui/TFrmLokInfo.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 
@@ -14,7 +15,7 @@ void ProgramOpener::openScenarioEditor(const QString& scenarioId, QWidget* paren
 
 void ProgramOpener::openLocoCard(const QString& locoName, QWidget* parent)
 {
-    // The loco card is not part of the program yet.
-    Q_UNUSED(locoName);
-    Q_UNUSED(parent);
+    uebergebeLok(m_context.con, locoName);
+    TFrmLokInfo card(m_context, parent);
+    m_context.dialogs.showModal(card);
 }

@@ -1,6 +1,7 @@
 #include "app/ui/TFrmMain.h"
 #include "ui_TFrmMain.h"
 
+#include "locos/ui/TFrmLokschuppen.h"
 #include "routes/ui/TFrmRouten.h"
 #include "scenarios/ui/TFrmAbgeschlossene.h"
 #include "scenarios/ui/TFrmAufgaben.h"
@@ -215,7 +216,7 @@ void TFrmMain::ColorButton4Click()
 
 void TFrmMain::ColorButton1Click()
 {
-    navigiere<>(); // TFrmLokschuppen: not part of the program yet
+    navigiere<TFrmLokschuppen>();
 }
 
 void TFrmMain::ColorButton5Click()

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The loco's picture RWVerzeichnis + LokoHTML + "\Image.png", or the placeholder picture of the
+// picture holder when there is none or it cannot be read.
+QPixmap lokBild(const QString& rwVerzeichnis, const QString& lokoHtml);

@@ -1,7 +1,7 @@
 #include "scenarios/AufgabeBearbeiten.h"
 
-#include "common/PathResolver.h"
 #include "common/Stamps.h"
+#include "scenarios/ScenarioFiles.h"
 #include "store/Handover.h"
 
 namespace {
@@ -30,13 +30,6 @@ bool vorgemerktGeladen(const AufgabeDaten& daten)
 }
 
 } // namespace
-
-int schwierigkeitsBildNummer(const QString& schwierigkeitsgrad)
-{
-    static const QStringList stufen
-        = { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") };
-    return int(stufen.indexOf(schwierigkeitsgrad)) + 1;
-}
 
 // ---- AufgabeMarken ----
 
@@ -148,56 +141,14 @@ void AufgabeBearbeiten::lade()
     m_id = leseUebergabeId(m_con);
     m_settings = Settings::load(m_con);
 
-    AufgabeDaten d;
-    SqlQuery row
-        = m_con.query(QStringLiteral("select * from TblAufgaben where ID=:ID"), { { QStringLiteral("ID"), m_id } });
-    if (row.next()) {
-        d.gefunden = true;
-        d.RoutenNummer = row.value(QStringLiteral("RoutenNummer"));
-        d.ScenarioNummer = row.value(QStringLiteral("ScenarioNummer"));
-        d.ScenarioClass = row.value(QStringLiteral("ScenarioClass"));
-        d.InFahrplan = row.value(QStringLiteral("InFahrplan"));
-        d.ScenarioName = row.value(QStringLiteral("ScenarioName"));
-        d.AufgabeAbgeschlossen = row.value(QStringLiteral("AufgabeAbgeschlossen"));
-        d.Vorgemerkt = row.value(QStringLiteral("Vorgemerkt"));
-        d.NieWieder = row.value(QStringLiteral("NieWieder"));
-        d.StartZeit = row.value(QStringLiteral("StartZeit"));
-        d.Beschreibung = row.value(QStringLiteral("Beschreibung"));
-        d.Briefing = row.value(QStringLiteral("Briefing"));
-        d.Startpunkt = row.value(QStringLiteral("Startpunkt"));
-        d.Lok = row.value(QStringLiteral("Lok"));
-        d.StartDatum = row.value(QStringLiteral("StartDatum"));
-        d.Jahreszeit = row.value(QStringLiteral("Jahreszeit"));
-        d.Wetter = row.value(QStringLiteral("Wetter"));
-        d.Schwierigkeitsgrad = row.value(QStringLiteral("Schwierigkeitsgrad"));
-        d.Bewertung = row.value(QStringLiteral("Bewertung"));
-        d.Komentar = row.value(QStringLiteral("Komentar"));
-        d.DatensatzAktualisiert = row.value(QStringLiteral("DatensatzAktualisiert"));
-        d.Aufgabendauer = row.value(QStringLiteral("Aufgabendauer")).toInt();
-        d.InFahrplanAufgenommen = row.value(QStringLiteral("InFahrplanAufgenommen"));
-        d.AufgAbgDatum = row.value(QStringLiteral("AufgAbgDatum"));
-        d.Gespeichert = row.value(QStringLiteral("Gespeichert"));
-        d.ZuletztGefahren = row.value(QStringLiteral("ZuletztGefahren"));
-        d.VorgemerktDatum = row.value(QStringLiteral("VorgemerktDatum"));
-    }
-    d.RoutenName = m_con.scalar(QStringLiteral("select RoutenName from TblRouten where RoutenNummer=:RoutenNummer"),
-        { { QStringLiteral("RoutenNummer"), d.RoutenNummer } });
-    d.LokoHTML = m_con.scalar(
-        QStringLiteral("select LokoHTML from TblLoks where Lok=:Lok"), { { QStringLiteral("Lok"), d.Lok } });
+    const AufgabeDaten d = ladeAufgabeNachId(m_con, m_id);
     m_daten = d;
 
-    m_ausgelagert = !fileExists(m_settings.RWVerzeichnis + QStringLiteral("\\Content\\Routes\\") + d.RoutenNummer
-        + QStringLiteral("\\RouteProperties.xml"));
+    m_ausgelagert = routeMovedOut(m_settings, d.RoutenNummer);
     m_marken = AufgabeMarken();
     m_marken.lade(d);
 
-    // Without an information folder there is no picture to look for.
-    m_lokBildDatei.clear();
-    if (!d.LokoHTML.isEmpty()) {
-        const QString bild = m_settings.RWVerzeichnis + d.LokoHTML + QStringLiteral("\\Image.png");
-        if (fileExists(bild))
-            m_lokBildDatei = resolvePath(bild);
-    }
+    m_lokBildDatei = locoPictureFile(m_settings, d.LokoHTML);
 }
 
 int AufgabeBearbeiten::schwierigkeitsBild() const

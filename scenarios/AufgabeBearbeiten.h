@@ -1,45 +1,10 @@
 #pragma once
 
+#include "scenarios/AufgabeDaten.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
 #include <QString>
-
-// One scenario row as the editor loads it, with its route's name and its loco's folder.
-struct AufgabeDaten
-{
-    bool gefunden = false;
-    QString RoutenNummer;
-    QString ScenarioNummer;
-    QString ScenarioClass;
-    QString InFahrplan;
-    QString ScenarioName;
-    QString AufgabeAbgeschlossen;
-    QString Vorgemerkt;
-    QString NieWieder;
-    QString StartZeit;
-    QString Beschreibung;
-    QString Briefing;
-    QString Startpunkt;
-    QString Lok;
-    QString StartDatum;
-    QString Jahreszeit;
-    QString Wetter;
-    QString Schwierigkeitsgrad;
-    QString Bewertung;
-    QString Komentar;
-    QString DatensatzAktualisiert;
-    int Aufgabendauer = 0;
-    QString InFahrplanAufgenommen;
-    QString AufgAbgDatum;
-    QString Gespeichert;
-    // Kept so that saving can write back the stamps the player did not touch.
-    QString ZuletztGefahren;
-    QString VorgemerktDatum;
-
-    QString RoutenName;
-    QString LokoHTML;
-};
 
 // The four mark boxes of the editor and the date texts beside them. Every change of a box's state
 // runs its rule, whether it comes from a click or from loading, and sets the changed mark.
@@ -143,6 +108,3 @@ private:
     bool m_ausgelagert = false;
     QString m_lokBildDatei;
 };
-
-// Difficulty values "1" to "4" have pictures (1 to 4); any other value has none (0).
-int schwierigkeitsBildNummer(const QString& schwierigkeitsgrad);

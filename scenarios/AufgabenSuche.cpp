@@ -1,6 +1,6 @@
 #include "scenarios/AufgabenSuche.h"
 
-#include "common/PathResolver.h"
+#include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
 
 #include <QFile>
@@ -169,61 +169,17 @@ QStringList AufgabenSuche::suche(Database& con, const AufgabenFilter& filter)
 AufgabenDetail AufgabenSuche::zeigeAufgabe(Database& con, const QString& name)
 {
     AufgabenDetail d;
-    {
-        SqlQuery row = con.query(QStringLiteral("select * from TblAufgaben where ScenarioName=:ScenarioName"),
-            { { QStringLiteral("ScenarioName"), name } });
-        if (row.next()) {
-            d.gefunden = true;
-            d.id = row.value(QStringLiteral("id"));
-            d.ScenarioName = row.value(QStringLiteral("ScenarioName"));
-            d.RoutenNummer = row.value(QStringLiteral("RoutenNummer"));
-            d.ScenarioNummer = row.value(QStringLiteral("ScenarioNummer"));
-            d.ScenarioClass = row.value(QStringLiteral("ScenarioClass"));
-            d.InFahrplan = row.value(QStringLiteral("InFahrplan"));
-            d.AufgabeAbgeschlossen = row.value(QStringLiteral("AufgabeAbgeschlossen"));
-            d.Vorgemerkt = row.value(QStringLiteral("Vorgemerkt"));
-            d.StartZeit = row.value(QStringLiteral("StartZeit"));
-            d.Lok = row.value(QStringLiteral("Lok"));
-            d.Schwierigkeitsgrad = row.value(QStringLiteral("Schwierigkeitsgrad"));
-            d.Aufgabendauer = row.value(QStringLiteral("Aufgabendauer")).toInt();
-            d.Gespeichert = row.value(QStringLiteral("Gespeichert"));
-        }
-    }
-    {
-        SqlQuery route = con.query(QStringLiteral("select * from TblRouten where RoutenNummer=:RoutenNummer"),
-            { { QStringLiteral("RoutenNummer"), d.RoutenNummer } });
-        if (route.next())
-            d.RoutenName = route.value(QStringLiteral("RoutenName"));
-    }
+    d.daten = ladeAufgabeNachName(con, name);
     const Settings settings = Settings::load(con);
-
-    const QString routenOrdner = settings.RWVerzeichnis + QStringLiteral("\\Content\\Routes\\") + d.RoutenNummer;
-    d.ausgelagert = !fileExists(routenOrdner + QStringLiteral("\\RouteProperties.xml"));
-
-    QString routenBild = routenOrdner + QStringLiteral("\\RouteInformation\\image.png");
-    if (!fileExists(routenBild))
-        routenBild = settings.RouteOut + d.RoutenNummer + QStringLiteral("\\RouteInformation\\image.png");
-    if (!fileExists(routenBild)) {
+    d.ausgelagert = routeMovedOut(settings, d.daten.RoutenNummer);
+    d.routenBildDatei = routePictureFile(settings, d.daten.RoutenNummer);
+    if (d.routenBildDatei.isEmpty())
         d.routenBild = AufgabenDetail::RoutenBild::Fehlt;
-    } else {
-        d.routenBildDatei = resolvePath(routenBild);
-        d.routenBild = ersteZeileHatPng(d.routenBildDatei) ? AufgabenDetail::RoutenBild::Datei
-                                                           : AufgabenDetail::RoutenBild::Defekt;
-    }
-
-    QString lokoHtml;
-    {
-        SqlQuery lok
-            = con.query(QStringLiteral("select * from TblLoks where Lok=:Lok"), { { QStringLiteral("Lok"), d.Lok } });
-        if (lok.next())
-            lokoHtml = lok.value(QStringLiteral("LokoHTML"));
-    }
-    // Without an information folder there is no picture to look for.
-    if (!lokoHtml.isEmpty()) {
-        const QString lokBild = settings.RWVerzeichnis + lokoHtml + QStringLiteral("\\image.png");
-        if (fileExists(lokBild))
-            d.lokBildDatei = resolvePath(lokBild);
-    }
+    else if (ersteZeileHatPng(d.routenBildDatei))
+        d.routenBild = AufgabenDetail::RoutenBild::Datei;
+    else
+        d.routenBild = AufgabenDetail::RoutenBild::Defekt;
+    d.lokBildDatei = locoPictureFile(settings, d.daten.LokoHTML);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenarios/AufgabeDaten.h"
 #include "store/Database.h"
 
 #include <QString>
@@ -30,22 +31,7 @@ struct AufgabenDetail
 {
     enum class RoutenBild { Datei, Fehlt, Defekt };
 
-    bool gefunden = false;
-    QString id;
-    QString ScenarioName;
-    QString RoutenNummer;
-    QString ScenarioNummer;
-    QString ScenarioClass;
-    QString InFahrplan;
-    QString AufgabeAbgeschlossen;
-    QString Vorgemerkt;
-    QString StartZeit;
-    QString Lok;
-    QString Schwierigkeitsgrad;
-    int Aufgabendauer = 0;
-    QString Gespeichert;
-    QString RoutenName;
-
+    AufgabeDaten daten;
     // The route's properties file is missing from the simulator.
     bool ausgelagert = false;
     RoutenBild routenBild = RoutenBild::Fehlt;
@@ -55,30 +41,30 @@ struct AufgabenDetail
 
 // The scenario finder without its window: the filter items, the one search statement, and the
 // values of the scenario shown.
-class AufgabenSuche
-{
-public:
-    static QStringList aufgArtItems();
-    static QStringList jahrZeitItems();
-    static QStringList aufgDauerItems();
-    static QStringList divItems();
-    static QStringList startZeitItems();
-    static QStringList katItems();
-    static QString wetterStatement();
+namespace AufgabenSuche {
 
-    // Every distinct weather value, the missing one (as an empty text) first.
-    static QStringList wetterWerte(Database& con);
-    // The search for the choices: conditions 1 to 8 always, the two ranges only when chosen.
-    static SuchStatement suchStatement(const AufgabenFilter& filter);
-    // Names of the matching scenarios, sorted by name.
-    static QStringList suche(Database& con, const AufgabenFilter& filter);
-    // The first stored scenario of that name; settings are read afresh.
-    static AufgabenDetail zeigeAufgabe(Database& con, const QString& name);
+QStringList aufgArtItems();
+QStringList jahrZeitItems();
+QStringList aufgDauerItems();
+QStringList divItems();
+QStringList startZeitItems();
+QStringList katItems();
+QString wetterStatement();
 
-    // "1" shows "JA", "0" "NEIN", anything else "<>".
-    static QString markenText(const QString& mark);
-    static QString gefundenText(int anzahl);
-};
+// Every distinct weather value, the missing one (as an empty text) first.
+QStringList wetterWerte(Database& con);
+// The search for the choices: the text conditions always, the two ranges only when chosen.
+SuchStatement suchStatement(const AufgabenFilter& filter);
+// Names of the matching scenarios, sorted by name.
+QStringList suche(Database& con, const AufgabenFilter& filter);
+// The first stored scenario of that name; settings are read afresh.
+AufgabenDetail zeigeAufgabe(Database& con, const QString& name);
+
+// "1" shows "JA", "0" "NEIN", anything else "<>".
+QString markenText(const QString& mark);
+QString gefundenText(int anzahl);
+
+} // namespace AufgabenSuche
 
 // Whether the file's first line (up to the first line break) contains "PNG": a PNG file's
 // signature does.

@@ -1,11 +1,13 @@
+#include "ScenarioRows.h"
 #include "TestContext.h"
-#include "editor_Zeilen.h"
 
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,8 @@
 #include <QTextEdit>
 
 namespace {
+
+using namespace scenariorows;
 
 const QDateTime kJetzt(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QString kJetztStempel = QStringLiteral("2024-03-05 14:07:09");
@@ -24,10 +28,10 @@ protected:
     EditorTest()
     {
         setMomentForTesting(kJetzt);
-        fuegeRouteEin(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
-        fuegeLokEin(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"),
+        addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
+        addLoco(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"),
             QStringLiteral("\\Assets\\P\\Q\\LocoInformation"));
-        fuegeAufgabeEin(t.con, zeile);
+        addScanned(t.con, zeile);
     }
 
     std::unique_ptr<TFrmAufgabeBearbeiten> oeffne()
@@ -47,11 +51,159 @@ protected:
     static void click(QWidget& window, const char* name) { control<QCheckBox>(window, name)->click(); }
     static void schliesse(QWidget& window) { control<QPushButton>(window, "Speichern")->click(); }
 
-    QString wert(const char* name) { return spalte(t.con, zeile.id(), QString::fromLatin1(name)); }
+    QString wert(const char* name) { return columnOf(t.con, zeile.id(), QString::fromLatin1(name)); }
+
+    // The text of the one label that stands for the control (its buddy).
+    static QString labelFor(QWidget& window, const QWidget* control)
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == control)
+                texts << label->text();
+        }
+        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
+        return texts.value(0);
+    }
+    static void esc(QWidget& window)
+    {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
 
     TestContext t;
-    AufgabeZeile zeile;
+    ScannedScenario zeile;
 };
+
+TEST_F(EditorTest, EveryFixedTextOfTheWindow)
+{
+    auto editor = oeffne();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Aufgabe Bearbeiten"));
+    const QList<std::pair<const char*, QString>> knoepfe = {
+        { "Speichern", QStringLiteral("Schließen") },
+        { "ColorButton1", QStringLiteral("Aufgabe Löschen") },
+        { "ColorButton2", QStringLiteral("Lok-Information") },
+        { "ColorButton3", QStringLiteral("Diese Aufgabe spielen") },
+        { "EditXML", QStringLiteral("Edit XML") },
+        { "ColorButton4", QStringLiteral("Anleitung Loktausch") },
+        { "Button1", QStringLiteral("Schließen") },
+    };
+    for (const auto& [name, text] : knoepfe) {
+        auto* knopf = control<QAbstractButton>(*editor, name);
+        EXPECT_EQ(knopf->text(), text) << name;
+        EXPECT_EQ(knopf->accessibleName(), text) << name;
+    }
+    EXPECT_EQ(control<QWidget>(*editor, "EditXML")->toolTip(), QStringLiteral("ScenarioProperties.xml bearbeiten"));
+    EXPECT_EQ(control<QWidget>(*editor, "EditScenario")->toolTip(), QStringLiteral("ScenarioProperties.xml editieren"));
+    const QList<std::pair<const char*, QString>> felder = {
+        { "Edit9", QStringLiteral("Route: ") },
+        { "Label30", QStringLiteral("Routen Nr.:") },
+        { "Memo1", QStringLiteral("Beschreibung:") },
+        { "Memo2", QStringLiteral("Einweisung:") },
+        { "Edit10", QStringLiteral("Startpunkt:") },
+        { "Edit11", QStringLiteral("Lok:") },
+        { "AufgabenArtText", QStringLiteral("Aufgaben-Art:") },
+        { "Edit12", QStringLiteral("Aufgabendatum:") },
+        { "JahreszeitText", QStringLiteral("Jahreszeit:") },
+        { "WetterText", QStringLiteral("Wetter: ") },
+        { "Edit13", QStringLiteral("Aufgabendauer:") },
+        { "Edit14", QStringLiteral("Startzeit:") },
+        { "Memo3", QStringLiteral("Kommentar:") },
+        { "ComboBox6", QStringLiteral("Eigene Bewertung:") },
+        { "Image1", QStringLiteral("Schwierigkeitsgrad:") },
+        { "CheckBox2", QStringLiteral("Im Fahrplan:") },
+        { "CheckBox4", QStringLiteral("Gespeichert") },
+        { "CheckBox3", QStringLiteral("Aufgabe abgeschlossen") },
+        { "CheckBox1", QStringLiteral("Für spätere Bearbeitung vormerken") },
+        { "Edit15", QStringLiteral("Datensatz zuletzt aktualisiert:") },
+    };
+    for (const auto& [name, text] : felder) {
+        auto* feld = control<QWidget>(*editor, name);
+        EXPECT_EQ(labelFor(*editor, feld), text) << name;
+        EXPECT_EQ(feld->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> beschriftungen = {
+        { "LabelTitel", QStringLiteral("Aufgabe bearbeiten") },
+        { "AusgelagertText", QStringLiteral("Route Ausgelagert !") },
+        { "LabelMinuten", QStringLiteral("Minuten") },
+    };
+    for (const auto& [name, erwartet] : beschriftungen)
+        EXPECT_EQ(text(*editor, name), erwartet) << name;
+    QStringList bewertungen;
+    for (int i = 0; i <= 10; ++i)
+        bewertungen << control<QComboBox>(*editor, "ComboBox6")->itemText(i);
+    EXPECT_EQ(bewertungen.join(QLatin1Char(',')), QStringLiteral("0,1,2,3,4,5,6,7,8,9,10"));
+}
+
+// Every edit the player can make sets the changed mark, so that closing asks before writing.
+TEST_F(EditorTest, EachEditSetsTheChangedMark)
+{
+    const QList<std::pair<const char*, std::function<void(QWidget&)>>> edits = {
+        { "typing a comment",
+            [](QWidget& w) {
+                control<QPlainTextEdit>(w, "Memo3")->insertPlainText(QStringLiteral("x"));
+            } },
+        { "picking a rating",
+            [](QWidget& w) {
+                control<QComboBox>(w, "ComboBox6")->setCurrentIndex(9);
+            } },
+        { "typing a rating",
+            [](QWidget& w) {
+                control<QComboBox>(w, "ComboBox6")->setEditText(QStringLiteral("9"));
+            } },
+        { "the saved box",
+            [](QWidget& w) {
+                click(w, "CheckBox4");
+            } },
+        { "the timetable box",
+            [](QWidget& w) {
+                click(w, "CheckBox2");
+            } },
+        { "the completed box",
+            [](QWidget& w) {
+                click(w, "CheckBox3");
+            } },
+        { "the bookmark box",
+            [](QWidget& w) {
+                click(w, "CheckBox1");
+            } },
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        t.dialogs.clear();
+        auto editor = oeffne();
+        ASSERT_FALSE(editor->aufgabe().marken().geaendert());
+        edit(*editor);
+        EXPECT_TRUE(editor->aufgabe().marken().geaendert());
+        t.dialogs.answer(DialogAnswer::No);
+        schliesse(*editor);
+        ASSERT_EQ(t.dialogs.shown().size(), 1);
+        EXPECT_EQ(t.dialogs.shown()[0].text, QStringLiteral("Änderungen speichern ?"));
+        EXPECT_TRUE(wert("DatensatzAktualisiert").isEmpty());
+    }
+}
+
+// Esc takes the way of "Schließen", so nothing typed is lost without the question.
+TEST_F(EditorTest, EscSavesLikeSchliessen)
+{
+    {
+        auto editor = oeffne();
+        editor->show();
+        esc(*editor);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_TRUE(t.dialogs.shown().isEmpty());
+        EXPECT_EQ(wert("DatensatzAktualisiert"), kJetztStempel);
+    }
+    setColumn(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), std::nullopt);
+    auto editor = oeffne();
+    editor->show();
+    control<QPlainTextEdit>(*editor, "Memo3")->setPlainText(QStringLiteral("Bitte behalten"));
+    t.dialogs.answer(DialogAnswer::Yes);
+    esc(*editor);
+    ASSERT_EQ(t.dialogs.shown().size(), 1);
+    EXPECT_EQ(t.dialogs.shown()[0].title, QStringLiteral("Schließen"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(wert("Komentar"), QStringLiteral("Bitte behalten"));
+}
 
 // The rules of the four mark boxes, each row of the table from a fitting start.
 TEST_F(EditorTest, MarkRulesFollowTheTable)
@@ -81,11 +233,11 @@ TEST_F(EditorTest, MarkRulesFollowTheTable)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"),
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"),
             fall.aufgenommen.isEmpty() ? std::nullopt : std::optional<QString>(fall.aufgenommen));
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), fall.abgeschlossen);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("Gespeichert"), fall.gespeichert);
+        setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), fall.abgeschlossen);
+        setColumn(t.con, zeile.id(), QStringLiteral("Gespeichert"), fall.gespeichert);
         auto editor = oeffne();
         EXPECT_FALSE(editor->aufgabe().marken().geaendert());
         for (const char* box : fall.clicks)
@@ -111,8 +263,8 @@ TEST_F(EditorTest, BookmarkBoxChangesItsLabel)
 
 TEST_F(EditorTest, LoadsAllFields)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Komentar"), QStringLiteral("Schön's Wetter"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("Komentar"), QStringLiteral("Schön's Wetter"));
+    setColumn(t.con, zeile.id(), QStringLiteral("DatensatzAktualisiert"), kAlterStempel);
     auto editor = oeffne();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Aufgabe Bearbeiten"));
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit8")->text(), zeile.name);
@@ -149,11 +301,11 @@ TEST_F(EditorTest, LoadsAllFields)
 
 TEST_F(EditorTest, CompletedScenarioLoadsHiddenAndKeepsItsDatesOnSave)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), QStringLiteral("2021-06-07 08:09:10"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Gespeichert"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), QStringLiteral("2021-06-07 08:09:10"));
+    setColumn(t.con, zeile.id(), QStringLiteral("Gespeichert"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), QStringLiteral("1"));
     auto editor = oeffne();
     EXPECT_TRUE(ticked(*editor, "CheckBox3"));
     EXPECT_TRUE(control<QCheckBox>(*editor, "CheckBox3")->isHidden());
@@ -186,16 +338,16 @@ TEST_F(EditorTest, NewlyCompletedScenarioGetsTheCurrentStamp)
 
 TEST_F(EditorTest, TimetableOnCompletedScenarioClearsTheCompletion)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("AufgAbgDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("ZuletztGefahren"), kAlterStempel);
     auto editor = oeffne();
     click(*editor, "CheckBox2");
     t.dialogs.answer(DialogAnswer::Yes);
     schliesse(*editor);
     EXPECT_EQ(wert("AufgabeAbgeschlossen"), QStringLiteral("0"));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("ZuletztGefahren")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("ZuletztGefahren")));
     EXPECT_EQ(wert("InFahrplan"), QStringLiteral("1"));
     EXPECT_EQ(wert("InFahrplanAufgenommen"), kJetztStempel);
 }
@@ -218,8 +370,8 @@ TEST_F(EditorTest, TimetableEntryKeepsItsDateUnlessNewlyAdded)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"), fall.aufgenommen);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplan"), fall.inFahrplan);
+        setColumn(t.con, zeile.id(), QStringLiteral("InFahrplanAufgenommen"), fall.aufgenommen);
         auto editor = oeffne();
         if (fall.klicke) {
             click(*editor, "CheckBox2");
@@ -232,8 +384,8 @@ TEST_F(EditorTest, TimetableEntryKeepsItsDateUnlessNewlyAdded)
 
 TEST_F(EditorTest, BookmarkDateChangesOnlyWithTheBookmark)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), kAlterStempel);
+    setColumn(t.con, zeile.id(), QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
+    setColumn(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), kAlterStempel);
     {
         auto editor = oeffne();
         EXPECT_TRUE(ticked(*editor, "CheckBox1"));
@@ -251,22 +403,22 @@ TEST_F(EditorTest, BookmarkDateChangesOnlyWithTheBookmark)
     }
     {
         // Ticked and unticked again: no change to the bookmark.
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), std::nullopt);
+        setColumn(t.con, zeile.id(), QStringLiteral("VorgemerktDatum"), std::nullopt);
         auto editor = oeffne();
         click(*editor, "CheckBox1");
         click(*editor, "CheckBox1");
         t.dialogs.answer(DialogAnswer::Yes);
         schliesse(*editor);
-        EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
+        EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
     }
 }
 
 TEST_F(EditorTest, ClosingWithoutChangesWritesDefaultsWithoutAsking)
 {
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Bewertung"), std::nullopt);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Schwierigkeitsgrad"), std::nullopt);
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("Startpunkt"), QString());
-    setzeSpalte(t.con, zeile.id(), QStringLiteral("NieWieder"), QString());
+    setColumn(t.con, zeile.id(), QStringLiteral("Bewertung"), std::nullopt);
+    setColumn(t.con, zeile.id(), QStringLiteral("Schwierigkeitsgrad"), std::nullopt);
+    setColumn(t.con, zeile.id(), QStringLiteral("Startpunkt"), QString());
+    setColumn(t.con, zeile.id(), QStringLiteral("NieWieder"), QString());
     auto editor = oeffne();
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit10")->text(), QStringLiteral("Nicht definiert"));
     EXPECT_TRUE(control<QLabel>(*editor, "Image1")->pixmap().isNull());
@@ -278,8 +430,8 @@ TEST_F(EditorTest, ClosingWithoutChangesWritesDefaultsWithoutAsking)
     EXPECT_EQ(wert("Startpunkt"), QStringLiteral("Nicht definiert"));
     EXPECT_EQ(wert("NieWieder"), QStringLiteral("0"));
     EXPECT_EQ(wert("DatensatzAktualisiert"), kJetztStempel);
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
-    EXPECT_TRUE(istNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("VorgemerktDatum")));
+    EXPECT_TRUE(isNull(t.con, zeile.id(), QStringLiteral("AufgAbgDatum")));
     EXPECT_EQ(wert("Beschreibung"), zeile.beschreibung);
     EXPECT_EQ(wert("Aufgabendauer"), QStringLiteral("45"));
 }
@@ -314,7 +466,7 @@ TEST_F(EditorTest, RatingKeepsAnyStoredText)
 {
     for (const QString& bewertung : { QStringLiteral("7"), QStringLiteral("15"), QStringLiteral("sehr gut") }) {
         SCOPED_TRACE(bewertung.toStdString());
-        setzeSpalte(t.con, zeile.id(), QStringLiteral("Bewertung"), bewertung);
+        setColumn(t.con, zeile.id(), QStringLiteral("Bewertung"), bewertung);
         auto editor = oeffne();
         auto* combo = control<QComboBox>(*editor, "ComboBox6");
         EXPECT_EQ(combo->count(), 11);
@@ -355,7 +507,7 @@ TEST_F(EditorTest, DeletingMarksOnlyDeleted)
 TEST_F(EditorTest, MovedOutNoticeAndLocoPicture)
 {
     const QString rw = t.folder(QStringLiteral("RW"));
-    schreibeSystemDaten(t.con, rw, t.folder(QStringLiteral("Out")) + QLatin1Char('/'));
+    writeSettings(t.con, rw, t.folder(QStringLiteral("Out")) + QLatin1Char('/'));
     {
         auto editor = oeffne();
         EXPECT_TRUE(editor->aufgabe().ausgelagert());
@@ -365,8 +517,8 @@ TEST_F(EditorTest, MovedOutNoticeAndLocoPicture)
         EXPECT_FALSE(control<QLabel>(*editor, "ImgLokBild")->pixmap().isNull());
     }
     // Folder and file names are matched without regard to case.
-    schreibeDatei(rw + QStringLiteral("/content/routes/R1/routeproperties.xml"), "<x/>");
-    schreibePng(rw + QStringLiteral("/Assets/P/Q/LocoInformation/image.png"));
+    writeFile(rw + QStringLiteral("/content/routes/R1/routeproperties.xml"), "<x/>");
+    writePng(rw + QStringLiteral("/Assets/P/Q/LocoInformation/image.png"));
     auto editor = oeffne();
     EXPECT_FALSE(editor->aufgabe().ausgelagert());
     EXPECT_TRUE(control<QLabel>(*editor, "AusgelagertText")->isHidden());

@@ -1,5 +1,5 @@
+#include "ScenarioRows.h"
 #include "TestContext.h"
-#include "editor_Zeilen.h"
 
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/AufgabenSuche.h"
@@ -8,32 +8,36 @@
 #include "store/Handover.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
+using namespace scenariorows;
+
 class FinderTest : public ::testing::Test
 {
 protected:
     FinderTest()
     {
-        fuegeRouteEin(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
-        fuegeLokEin(
-            t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"), QStringLiteral("\\Assets\\P\\Q\\Info"));
-        fuegeLokEin(t.con, QStringLiteral("V 200"), QStringLiteral("Diesel"));
+        addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
+        addLoco(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"), QStringLiteral("\\Assets\\P\\Q\\Info"));
+        addLoco(t.con, QStringLiteral("V 200"), QStringLiteral("Diesel"));
     }
 
     // Adds a scenario with the name and returns its id; "aendere" adjusts the row first.
-    QString neu(const QString& name, std::function<void(AufgabeZeile&)> aendere = {})
+    QString neu(const QString& name, std::function<void(ScannedScenario&)> aendere = {})
     {
-        AufgabeZeile z;
+        ScannedScenario z;
         z.scenario = QStringLiteral("S%1").arg(++m_nummer);
         z.name = name;
         if (aendere)
             aendere(z);
-        fuegeAufgabeEin(t.con, z);
+        addScanned(t.con, z);
         return z.id();
     }
 
@@ -55,24 +59,230 @@ protected:
         Q_EMIT box->activated(index);
     }
 
+    // The text of the one label that stands for the control (its buddy).
+    static QString labelFor(QWidget& window, const QWidget* control)
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == control)
+                texts << label->text();
+        }
+        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
+        return texts.value(0);
+    }
+    static QStringList items(QWidget& window, const char* combo)
+    {
+        QStringList texts;
+        auto* box = control<QComboBox>(window, combo);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    static void focus(QWidget* widget, QEvent::Type type)
+    {
+        QFocusEvent event(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
     TestContext t;
     int m_nummer = 0;
 };
+
+TEST_F(FinderTest, EveryFixedTextOfTheWindow)
+{
+    TFrmAufgaben finder(t.context);
+    EXPECT_EQ(finder.windowTitle(), QStringLiteral("Aufgaben"));
+    const QList<std::pair<const char*, QString>> knoepfe = {
+        { "ColorButton3", QStringLiteral("Einschränkungen aufheben") },
+        { "Button1", QStringLiteral("Suchen") },
+        { "ColorButton1", QStringLiteral("Bearbeiten") },
+        { "ColorButton2", QStringLiteral("Schließen") },
+    };
+    for (const auto& [name, text] : knoepfe) {
+        auto* knopf = control<QPushButton>(finder, name);
+        EXPECT_EQ(knopf->text(), text) << name;
+        EXPECT_EQ(knopf->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> felder = {
+        { "ComboAufgArt", QStringLiteral("Aufgabenart") },
+        { "ComboJahrZeit", QStringLiteral("Jahreszeit") },
+        { "ComboWetter", QStringLiteral("Wetter") },
+        { "ComboAufgDauer", QStringLiteral("Dauer der Aufgabe") },
+        { "ComboDiv", QStringLiteral("Diverse Einschränkungen") },
+        { "ComboStartZeit", QStringLiteral("Startzeit") },
+        { "ComboKat", QStringLiteral("Lokkategorie") },
+        { "Edit1", QStringLiteral("Name der Aufgabe soll enthalten:") },
+        { "Edit2", QStringLiteral("Name der Aufgabe") },
+        { "Edit3", QStringLiteral("Name der Route:") },
+        { "Edit4", QStringLiteral("Aufgaben Nr:") },
+        { "Edit5", QStringLiteral("Routen Nr:") },
+        { "Edit6", QStringLiteral("Aufgabenart:") },
+        { "Edit7", QStringLiteral("Aufgabendauer:") },
+        { "Label23", QStringLiteral("Startzeit:") },
+        { "Label14", QStringLiteral("Im Fahrplan :") },
+        { "Label15", QStringLiteral("Aufgabe abgeschlossen:") },
+        { "Label17", QStringLiteral("Vorgemerkt:") },
+        { "Label18", QStringLiteral("Gespeichert") },
+        { "Ausgelagert", QStringLiteral("Ausgelagert:") },
+        { "Image1", QStringLiteral("Schwierigkeitsgrad:") },
+    };
+    for (const auto& [name, text] : felder) {
+        auto* feld = control<QWidget>(finder, name);
+        EXPECT_EQ(labelFor(finder, feld), text) << name;
+        EXPECT_EQ(feld->accessibleName(), text) << name;
+    }
+    const QList<std::pair<const char*, QString>> beschriftungen = {
+        { "LabelTitel", QStringLiteral("Aufgabe finden") },
+        { "Label1", QStringLiteral("Auswahl einschränken:") },
+        { "LabelMinutenFilter", QStringLiteral("Minuten") },
+        { "LabelDauer", QStringLiteral("Minuten") },
+        { "LabelStart", QStringLiteral("Uhr") },
+        { "Panel14", QStringLiteral("Route") },
+    };
+    for (const auto& [name, erwartet] : beschriftungen)
+        EXPECT_EQ(text(finder, name), erwartet) << name;
+
+    EXPECT_EQ(items(finder, "ComboAufgArt"), (QStringList { QStringLiteral("Karriere"), QStringLiteral("Standard") }));
+    EXPECT_EQ(items(finder, "ComboJahrZeit"),
+        (QStringList { QStringLiteral("Frühling"), QStringLiteral("Sommer"), QStringLiteral("Herbst"),
+            QStringLiteral("Winter") }));
+    EXPECT_EQ(items(finder, "ComboKat"),
+        (QStringList { QStringLiteral("Dampflok"), QStringLiteral("Diesel"), QStringLiteral("Electric") }));
+    EXPECT_EQ(items(finder, "ComboDiv"),
+        (QStringList { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
+            QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
+            QStringLiteral("Gespeicherte Aufgaben") }));
+    EXPECT_EQ(items(finder, "ComboAufgDauer"),
+        (QStringList { QStringLiteral("0 - 30 Minuten"), QStringLiteral("31 - 60 Minuten"),
+            QStringLiteral("61 - 90 Minuten"), QStringLiteral("91 - 120 Minuten"), QStringLiteral("121 - 150 Minuten"),
+            QStringLiteral("151 - 180 Minuten"), QStringLiteral("über 181 Minuten") }));
+    const QStringList stunden = items(finder, "ComboStartZeit");
+    ASSERT_EQ(stunden.size(), 24);
+    EXPECT_EQ(stunden[0], QStringLiteral("00:00 - 00:59 Uhr"));
+    EXPECT_EQ(stunden[9], QStringLiteral("09:00 - 09:59 Uhr"));
+    EXPECT_EQ(stunden[23], QStringLiteral("23:00 - 23:59 Uhr"));
+}
+
+// Every filter picked in the window narrows the list at once.
+TEST_F(FinderTest, EachFilterPickedInTheWindow)
+{
+    const QString a = neu(QStringLiteral("A gespeichert"));
+    setColumn(t.con, a, QStringLiteral("Gespeichert"), QStringLiteral("1"));
+    const QString b = neu(QStringLiteral("B abgeschlossen"), [](ScannedScenario& z) {
+        z.jahreszeit = QStringLiteral("Winter");
+        z.wetter = QStringLiteral("Schnee");
+    });
+    setColumn(t.con, b, QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("1"));
+    neu(QStringLiteral("C Diesel im Herbst"), [](ScannedScenario& z) {
+        z.jahreszeit = QStringLiteral("Herbst");
+        z.lok = QStringLiteral("V 200");
+        z.klasse = QStringLiteral("Karriere");
+    });
+    neu(QStringLiteral("D Frühling"), [](ScannedScenario& z) { z.jahreszeit = QStringLiteral("Frühling"); });
+
+    struct Fall
+    {
+        const char* combo;
+        QString item;
+        QStringList erwartet;
+    };
+    const QList<Fall> faelle = {
+        { "ComboDiv", QStringLiteral("Gespeicherte Aufgaben"), { QStringLiteral("A gespeichert") } },
+        { "ComboDiv", QStringLiteral("Abgeschlossene ausschließen"),
+            { QStringLiteral("A gespeichert"), QStringLiteral("C Diesel im Herbst"), QStringLiteral("D Frühling") } },
+        { "ComboJahrZeit", QStringLiteral("Winter"), { QStringLiteral("B abgeschlossen") } },
+        { "ComboJahrZeit", QStringLiteral("Herbst"), { QStringLiteral("C Diesel im Herbst") } },
+        { "ComboJahrZeit", QStringLiteral("Frühling"), { QStringLiteral("D Frühling") } },
+        { "ComboWetter", QStringLiteral("Schnee"), { QStringLiteral("B abgeschlossen") } },
+        { "ComboKat", QStringLiteral("Diesel"), { QStringLiteral("C Diesel im Herbst") } },
+        { "ComboAufgArt", QStringLiteral("Karriere"), { QStringLiteral("C Diesel im Herbst") } },
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.item.toStdString());
+        TFrmAufgaben finder(t.context);
+        EXPECT_EQ(control<QComboBox>(finder, "ComboBox1")->count(), 4);
+        waehle(finder, fall.combo, fall.item);
+        EXPECT_EQ(items(finder, "ComboBox1"), fall.erwartet);
+        EXPECT_EQ(text(finder, "LabelGefunden"),
+            QStringLiteral("Ich habe %1 Aufgabe(n) Gefunden !").arg(fall.erwartet.size()));
+        EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), fall.erwartet.first());
+    }
+}
+
+TEST_F(FinderTest, NameFieldEmptiesOnEnteringAndSearchesOnLeaving)
+{
+    neu(QStringLiteral("Alpha"));
+    neu(QStringLiteral("Beta"));
+    TFrmAufgaben finder(t.context);
+    auto* edit1 = control<QLineEdit>(finder, "Edit1");
+    edit1->setText(QStringLiteral("alt"));
+    focus(edit1, QEvent::FocusIn);
+    EXPECT_EQ(edit1->text(), QString());
+    edit1->setText(QStringLiteral("bet"));
+    EXPECT_EQ(items(finder, "ComboBox1").size(), 2);
+    focus(edit1, QEvent::FocusOut);
+    EXPECT_EQ(items(finder, "ComboBox1"), QStringList { QStringLiteral("Beta") });
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), QStringLiteral("Beta"));
+
+    // Lifting the restrictions empties the name fragment too and lists everything again.
+    waehle(finder, "ComboJahrZeit", QStringLiteral("Winter"));
+    EXPECT_TRUE(items(finder, "ComboBox1").isEmpty());
+    control<QPushButton>(finder, "ColorButton3")->click();
+    EXPECT_EQ(edit1->text(), QString());
+    EXPECT_EQ(control<QComboBox>(finder, "ComboJahrZeit")->currentIndex(), -1);
+    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+}
+
+TEST_F(FinderTest, SameNameShowsAndEditsTheFirstStoredRow)
+{
+    const QString erste = neu(QStringLiteral("Doppelt"), [](ScannedScenario& z) {
+        z.route = QStringLiteral("R9");
+        z.dauer = QStringLiteral("10");
+    });
+    const QString zweite = neu(QStringLiteral("Doppelt"), [](ScannedScenario& z) { z.dauer = QStringLiteral("99"); });
+    ASSERT_NE(erste, zweite);
+    TFrmAufgaben finder(t.context);
+    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Doppelt"), QStringLiteral("Doppelt") }));
+    auto* liste = control<QComboBox>(finder, "ComboBox1");
+    liste->setCurrentIndex(1);
+    Q_EMIT liste->activated(1);
+    EXPECT_EQ(finder.gezeigteId(), erste);
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit7")->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(finder, "Edit5")->text(), QStringLiteral("R9"));
+    t.dialogs.onNextModal([](QObject&) {});
+    control<QPushButton>(finder, "ColorButton1")->click();
+    EXPECT_EQ(leseUebergabeId(t.con), erste);
+}
+
+TEST_F(FinderTest, EscDoesNotCloseTheWindowOnlySchliessenDoes)
+{
+    neu(QStringLiteral("Alpha"));
+    TFrmAufgaben finder(t.context);
+    finder.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&finder, &esc);
+    EXPECT_TRUE(finder.isVisible());
+    finder.close();
+    EXPECT_TRUE(finder.isVisible());
+    control<QPushButton>(finder, "ColorButton2")->click();
+    EXPECT_FALSE(finder.isVisible());
+    EXPECT_EQ(finder.result(), QDialog::Accepted);
+}
 
 TEST_F(FinderTest, WithoutFiltersListsManagedScenariosWithLocoAndNoMissingValue)
 {
     neu(QStringLiteral("Bravo"));
     neu(QStringLiteral("alpha"));
-    neu(QStringLiteral("Charlie"), [](AufgabeZeile& z) { z.lok = QStringLiteral("V 200"); });
-    neu(QStringLiteral("Ohne Lokzeile"), [](AufgabeZeile& z) { z.lok = QStringLiteral("Keine Lok ausgewählt"); });
+    neu(QStringLiteral("Charlie"), [](ScannedScenario& z) { z.lok = QStringLiteral("V 200"); });
+    neu(QStringLiteral("Ohne Lokzeile"), [](ScannedScenario& z) { z.lok = QStringLiteral("Keine Lok ausgewählt"); });
     const QString nie = neu(QStringLiteral("Nie wieder"));
-    setzeSpalte(t.con, nie, QStringLiteral("NieWieder"), QStringLiteral("1"));
+    setColumn(t.con, nie, QStringLiteral("NieWieder"), QStringLiteral("1"));
     const QString geloescht = neu(QStringLiteral("Geloescht"));
-    setzeSpalte(t.con, geloescht, QStringLiteral("Deleted"), QStringLiteral("1"));
+    setColumn(t.con, geloescht, QStringLiteral("Deleted"), QStringLiteral("1"));
     // A missing value in any filtered column hides the row even while its filter is empty.
     for (const char* spalte : { "Wetter", "Jahreszeit", "ScenarioClass", "Neu", "Deleted" }) {
         const QString id = neu(QStringLiteral("Fehlt %1").arg(QLatin1String(spalte)));
-        setzeSpalte(t.con, id, QString::fromLatin1(spalte), std::nullopt);
+        setColumn(t.con, id, QString::fromLatin1(spalte), std::nullopt);
     }
     // Names sort byte by byte, capitals first.
     EXPECT_EQ(suche({}), (QStringList { QStringLiteral("Bravo"), QStringLiteral("Charlie"), QStringLiteral("alpha") }));
@@ -103,12 +313,12 @@ TEST_F(FinderTest, StatementHasEveryConditionBoundAndRangesOnlyWhenChosen)
 TEST_F(FinderTest, ClassAndMarkFiltersMatchByContainment)
 {
     neu(QStringLiteral("A Standard"));
-    neu(QStringLiteral("B Fahrplan"), [](AufgabeZeile& z) { z.klasse = QStringLiteral("Standard mit Fahrplan"); });
-    neu(QStringLiteral("C Karriere"), [](AufgabeZeile& z) { z.klasse = QStringLiteral("Karriere"); });
+    neu(QStringLiteral("B Fahrplan"), [](ScannedScenario& z) { z.klasse = QStringLiteral("Standard mit Fahrplan"); });
+    neu(QStringLiteral("C Karriere"), [](ScannedScenario& z) { z.klasse = QStringLiteral("Karriere"); });
     const QString imFahrplan = neu(QStringLiteral("D im Fahrplan"));
-    setzeSpalte(t.con, imFahrplan, QStringLiteral("InFahrplan"), QStringLiteral("1"));
-    setzeSpalte(t.con, imFahrplan, QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
-    neu(QStringLiteral("E neu"), [](AufgabeZeile& z) { z.neu = QStringLiteral("1"); });
+    setColumn(t.con, imFahrplan, QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, imFahrplan, QStringLiteral("Vorgemerkt"), QStringLiteral("1"));
+    neu(QStringLiteral("E neu"), [](ScannedScenario& z) { z.neu = true; });
 
     AufgabenFilter f;
     f.aufgArt = QStringLiteral("Standard");
@@ -132,7 +342,7 @@ TEST_F(FinderTest, DurationBucketEdges)
 {
     for (const char* dauer : { "30", "31", "180", "181", "400", "401" })
         neu(QStringLiteral("Dauer %1").arg(QLatin1String(dauer)),
-            [dauer](AufgabeZeile& z) { z.dauer = QLatin1String(dauer); });
+            [dauer](ScannedScenario& z) { z.dauer = QLatin1String(dauer); });
     const QList<std::pair<QString, QStringList>> faelle = {
         { QStringLiteral("0 - 30 Minuten"), { QStringLiteral("Dauer 30") } },
         { QStringLiteral("31 - 60 Minuten"), { QStringLiteral("Dauer 31") } },
@@ -150,7 +360,7 @@ TEST_F(FinderTest, StartHourBucketEdges)
 {
     for (const char* zeit : { "07:59", "08:00", "08:59", "09:00" })
         neu(QStringLiteral("Start %1").arg(QLatin1String(zeit)),
-            [zeit](AufgabeZeile& z) { z.startZeit = QLatin1String(zeit); });
+            [zeit](ScannedScenario& z) { z.startZeit = QLatin1String(zeit); });
     AufgabenFilter f;
     f.startZeit = QStringLiteral("08:00 - 08:59 Uhr");
     EXPECT_EQ(suche(f), (QStringList { QStringLiteral("Start 08:00"), QStringLiteral("Start 08:59") }));
@@ -183,12 +393,13 @@ TEST_F(FinderTest, NameFragment)
 
 TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
 {
-    neu(QStringLiteral("Zeta"), [](AufgabeZeile& z) { z.wetter = QStringLiteral("Regen"); });
-    const QString erste = neu(QStringLiteral("Alpha"), [](AufgabeZeile& z) { z.schwierigkeit = QStringLiteral("3"); });
+    neu(QStringLiteral("Zeta"), [](ScannedScenario& z) { z.wetter = QStringLiteral("Regen"); });
+    const QString erste
+        = neu(QStringLiteral("Alpha"), [](ScannedScenario& z) { z.schwierigkeit = QStringLiteral("3"); });
     const QString ohneWetter = neu(QStringLiteral("Ohne Wetter"));
-    setzeSpalte(t.con, ohneWetter, QStringLiteral("Wetter"), std::nullopt);
-    setzeSpalte(t.con, erste, QStringLiteral("InFahrplan"), QStringLiteral("1"));
-    setzeSpalte(t.con, erste, QStringLiteral("Gespeichert"), QString());
+    setColumn(t.con, ohneWetter, QStringLiteral("Wetter"), std::nullopt);
+    setColumn(t.con, erste, QStringLiteral("InFahrplan"), QStringLiteral("1"));
+    setColumn(t.con, erste, QStringLiteral("Gespeichert"), QString());
 
     TFrmAufgaben finder(t.context);
     EXPECT_EQ(finder.windowTitle(), QStringLiteral("Aufgaben"));
@@ -220,7 +431,7 @@ TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
     // A difficulty without a picture shows none, never the previous scenario's.
     waehle(finder, "ComboWetter", QStringLiteral("Regen"));
     EXPECT_EQ(liste->currentText(), QStringLiteral("Zeta"));
-    setzeSpalte(t.con, erste, QStringLiteral("Schwierigkeitsgrad"), QStringLiteral("7"));
+    setColumn(t.con, erste, QStringLiteral("Schwierigkeitsgrad"), QStringLiteral("7"));
     control<QPushButton>(finder, "ColorButton3")->click();
     EXPECT_EQ(control<QComboBox>(finder, "ComboWetter")->currentIndex(), -1);
     EXPECT_EQ(liste->currentText(), QStringLiteral("Alpha"));
@@ -251,7 +462,7 @@ TEST_F(FinderTest, RoutePictureFromSimulatorOrMovedOutFolder)
 {
     const QString rw = t.folder(QStringLiteral("RW"));
     const QString out = t.folder(QStringLiteral("Out")) + QLatin1Char('/');
-    schreibeSystemDaten(t.con, rw, out);
+    writeSettings(t.con, rw, out);
     neu(QStringLiteral("Alpha"));
 
     AufgabenDetail d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
@@ -259,15 +470,15 @@ TEST_F(FinderTest, RoutePictureFromSimulatorOrMovedOutFolder)
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Fehlt);
     EXPECT_TRUE(d.lokBildDatei.isEmpty());
 
-    schreibePng(out + QStringLiteral("R1/RouteInformation/image.png"));
+    writePng(out + QStringLiteral("R1/RouteInformation/image.png"));
     d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Datei);
     EXPECT_TRUE(d.routenBildDatei.startsWith(QDir(out).absolutePath()));
 
     // The simulator's own picture comes first; one whose first line lacks "PNG" is damaged.
-    schreibeDatei(rw + QStringLiteral("/Content/Routes/R1/RouteProperties.xml"), "<x/>");
-    schreibeDatei(rw + QStringLiteral("/Content/Routes/R1/RouteInformation/image.png"), "JFIF\r\nPNG");
-    schreibePng(rw + QStringLiteral("/Assets/P/Q/Info/image.png"));
+    writeFile(rw + QStringLiteral("/Content/Routes/R1/RouteProperties.xml"), "<x/>");
+    writeFile(rw + QStringLiteral("/Content/Routes/R1/RouteInformation/image.png"), "JFIF\r\nPNG");
+    writePng(rw + QStringLiteral("/Assets/P/Q/Info/image.png"));
     d = AufgabenSuche::zeigeAufgabe(t.con, QStringLiteral("Alpha"));
     EXPECT_FALSE(d.ausgelagert);
     EXPECT_EQ(d.routenBild, AufgabenDetail::RoutenBild::Defekt);

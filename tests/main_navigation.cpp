@@ -1,6 +1,7 @@
 // The buttons of the main window: the guard on an empty database, the refresh after a window,
 // the configuration, the simulator start, the update's view and the end of the program.
 
+#include "ScenarioRows.h"
 #include "TestContext.h"
 
 #include "app/ui/TFrmKonfig.h"
@@ -32,8 +33,8 @@ QString text(TFrmMain& w, const char* name)
 
 void szenario(Database& con, const char* id)
 {
-    con.execute(QStringLiteral("INSERT INTO TblAufgaben (id, RoutenNummer, Aufgabendauer) VALUES (:id, 'R1', 30)"),
-        { { QStringLiteral("id"), QString::fromLatin1(id) } });
+    scenariorows::addScenario(con, QString::fromLatin1(id), QStringLiteral("R1"), std::nullopt,
+        { { "Aufgabendauer", QStringLiteral("30") } });
 }
 
 } // namespace

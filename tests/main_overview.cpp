@@ -1,5 +1,6 @@
 // ZeigeStatistik: the overview labels and hints of the main window on small databases.
 
+#include "ScenarioRows.h"
 #include "TestContext.h"
 
 #include "app/ui/TFrmMain.h"
@@ -47,14 +48,11 @@ void fuege(Database& con, const Szenario& s)
     auto optional = [](const char* value) {
         return value ? std::optional(QString::fromLatin1(value)) : std::optional<QString>();
     };
-    con.execute(QStringLiteral("INSERT INTO TblAufgaben (id, RoutenNummer, Aufgabendauer, InFahrplan, "
-                               "AufgabeAbgeschlossen, Vorgemerkt, Neu, NieWieder, ZuletztGefahren, DatensatzAngelegt) "
-                               "VALUES (:id, :r, :d, :f, :a, :v, :n, :nw, :z, :an)"),
-        { { QStringLiteral("id"), QString::fromLatin1(s.id) }, { QStringLiteral("r"), QString::fromLatin1(s.route) },
-            { QStringLiteral("d"), QString::fromLatin1(s.dauer) }, { QStringLiteral("f"), optional(s.inFahrplan) },
-            { QStringLiteral("a"), optional(s.abgeschlossen) }, { QStringLiteral("v"), optional(s.vorgemerkt) },
-            { QStringLiteral("n"), optional(s.neu) }, { QStringLiteral("nw"), optional(s.nieWieder) },
-            { QStringLiteral("z"), optional(s.zuletztGefahren) }, { QStringLiteral("an"), optional(s.angelegt) } });
+    scenariorows::addScenario(con, QString::fromLatin1(s.id), QString::fromLatin1(s.route), std::nullopt,
+        { { "Aufgabendauer", QString::fromLatin1(s.dauer) }, { "InFahrplan", optional(s.inFahrplan) },
+            { "AufgabeAbgeschlossen", optional(s.abgeschlossen) }, { "Vorgemerkt", optional(s.vorgemerkt) },
+            { "Neu", optional(s.neu) }, { "NieWieder", optional(s.nieWieder) },
+            { "ZuletztGefahren", optional(s.zuletztGefahren) }, { "DatensatzAngelegt", optional(s.angelegt) } });
 }
 
 void route(Database& con, const char* nummer)

@@ -5,6 +5,8 @@
 
 #include "common/AppContext.h"
 #include "common/testing/ScriptedDialogs.h"
+#include "scan/ScanStamps.h"
+#include "scan/SchreibeAufgabe.h"
 #include "scenarios/AufgabenSuche.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "scenarios/ui/TFrmAufgaben.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -87,6 +90,8 @@ void baueDatenbank(Database& con, const QString& rw, int szenarien)
         = QStringLiteral("Eine Fahrt über die Strecke mit mehreren Halten und Kreuzungen. ").repeated(8);
     const QString briefing
         = QStringLiteral("Fahre den Zug pünktlich und sicher an sein Ziel. Achte auf die Signale. ").repeated(14);
+    ScanStamps stamps;
+    QSet<QByteArray> bekannteLoks;
     int n = 0;
     for (int r = 0; r < kRouten; ++r) {
         for (int s = 0; s < proRoute; ++s, ++n) {
@@ -94,40 +99,23 @@ void baueDatenbank(Database& con, const QString& rw, int szenarien)
                                          .arg(n, 8, 16, QLatin1Char('0'))
                                          .arg(s, 4, 10, QLatin1Char('0'))
                                          .arg(r, 12, 10, QLatin1Char('0'));
-            const QString id = routeNummer(r) + scenario;
-            con.execute(
-                QStringLiteral("INSERT OR IGNORE INTO TblAufgaben (Lok,ID, RoutenNummer,ScenarioNummer,ScenarioName,"
-                               "Beschreibung,Briefing,Startpunkt,ScenarioClass,StartZeit,Aufgabendauer,StartDatum,"
-                               "Jahreszeit,Schwierigkeitsgrad,Wetter,Neu,DatensatzAngelegt,NieWieder,NochEinmal,"
-                               "Deleted)VALUES (:Lok,:ID,:RoutenNummer,:ScenarioNummer,:Scenarioname,:Beschreibung,"
-                               ":Briefing,:StartPunkt,:ScenarioClass,:StartZeit,:Aufgabendauer,:StartDatum,:JahresZeit,"
-                               ":Schwierigkeitsgrad,:Wetter,:Neu,:DatensatzAngelegt,:NieWieder,:NochEinmal,:Deleted)"),
-                { { QStringLiteral("Lok"), lokName((n * 7) % kLoks) }, { QStringLiteral("ID"), id },
-                    { QStringLiteral("RoutenNummer"), routeNummer(r) }, { QStringLiteral("ScenarioNummer"), scenario },
-                    { QStringLiteral("Scenarioname"),
-                        QStringLiteral("%1 %2 nach Station %3")
-                            .arg(text(n % 2 ? "RE" : "IC"))
-                            .arg(n * 37 % 9973)
-                            .arg(s) },
-                    { QStringLiteral("Beschreibung"), beschreibung }, { QStringLiteral("Briefing"), briefing },
-                    { QStringLiteral("StartPunkt"), QStringLiteral("Bahnsteig %1").arg(s % 7) },
-                    { QStringLiteral("ScenarioClass"), text(kKlassen[n % 3]) },
-                    { QStringLiteral("StartZeit"),
-                        QStringLiteral("%1:%2")
-                            .arg(n % 24, 2, 10, QLatin1Char('0'))
-                            .arg(n % 60, 2, 10, QLatin1Char('0')) },
-                    { QStringLiteral("Aufgabendauer"), QString::number(15 + (n * 13) % 240) },
-                    { QStringLiteral("StartDatum"), QStringLiteral("21.06.2012") },
-                    { QStringLiteral("JahresZeit"), text(kJahreszeiten[n % 4]) },
-                    { QStringLiteral("Schwierigkeitsgrad"), QString::number(1 + n % 4) },
-                    { QStringLiteral("Wetter"), text(kWetter[n % 8]) }, { QStringLiteral("Neu"), QStringLiteral("1") },
-                    { QStringLiteral("DatensatzAngelegt"), QStringLiteral("2024-03-05 14:07:09") },
-                    { QStringLiteral("NieWieder"), QStringLiteral("0") },
-                    { QStringLiteral("NochEinmal"), QStringLiteral("0") },
-                    { QStringLiteral("Deleted"), QStringLiteral("0") } });
-            con.execute(QStringLiteral("update TblAufgaben set InFahrplan=:v, AufgabeAbgeschlossen=:v, Vorgemerkt=:v,"
-                                       " Bewertung=:v, Gespeichert=:v where rowid=last_insert_rowid()"),
-                { { QStringLiteral("v"), QStringLiteral("0") } });
+            // Written by the scan's own writer, so the rows are exactly what a scan leaves.
+            AufgabenSatz satz;
+            satz.scenarioName
+                = QStringLiteral("%1 %2 nach Station %3").arg(text(n % 2 ? "RE" : "IC")).arg(n * 37 % 9973).arg(s);
+            satz.beschreibung = beschreibung;
+            satz.briefing = briefing;
+            satz.scenarioClass = text(kKlassen[n % 3]);
+            satz.startZeit
+                = QStringLiteral("%1:%2").arg(n % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+            satz.aufgabendauer = QString::number(15 + (n * 13) % 240);
+            satz.startDatum = QStringLiteral("21.06.2012");
+            satz.jahreszeit = text(kJahreszeiten[n % 4]);
+            satz.schwierigkeitsgrad = QString::number(1 + n % 4);
+            satz.wetter = text(kWetter[n % 8]);
+            satz.lok.lok = lokName((n * 7) % kLoks);
+            satz.lok.startpunkt = QStringLiteral("Bahnsteig %1").arg(s % 7);
+            SchreibeAufgabe(con, routeNummer(r), scenario, satz, UpdateMode::Update, stamps, bekannteLoks);
         }
     }
     con.execute(QStringLiteral("INSERT INTO SystemDaten (RWVerzeichnis, RouteOut) VALUES (:RW, :Out)"),

@@ -125,17 +125,17 @@ void TFrmAufgaben::ZeigeAufgabe()
     guarded(m_context.dialogs, [this, &name] {
         m_detail = AufgabenSuche::zeigeAufgabe(m_context.con, name);
         const AufgabenDetail& d = m_detail;
-        m_ui->Edit2->setText(d.ScenarioName);
-        m_ui->Edit3->setText(d.RoutenName);
-        m_ui->Edit4->setText(d.ScenarioNummer);
-        m_ui->Edit5->setText(d.RoutenNummer);
-        m_ui->Edit6->setText(d.ScenarioClass);
-        m_ui->Edit7->setText(QString::number(d.Aufgabendauer));
+        m_ui->Edit2->setText(d.daten.ScenarioName);
+        m_ui->Edit3->setText(d.daten.RoutenName);
+        m_ui->Edit4->setText(d.daten.ScenarioNummer);
+        m_ui->Edit5->setText(d.daten.RoutenNummer);
+        m_ui->Edit6->setText(d.daten.ScenarioClass);
+        m_ui->Edit7->setText(QString::number(d.daten.Aufgabendauer));
         for (QLineEdit* edit : { m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6 })
             edit->setCursorPosition(0);
 
         // Only a scenario that was found can be moved out.
-        if (!d.gefunden) {
+        if (!d.daten.gefunden) {
             m_ui->Ausgelagert->clear();
         } else if (d.ausgelagert) {
             m_ui->Ausgelagert->setText(QStringLiteral("JA"));
@@ -145,13 +145,13 @@ void TFrmAufgaben::ZeigeAufgabe()
             m_ui->Ausgelagert->setText(QStringLiteral("NEIN"));
             m_ui->Ausgelagert->setStyleSheet(QStringLiteral("font-weight: bold; color: black;"));
         }
-        m_ui->Label23->setText(d.StartZeit);
-        m_ui->Label14->setText(AufgabenSuche::markenText(d.InFahrplan));
-        m_ui->Label15->setText(AufgabenSuche::markenText(d.AufgabeAbgeschlossen));
-        m_ui->Label18->setText(AufgabenSuche::markenText(d.Gespeichert));
-        m_ui->Label17->setText(AufgabenSuche::markenText(d.Vorgemerkt));
+        m_ui->Label23->setText(d.daten.StartZeit);
+        m_ui->Label14->setText(AufgabenSuche::markenText(d.daten.InFahrplan));
+        m_ui->Label15->setText(AufgabenSuche::markenText(d.daten.AufgabeAbgeschlossen));
+        m_ui->Label18->setText(AufgabenSuche::markenText(d.daten.Gespeichert));
+        m_ui->Label17->setText(AufgabenSuche::markenText(d.daten.Vorgemerkt));
 
-        const int stufe = schwierigkeitsBildNummer(d.Schwierigkeitsgrad);
+        const int stufe = schwierigkeitsBildNummer(d.daten.Schwierigkeitsgrad);
         if (stufe > 0)
             m_ui->Image1->setPixmap(TFrmImageList::bild(stufe));
         else
@@ -173,7 +173,7 @@ void TFrmAufgaben::ZeigeAufgabe()
         }
         zeigeBild(m_ui->RoutenImage, routenBild);
 
-        m_ui->Panel15->setText(d.Lok);
+        m_ui->Panel15->setText(d.daten.Lok);
         QPixmap lokBild;
         if (!d.lokBildDatei.isEmpty())
             lokBild.load(d.lokBildDatei);
@@ -194,7 +194,7 @@ void TFrmAufgaben::ColorButton3Click()
 void TFrmAufgaben::BearbeitenClick()
 {
     guarded(m_context.dialogs, [this] {
-        uebergebeId(m_context.con, m_detail.id);
+        uebergebeId(m_context.con, m_detail.daten.id);
         TFrmAufgabeBearbeiten editor(m_context, this);
         m_context.dialogs.showModal(editor);
     });

@@ -22,7 +22,7 @@ public:
     ~TFrmAufgaben() override;
 
     // The id of the scenario shown, handed to the editor.
-    const QString& gezeigteId() const { return m_detail.id; }
+    const QString& gezeigteId() const { return m_detail.daten.id; }
 
 public Q_SLOTS:
     void FormCreate();

@@ -1,5 +1,5 @@
+#include "ScenarioRows.h"
 #include "TestContext.h"
-#include "editor_Zeilen.h"
 #include "fileops_Tree.h"
 
 #include "common/FileOperations.h"
@@ -160,9 +160,9 @@ public:
 
 TEST_F(EditorActions, EditXmlTestsTheFileNowTheSmallButtonTrustsLoading)
 {
-    fuegeRouteEin(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
-    AufgabeZeile zeile;
-    fuegeAufgabeEin(t.con, zeile);
+    scenariorows::addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
+    const scenariorows::ScannedScenario zeile;
+    scenariorows::addScanned(t.con, zeile);
     FileOperations operations(t.dialogs);
     ASSERT_TRUE(operations.VerschiebeVerzeichnis(routes, out));
     uebergebeId(t.con, zeile.id());

@@ -36,7 +36,8 @@ public:
     // Copies the file to the full target file name (missing parent folders are created).
     bool copyFile(const QString& fileText, const QString& targetFileText);
     // Deletes the folder with everything in it, without a question and without a trash, but only
-    // when it lies strictly inside the route folder after resolving (links followed); anything else
+    // when its text names it below the route folder by plain names (no ".", "..", absolute part)
+    // and it lies strictly inside the route folder after resolving (links followed); anything else
     // is refused and nothing is removed. A link in place of the folder is removed as a link.
     bool LoescheVerzeichnis(const QString& folderText, const QString& routeFolderText);
 

@@ -266,6 +266,10 @@ TEST(FileOperations, DeleteStaysStrictlyInsideTheRouteFolder)
         dir.path() + QStringLiteral("/RailWorks/Content/Fremd/S9"),
         routesText + QStringLiteral("R1\\Scenarios\\Fehlt"),
         routesText + QStringLiteral("R1\\Scenarios\\S1\\ScenarioProperties.xml"),
+        routesText + QStringLiteral("R1\\..\\R1\\Scenarios\\S1"),
+        routesText + QStringLiteral("/R1/Scenarios/S1"),
+        routesText + QStringLiteral("R1\\.\\Scenarios\\S1"),
+        routes + QStringLiteral("/R1/../R1/Scenarios/S1"),
         QString(),
     };
     for (const QString& text : refused) {

@@ -1,5 +1,6 @@
 #include "scenarios/AufgabeDaten.h"
 
+#include "scenarios/RouteNameCache.h"
 #include "store/Database.h"
 
 #include <QStringList>
@@ -42,8 +43,7 @@ AufgabeDaten lade(Database& con, const QString& sql, const SqlParams& params)
             d.VorgemerktDatum = row.value(QStringLiteral("VorgemerktDatum"));
         }
     }
-    d.RoutenName = con.scalar(QStringLiteral("select RoutenName from TblRouten where RoutenNummer=:RoutenNummer"),
-        { { QStringLiteral("RoutenNummer"), d.RoutenNummer } });
+    d.RoutenName = RouteNameCache(con).routenName(d.RoutenNummer);
     d.LokoHTML = con.scalar(
         QStringLiteral("select LokoHTML from TblLoks where Lok=:Lok"), { { QStringLiteral("Lok"), d.Lok } });
     return d;

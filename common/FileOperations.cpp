@@ -79,6 +79,26 @@ fs::path partialNameFor(const fs::path& destination)
     return destination.parent_path() / (fs::path(".") += destination.filename() += ".fkpart");
 }
 
+// The folder text names a folder below the route folder by plain names only: what follows the
+// route folder's text climbs nowhere and is not absolute, and no "." or ".." stands anywhere. A
+// stored number such as "..\\R2" or "/elsewhere" is refused here even where it would land inside.
+bool namesPlainFolderBelow(const QString& folderText, const QString& routeFolderText)
+{
+    QString normal = folderText;
+    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& part : normal.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    if (!folderText.startsWith(routeFolderText, Qt::CaseInsensitive))
+        return true; // spelled another way; the resolved test decides
+    QString rest = folderText.mid(routeFolderText.size());
+    const bool separated = routeFolderText.endsWith(QLatin1Char('\\')) || routeFolderText.endsWith(QLatin1Char('/'));
+    if (!separated && (rest.startsWith(QLatin1Char('\\')) || rest.startsWith(QLatin1Char('/'))))
+        rest.remove(0, 1);
+    return isRelativeBelow(rest);
+}
+
 } // namespace
 
 class FileOperations::Job
@@ -410,7 +430,7 @@ bool FileOperations::copyFile(const QString& fileText, const QString& targetFile
 
 bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString& routeFolderText)
 {
-    if (!liesInside(folderText, routeFolderText))
+    if (!namesPlainFolderBelow(folderText, routeFolderText) || !liesInside(folderText, routeFolderText))
         return false;
     const fs::path folder = toFs(resolvePath(folderText));
     std::error_code error;

@@ -9,9 +9,12 @@ class FileProgress;
 // move one folder, copy one file, delete one folder. Each answers only true (everything done) or
 // false. Path texts are Windows-style texts and go through the path resolver.
 //
-// A move on one file system renames each entry. Across file systems each file is copied whole under
-// a temporary name, flushed and checked, given its name and only then removed at the source, so a
-// failure or a cancel leaves every file either at its source or complete at its destination.
+// A move on one file system renames each entry. Across file systems each file is copied whole,
+// handed to the system and checked by its size before it is removed at the source; a copy that
+// fails or is cancelled is removed again, and one that replaces an older file is written under a
+// temporary name first. So a failure or a cancel leaves every file either at its source or complete
+// at its destination. (No file is forced to the disk one by one: at some milliseconds each, that
+// would make moving a route tree of 50,000 files take minutes.)
 // A folder moved onto an existing folder merges into it; a file that exists at the destination is
 // replaced only after the player answered "Ja" (Nein skips the entry, Abbrechen ends the operation,
 // which then answers false). Symbolic links are moved or deleted as links, never followed.
@@ -33,7 +36,8 @@ public:
     // Copies the file to the full target file name (missing parent folders are created).
     bool copyFile(const QString& fileText, const QString& targetFileText);
     // Deletes the folder with everything in it, without a question and without a trash, but only
-    // when it lies strictly inside the route folder after resolving (links followed); anything else
+    // when its text names it below the route folder by plain names (no ".", "..", absolute part)
+    // and it lies strictly inside the route folder after resolving (links followed); anything else
     // is refused and nothing is removed. A link in place of the folder is removed as a link.
     bool LoescheVerzeichnis(const QString& folderText, const QString& routeFolderText);
 

@@ -31,16 +31,17 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder)
     namespace fs = std::filesystem;
     QMap<QString, QByteArray> entries;
     std::error_code error;
-    const fs::path root(QFile::encodeName(folder).toStdString());
+    const fs::path root(folder.toStdU16String());
     for (fs::recursive_directory_iterator it(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        const QString relative = QFile::decodeName(it->path().lexically_relative(root).c_str());
+        const QString relative = QString::fromStdU16String(it->path().lexically_relative(root).generic_u16string());
         if (it->is_symlink())
-            entries.insert(relative, "link:" + QByteArray(fs::read_symlink(it->path()).c_str()));
+            entries.insert(relative,
+                "link:" + QString::fromStdU16String(fs::read_symlink(it->path()).generic_u16string()).toUtf8());
         else if (it->is_directory())
             entries.insert(relative, "dir");
         else {
-            QFile file(QFile::decodeName(it->path().c_str()));
+            QFile file(QString::fromStdU16String(it->path().u16string()));
             file.open(QIODevice::ReadOnly);
             entries.insert(relative, file.readAll());
         }

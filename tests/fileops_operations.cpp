@@ -191,10 +191,13 @@ TEST_P(FileOperationsTest, LinksAreMovedAndDeletedAsLinks)
     EXPECT_EQ(snapshot(outside).value(QStringLiteral("Wichtig.txt")), "wichtig");
 }
 
-TEST_P(FileOperationsTest, CancelInsideALargeFileKeepsItAtItsSource)
+// The ways that copy (a rename has no inside to cancel in).
+class CopyPathTest : public FileOperationsTest
 {
-    if (GetParam() == Way::Rename)
-        GTEST_SKIP() << "a rename has no inside";
+};
+
+TEST_P(CopyPathTest, CancelInsideALargeFileKeepsItAtItsSource)
+{
     const QString from = sourceRoot + QStringLiteral("/Routes");
     QByteArray large(9 * 1024 * 1024 + 5, 'a');
     large[large.size() - 1] = 'z';
@@ -216,6 +219,7 @@ TEST_P(FileOperationsTest, CancelInsideALargeFileKeepsItAtItsSource)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FileOperationsTest, testing::Values(Way::Rename, Way::ForcedCopy, Way::OtherFileSystem), wayName);
+INSTANTIATE_TEST_SUITE_P(Ways, CopyPathTest, testing::Values(Way::ForcedCopy, Way::OtherFileSystem), wayName);
 
 TEST(FileOperations, RefusesAFolderIntoItselfTouchingNothing)
 {
@@ -262,6 +266,10 @@ TEST(FileOperations, DeleteStaysStrictlyInsideTheRouteFolder)
         dir.path() + QStringLiteral("/RailWorks/Content/Fremd/S9"),
         routesText + QStringLiteral("R1\\Scenarios\\Fehlt"),
         routesText + QStringLiteral("R1\\Scenarios\\S1\\ScenarioProperties.xml"),
+        routesText + QStringLiteral("R1\\..\\R1\\Scenarios\\S1"),
+        routesText + QStringLiteral("/R1/Scenarios/S1"),
+        routesText + QStringLiteral("R1\\.\\Scenarios\\S1"),
+        routes + QStringLiteral("/R1/../R1/Scenarios/S1"),
         QString(),
     };
     for (const QString& text : refused) {

@@ -1,8 +1,11 @@
 #include "TestContext.h"
 #include "app/Relocation.h"
+#include "app/ui/TFrmMain.h"
 #include "common/FileOperations.h"
 #include "common/RouteOutFolder.h"
 #include "fileops_Tree.h"
+
+#include <QPushButton>
 
 using tree::snapshot;
 using tree::writeFile;
@@ -129,6 +132,23 @@ TEST_F(Relocation, RefusesWithoutSavedPathsOrWithAnUnusableRouteOut)
     click(RelocationDirection::Out);
     EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Alle Routen erfolgreich ausgelagert !"));
     EXPECT_TRUE(t.settings.RouteOut.isEmpty());
+}
+
+TEST_F(Relocation, MainWindowButtonsMoveTheRoutes)
+{
+    saveRouteOut(out + QLatin1Char('\\'));
+    TFrmMain window(t.context);
+    ASSERT_TRUE(window.starte());
+    const auto before = trees();
+    t.dialogs.clear();
+    t.dialogs.answer(DialogAnswer::Yes);
+    window.findChild<QPushButton*>(QStringLiteral("ColorButton10"))->click();
+    EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Alle Routen erfolgreich ausgelagert !"));
+    EXPECT_TRUE(snapshot(routes).isEmpty());
+    t.dialogs.answer(DialogAnswer::Yes);
+    window.findChild<QPushButton*>(QStringLiteral("ColorButton11"))->click();
+    EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Alle Routen erfolgreich eingelagert !"));
+    EXPECT_EQ(trees(), before);
 }
 
 } // namespace

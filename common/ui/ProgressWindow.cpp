@@ -28,13 +28,16 @@ void ProgressWindow::begin(const QString& title)
 
 bool ProgressWindow::step(const QString& entry)
 {
-    // Events are handled a few dozen times a second, not for each of thousands of small entries.
+    // Events are handled a few dozen times a second, not for each of thousands of small entries,
+    // and only once the window is up: being modal, it keeps clicks from starting other work while
+    // the files are half moved.
     if (m_sinceEvents.elapsed() >= 30) {
         if (!isVisible() && m_started.elapsed() >= m_showAfterMs)
             show();
-        if (isVisible())
+        if (isVisible()) {
             m_ui->entryLabel->setText(entry);
-        QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
         m_sinceEvents.restart();
     }
     return !m_cancelled;

@@ -1,10 +1,15 @@
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "ui_TFrmAufgabeBearbeiten.h"
 
+#include "scenarios/EditorActions.h"
+
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
+#include "common/FileOperations.h"
 #include "common/Stamps.h"
+#include "common/WindowOpener.h"
 #include "common/ui/DialogRahmen.h"
+#include "common/ui/ProgressWindow.h"
 #include "common/ui/TFrmImageList.h"
 
 #include <QShowEvent>
@@ -197,13 +202,30 @@ void TFrmAufgabeBearbeiten::ColorButton1Click()
     done(QDialog::Accepted);
 }
 
-void TFrmAufgabeBearbeiten::ColorButton3Click() { }
+void TFrmAufgabeBearbeiten::ColorButton3Click()
+{
+    guarded(m_context.dialogs, [this] {
+        ProgressWindow progress(this);
+        FileOperations operations(m_context.dialogs, &progress);
+        playThisScenario(m_context, editorScenarioOf(m_aufgabe), operations);
+    });
+}
 
-void TFrmAufgabeBearbeiten::EditXMLClick() { }
+void TFrmAufgabeBearbeiten::EditXMLClick()
+{
+    guarded(m_context.dialogs, [this] { editPropertiesFresh(m_context, editorScenarioOf(m_aufgabe)); });
+}
 
-void TFrmAufgabeBearbeiten::EditScenarioClick() { }
+void TFrmAufgabeBearbeiten::EditScenarioClick()
+{
+    editPropertiesAsLoaded(m_context.dialogs, editorScenarioOf(m_aufgabe));
+}
 
-void TFrmAufgabeBearbeiten::ColorButton2Click() { }
+void TFrmAufgabeBearbeiten::ColorButton2Click()
+{
+    if (m_context.opener)
+        m_context.opener->openLocoCard(m_ui->Edit11->text(), this);
+}
 
 void TFrmAufgabeBearbeiten::ColorButton4Click()
 {

@@ -33,7 +33,7 @@ public Q_SLOTS:
     void CheckBox1Click();
     void SpeichernClick();
     void ColorButton1Click();
-    // Actions on the scenario's files and its loco, still to come.
+    // Actions on the scenario's files and its loco.
     void ColorButton3Click();
     void EditXMLClick();
     void EditScenarioClick();

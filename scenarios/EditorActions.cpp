@@ -1,0 +1,104 @@
+#include "scenarios/EditorActions.h"
+
+#include "common/AppContext.h"
+#include "common/ContainedPath.h"
+#include "common/Dialogs.h"
+#include "common/FileOperations.h"
+#include "common/PathResolver.h"
+#include "common/RouteOutFolder.h"
+#include "common/StarteProgramm.h"
+#include "scenarios/AufgabeBearbeiten.h"
+#include "store/Database.h"
+#include "store/Settings.h"
+
+#include <optional>
+
+namespace {
+
+const QString routeMovedOut()
+{
+    return QStringLiteral("Diese Route befindet sich nicht im Railworks Routenverzeichnis !\r\nIst die Route "
+                          "ausgelagert ?");
+}
+
+// A folder text and a name below it, with exactly one separator between them.
+QString below(const QString& folder, const QString& name)
+{
+    const bool separated = folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
+    return separated ? folder + name : folder + QLatin1Char('\\') + name;
+}
+
+// The scenario's properties file below the simulator folder, when the stored numbers keep it
+// inside the route folder.
+std::optional<QString> propertiesFileOf(const QString& rwVerzeichnis, const EditorScenario& scenario)
+{
+    if (!isPlainName(scenario.RoutenNummer) || !isPlainName(scenario.ScenarioNummer))
+        return std::nullopt;
+    return joinInside(routesFolderOf(rwVerzeichnis),
+        scenario.RoutenNummer + QStringLiteral("\\Scenarios\\") + scenario.ScenarioNummer
+            + QStringLiteral("\\ScenarioProperties.xml"));
+}
+
+} // namespace
+
+EditorScenario editorScenarioOf(const AufgabeBearbeiten& aufgabe)
+{
+    EditorScenario scenario;
+    scenario.RoutenNummer = aufgabe.daten().RoutenNummer;
+    scenario.ScenarioNummer = aufgabe.daten().ScenarioNummer;
+    scenario.RWVerzeichnis = aufgabe.settings().RWVerzeichnis;
+    scenario.PfadTS = aufgabe.settings().PfadTS;
+    scenario.TextEditor = aufgabe.settings().TextEditor;
+    scenario.ausgelagert = aufgabe.ausgelagert();
+    return scenario;
+}
+
+void playThisScenario(AppContext& context, const EditorScenario& scenario, FileOperations& operations)
+{
+    Dialogs& dialogs = context.dialogs;
+    const QString routes = routesFolderOf(scenario.RWVerzeichnis);
+    const std::optional<QString> routeOut = usableRouteOut(Settings::load(context.con).RouteOut, routes, dialogs);
+    if (!routeOut)
+        return;
+    // Stored numbers name folders; one that climbs or holds a separator would move other folders.
+    if (!isPlainName(scenario.RoutenNummer) || !isPlainName(scenario.ScenarioNummer)) {
+        dialogs.message(QStringLiteral("Der Ordnername dieser Aufgabe ist ungültig, es wird nichts verschoben."));
+        return;
+    }
+    const QString route = scenario.RoutenNummer;
+    const QString scenarios = below(route, QStringLiteral("Scenarios"));
+    const QString ownScenario = below(scenarios, scenario.ScenarioNummer);
+
+    // Each step is taken whatever the one before answered: the moves make the folders right as far
+    // as they can, and the file operations have shown their own questions.
+    operations.VerschiebeVerzeichnis(routes, *routeOut);
+    operations.VerschiebeOrdner(below(*routeOut, route), below(routes, route));
+    operations.VerschiebeOrdner(below(routes, scenarios), below(*routeOut, scenarios));
+    operations.VerschiebeOrdner(below(*routeOut, ownScenario), below(routes, ownScenario));
+
+    const DialogAnswer answer
+        = dialogs.FrageDialog(QStringLiteral("Erledigt"), QStringLiteral("Soll ich den TS starten ?"),
+            DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+    if (answer == DialogAnswer::Yes)
+        StarteProgramm(dialogs, scenario.PfadTS, QString(), StartVariant::OtherWindow);
+}
+
+void editPropertiesFresh(AppContext& context, const EditorScenario& scenario)
+{
+    const Settings fresh = Settings::load(context.con);
+    const std::optional<QString> file = propertiesFileOf(fresh.RWVerzeichnis, scenario);
+    if (file && fileExists(*file))
+        StarteProgramm(context.dialogs, fresh.TextEditor, *file, StartVariant::OtherWindow);
+    else
+        context.dialogs.message(routeMovedOut());
+}
+
+void editPropertiesAsLoaded(Dialogs& dialogs, const EditorScenario& scenario)
+{
+    const std::optional<QString> file = propertiesFileOf(scenario.RWVerzeichnis, scenario);
+    if (scenario.ausgelagert || !file) {
+        dialogs.message(routeMovedOut());
+        return;
+    }
+    StarteProgramm(dialogs, scenario.TextEditor, *file, StartVariant::OtherWindow);
+}

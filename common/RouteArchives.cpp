@@ -64,8 +64,8 @@ QStringList archivesIn(PathResolver& resolver, const QString& folderText)
 
 RouteArchives::RouteArchives(PathResolver& resolver, const QString& routeFolderText)
     : m_routeFolderText(routeFolderText)
-    , m_archives(openAll(resolver, routeFolderText, m_problems))
 {
+    m_archives = openAll(resolver, routeFolderText, m_problems);
     const QString scenarios = QStringLiteral("scenarios");
     const QString properties = kScenarioProperties.toCaseFolded();
     QSet<QString> seen;

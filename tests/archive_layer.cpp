@@ -191,11 +191,15 @@ TEST(ArchiveLayer, OneOpenArchiveServesSeveralThreads)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
-            for (int round = 0; round < 5; ++round) {
+            for (int round = 0; round < 20; ++round) {
                 for (int i = 0; i < 40; ++i) {
-                    const QByteArray bytes
-                        = archive.read(QStringLiteral("scenarios\\%1\\scenarioproperties.xml").arg(i));
-                    wrong[t] += bytes == QByteArray::number(i).repeated(3000) ? 0 : 1;
+                    try {
+                        const QByteArray bytes
+                            = archive.read(QStringLiteral("scenarios\\%1\\scenarioproperties.xml").arg(i));
+                        wrong[t] += bytes == QByteArray::number(i).repeated(3000) ? 0 : 1;
+                    } catch (const FkError&) {
+                        wrong[t] += 1;
+                    }
                 }
             }
         });

@@ -76,8 +76,7 @@ Archive::Archive(PathResolver& resolver, const QString& pathText, const ArchiveL
     , m_limits(limits)
 {
     const QString realPath = resolver.resolve(pathText);
-    // libzip takes a missing file for a new, empty archive only with ZIP_CREATE; a folder it would
-    // report vaguely.
+    // A missing file and a folder get a plain reason; libzip's would be vague.
     if (!QFileInfo(realPath).isFile()) {
         throw FkError(QStringLiteral("Das Archiv \"%1\" kann nicht gelesen werden: %2")
                           .arg(pathText, QStringLiteral("die Datei ist nicht vorhanden")));
@@ -132,6 +131,12 @@ void Archive::refuse(const ArchiveEntry& entry, const QString& reason) const
                       .arg(entry.name, m_pathText, reason));
 }
 
+void Archive::unreadable(const ArchiveEntry& entry, int zipError) const
+{
+    throw FkError(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
+                      .arg(entry.name, m_pathText, reasonFor(zipError)));
+}
+
 QByteArray Archive::read(const QString& entryName) const
 {
     const ArchiveEntry* entry = find(entryName);
@@ -149,11 +154,11 @@ QByteArray Archive::read(const ArchiveEntry& entry) const
                 .arg(entry.size)
                 .arg(m_limits.maxEntryBytes));
     }
-    if (entry.size > m_limits.ratioFreeBytes
-        && entry.size > m_limits.maxRatio * std::max<qint64>(entry.compressedSize, 1)) {
+    const qint64 ratio = entry.size / std::max<qint64>(entry.compressedSize, 1);
+    if (entry.size > m_limits.ratioFreeBytes && ratio > m_limits.maxRatio) {
         refuse(entry,
             QStringLiteral("er ist %1-fach komprimiert (%2 Bytes aus %3 Bytes), erlaubt ist höchstens %4-fach")
-                .arg(entry.size / std::max<qint64>(entry.compressedSize, 1))
+                .arg(ratio)
                 .arg(entry.size)
                 .arg(entry.compressedSize)
                 .arg(m_limits.maxRatio));
@@ -161,10 +166,8 @@ QByteArray Archive::read(const ArchiveEntry& entry) const
 
     const std::lock_guard lock(m_readLock);
     zip_file_t* file = zip_fopen_index(m_zip.get(), entry.index, 0);
-    if (!file) {
-        throw FkError(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
-                          .arg(entry.name, m_pathText, reasonFor(zip_error_code_zip(zip_get_error(m_zip.get())))));
-    }
+    if (!file)
+        unreadable(entry, zip_error_code_zip(zip_get_error(m_zip.get())));
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
 
     // The directory may understate the size: one byte more than declared is room enough to notice.
@@ -173,10 +176,8 @@ QByteArray Archive::read(const ArchiveEntry& entry) const
     qint64 total = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(file, bytes.data() + total, zip_uint64_t(bytes.size() - total));
-        if (got < 0) {
-            throw FkError(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
-                              .arg(entry.name, m_pathText, reasonFor(zip_error_code_zip(zip_file_get_error(file)))));
-        }
+        if (got < 0)
+            unreadable(entry, zip_error_code_zip(zip_file_get_error(file)));
         if (got == 0)
             break;
         total += got;
@@ -184,8 +185,7 @@ QByteArray Archive::read(const ArchiveEntry& entry) const
             refuse(entry, QStringLiteral("er enthält mehr Daten, als das Verzeichnis des Archivs angibt"));
     }
     if (total < entry.size)
-        throw FkError(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
-                          .arg(entry.name, m_pathText, reasonFor(ZIP_ER_INCONS)));
+        unreadable(entry, ZIP_ER_INCONS);
     bytes.resize(total);
     return bytes;
 }

@@ -63,7 +63,8 @@ public:
     static QString entryKey(const QString& entryName);
 
 private:
-    void refuse(const ArchiveEntry& entry, const QString& reason) const;
+    [[noreturn]] void refuse(const ArchiveEntry& entry, const QString& reason) const;
+    [[noreturn]] void unreadable(const ArchiveEntry& entry, int zipError) const;
 
     QString m_pathText;
     ArchiveLimits m_limits;

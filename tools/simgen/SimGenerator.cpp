@@ -12,6 +12,7 @@ namespace {
 using namespace simgen;
 
 const QString kRoutes = QStringLiteral("Content/Routes/");
+const QString kRouteArchive = QStringLiteral("MainContent.ap");
 
 const RouteTheme& themeNamed(QByteArrayView english)
 {
@@ -30,6 +31,7 @@ public:
         : m_writer(folder)
         , m_options(options)
         , m_random(0x5EED0000ULL ^ (quint64(options.seed) << 17) ^ options.seed)
+        , m_packRandom(0xA9C4ED00ULL ^ (quint64(options.seed) << 21) ^ options.seed)
     {
     }
 
@@ -48,6 +50,9 @@ private:
     void addAssets();
     void addManuals();
     void writeProperties(const QString& path, const QByteArray& bytes);
+    bool packNext();
+    QString entrySpelling(const QString& scenarioFolder, const QString& fileName);
+    void writeRouteArchives();
     void remember(const ScenarioSpec& spec);
 
     TreeWriter m_writer;
@@ -55,6 +60,9 @@ private:
     Random m_random;
     GeneratedTree m_tree;
     QList<const Loco*> m_usedLocos; // in order of first use, so the asset folders come out the same
+    // Only packing draws from this one, so trees without packed files stay as they always were.
+    Random m_packRandom;
+    QMap<QString, QList<ZipEntry>> m_routeArchives; // route folder -> entries of its archive
 };
 
 GeneratedTree TreeBuilder::build()
@@ -85,6 +93,7 @@ GeneratedTree TreeBuilder::build()
         // Loose files beside the route folders are not routes.
         m_writer.file(kRoutes + QStringLiteral("desktop.ini"), "[.ShellClassInfo]\r\nIconResource=RailWorks.exe,0\r\n");
     }
+    writeRouteArchives();
 
     addAssets();
     addManuals();
@@ -129,7 +138,15 @@ TreeBuilder::Route TreeBuilder::addRoute(int index)
     }
 
     const QString base = kRoutes + route.folder + u'/';
-    writeProperties(base + QStringLiteral("RouteProperties.xml"), routePropertiesFile(spec));
+    if (packNext()) {
+        const QByteArray bytes = routePropertiesFile(spec);
+        m_routeArchives[route.folder].append(
+            { entrySpelling(QString(), QStringLiteral("RouteProperties.xml")), bytes });
+        m_tree.totalPropertiesBytes += bytes.size();
+        m_tree.packedRoutes.insert(route.folder, base + kRouteArchive);
+    } else {
+        writeProperties(base + QStringLiteral("RouteProperties.xml"), routePropertiesFile(spec));
+    }
     if (!picture.isEmpty())
         m_writer.file(base + QStringLiteral("RouteInformation/image.png"), picture);
     const int descriptions = random.between(1, 100);
@@ -161,6 +178,25 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
     if (outcome == ExpectedOutcome::NoPropertiesFile) {
         // The simulator's own files stay; only the properties file is gone.
         m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
+    } else if (packNext()) {
+        const QByteArray bytes = scenarioPropertiesFile(spec);
+        m_tree.totalPropertiesBytes += bytes.size();
+        if (m_packRandom.percent(50)) {
+            // Only in the route's archive: the scenario has no folder on disk.
+            scenario.entry = entrySpelling(scenario.scenarioFolder, QStringLiteral("ScenarioProperties.xml"));
+            scenario.archive = kRoutes + route.folder + u'/' + kRouteArchive;
+            m_routeArchives[route.folder].append({ scenario.entry, bytes });
+        } else {
+            // Beside its other files in its own folder; the folder name may differ in case there.
+            const QString spelt
+                = m_packRandom.percent(50) ? scenario.scenarioFolder.toUpper() : scenario.scenarioFolder;
+            scenario.entry = entrySpelling(spelt, QStringLiteral("ScenarioProperties.xml"));
+            scenario.archive = folder
+                + (m_packRandom.percent(50) ? QStringLiteral("/ScenarioContent.ap") : QStringLiteral("/Scenario.AP"));
+            m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
+            m_writer.archive(scenario.archive, { { scenario.entry, bytes } });
+        }
+        remember(spec);
     } else {
         writeProperties(folder + QStringLiteral("/ScenarioProperties.xml"), scenarioPropertiesFile(spec));
         remember(spec);
@@ -241,6 +277,40 @@ void TreeBuilder::addManuals()
     };
     for (const char* manual : manuals)
         m_writer.file(QString::fromLatin1(manual), QByteArray());
+}
+
+bool TreeBuilder::packNext()
+{
+    return m_options.packedShare > 0 && m_packRandom.unit() < m_options.packedShare;
+}
+
+// The entry's name as packing tools write it: "/" or "\" between the parts, the file name now and
+// then in other letters.
+QString TreeBuilder::entrySpelling(const QString& scenarioFolder, const QString& fileName)
+{
+    QString name
+        = scenarioFolder.isEmpty() ? fileName : QStringLiteral("Scenarios/%1/%2").arg(scenarioFolder, fileName);
+    switch (m_packRandom.between(1, 4)) {
+    case 1:
+        name.replace(u'/', u'\\');
+        break;
+    case 2:
+        name.replace(fileName, fileName.toLower());
+        name.replace(QStringLiteral("Scenarios/"), QStringLiteral("scenarios\\"));
+        break;
+    case 3:
+        name.replace(fileName, fileName.toUpper());
+        break;
+    default:
+        break;
+    }
+    return name;
+}
+
+void TreeBuilder::writeRouteArchives()
+{
+    for (auto it = m_routeArchives.constBegin(); it != m_routeArchives.constEnd(); ++it)
+        m_writer.archive(kRoutes + it.key() + u'/' + kRouteArchive, it.value());
 }
 
 void TreeBuilder::writeProperties(const QString& path, const QByteArray& bytes)

@@ -15,6 +15,10 @@ struct SimGenOptions
     int scenariosPerRoute = 5; // regular scenarios; the edge cases add their own on top
     quint32 seed = 1;
     bool edgeCases = true;
+    // Share of routes whose RouteProperties.xml, and of scenarios whose ScenarioProperties.xml, lie
+    // packed in ".ap" archives instead of loose: a scenario half the time in its route's archive
+    // (then without a folder of its own), half the time in an archive in its own folder.
+    double packedShare = 0.0;
 };
 
 // What the scan does with a scenario folder.
@@ -38,6 +42,10 @@ struct GeneratedScenario
     QString expectedStartPoint;
     QString expectedName; // scenario display name
     QString scenarioClassCode; // e.g. "eStandardScenarioClass"
+    // When its properties file is packed: the archive (relative to the simulator folder, "/"
+    // separated) and the entry's name as stored; both empty when the file lies loose.
+    QString archive;
+    QString entry;
 };
 
 struct GeneratedTree
@@ -45,6 +53,9 @@ struct GeneratedTree
     QStringList routeFolders; // every folder below Content/Routes, with or without RouteProperties.xml
     QStringList routesWithoutProperties;
     QMap<QString, QString> expectedRouteNames; // route folder -> name as the scan stores it
+    // Route folder -> archive (as GeneratedScenario::archive) holding its RouteProperties.xml, for
+    // the routes whose properties file is packed.
+    QMap<QString, QString> packedRoutes;
     QList<GeneratedScenario> scenarios;
     qint64 totalPropertiesBytes = 0; // all RouteProperties.xml and ScenarioProperties.xml together
     QString error; // empty on success, else the first file that could not be written

@@ -33,4 +33,12 @@ void TreeWriter::file(const QString& relativePath, const QByteArray& bytes)
         m_error = QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString());
 }
 
+void TreeWriter::archive(const QString& relativePath, const QList<ZipEntry>& entries)
+{
+    const qsizetype slash = relativePath.lastIndexOf(u'/');
+    folder(slash > 0 ? relativePath.left(slash) : QString());
+    if (!failed())
+        m_error = writeZip(m_root + u'/' + relativePath, entries);
+}
+
 } // namespace simgen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipWriter.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -15,6 +17,7 @@ public:
 
     void file(const QString& relativePath, const QByteArray& bytes);
     void folder(const QString& relativePath);
+    void archive(const QString& relativePath, const QList<ZipEntry>& entries);
 
     bool failed() const { return !m_error.isEmpty(); }
     QString error() const { return m_error; }

@@ -11,8 +11,9 @@ namespace {
 
 int usage()
 {
-    std::fputs(
-        "usage: fahrkontor-simgen OUTPUT_FOLDER [--routes N] [--scenarios S] [--seed X] [--no-edge-cases]\n", stderr);
+    std::fputs("usage: fahrkontor-simgen OUTPUT_FOLDER [--routes N] [--scenarios S] [--seed X] [--no-edge-cases]\n"
+               "       [--packed-share P]   (0 to 1: share of properties files packed in .ap archives)\n",
+        stderr);
     return 2;
 }
 
@@ -23,6 +24,23 @@ bool readNumber(const QStringList& args, qsizetype& i, qint64 low, qint64 high, 
     bool ok = false;
     value = args[++i].toLongLong(&ok);
     return ok && value >= low && value <= high;
+}
+
+bool readShare(const QStringList& args, qsizetype& i, double& value)
+{
+    if (i + 1 >= args.size())
+        return false;
+    bool ok = false;
+    value = args[++i].toDouble(&ok);
+    return ok && value >= 0 && value <= 1;
+}
+
+int packedCount(const GeneratedTree& tree)
+{
+    int packed = int(tree.packedRoutes.size());
+    for (const GeneratedScenario& scenario : tree.scenarios)
+        packed += scenario.archive.isEmpty() ? 0 : 1;
+    return packed;
 }
 
 } // namespace
@@ -36,12 +54,15 @@ int main(int argc, char** argv)
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         qint64 value = 0;
+        double share = 0;
         if (arg == u"--routes" && readNumber(args, i, 0, 100000, value))
             options.routes = int(value);
         else if (arg == u"--scenarios" && readNumber(args, i, 0, 100000, value))
             options.scenariosPerRoute = int(value);
         else if (arg == u"--seed" && readNumber(args, i, 0, 0xFFFFFFFFLL, value))
             options.seed = quint32(value);
+        else if (arg == u"--packed-share" && readShare(args, i, share))
+            options.packedShare = share;
         else if (arg == u"--no-edge-cases")
             options.edgeCases = false;
         else if (!arg.startsWith(u"--") && folder.isEmpty())
@@ -68,6 +89,7 @@ int main(int argc, char** argv)
     }
     QTextStream(stdout) << tree.routeFolders.size() << " routes (" << tree.routesWithoutProperties.size()
                         << " without RouteProperties.xml), " << tree.scenarios.size() << " scenarios, "
-                        << tree.totalPropertiesBytes << " bytes of properties files, " << timer.elapsed() << " ms\n";
+                        << tree.totalPropertiesBytes << " bytes of properties files, " << packedCount(tree)
+                        << " of these files packed, " << timer.elapsed() << " ms\n";
     return 0;
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <mutex>
+
+class PathResolver;
+struct zip;
+
+// One file inside an archive, as its directory declares it.
+struct ArchiveEntry
+{
+    QString name; // as stored in the archive, separators and case untouched
+    qint64 size = 0; // uncompressed, as declared
+    qint64 compressedSize = 0; // as declared
+    quint64 index = 0; // position in the archive's directory
+};
+
+// What an archive may make the program unpack. Entries beyond them are refused before a byte is
+// inflated, and reading stops as soon as the data outgrows what the directory declared, so a
+// crafted archive ("zip bomb") never fills memory.
+struct ArchiveLimits
+{
+    qint64 maxEntryBytes = 64 * 1024 * 1024; // properties files are read whole, loose ones too
+    qint64 maxRatio = 100; // uncompressed size per compressed byte; real properties files stay below 10
+    qint64 ratioFreeBytes = 1024 * 1024; // smaller entries may be compressed as much as they like
+};
+
+// A read-only zip archive (the simulator's ".ap" files). Its directory is read once when it is
+// opened; entries are then looked up and read without reading the directory again. Entry names
+// accept "\" and "/" alike and are compared component by component without regard to case, as the
+// path resolver compares file names. Reading is safe from several threads at once.
+class Archive
+{
+public:
+    // Opens the archive at the path text. Raises FkError with a German message naming the archive
+    // when it is missing, not a zip archive or damaged.
+    Archive(PathResolver& resolver, const QString& pathText, const ArchiveLimits& limits = {});
+    ~Archive();
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    const QString& pathText() const { return m_pathText; }
+
+    // The files of the archive in directory order; folder entries are left out.
+    const QList<ArchiveEntry>& entries() const { return m_entries; }
+
+    // The entry of that name, or none. When several entries share a name after normalising, the
+    // first in directory order counts.
+    const ArchiveEntry* find(const QString& entryName) const;
+
+    // The entry's bytes, checked against the limits and its checksum. Raises FkError with a German
+    // message naming the archive and the entry when it is refused, damaged or unreadable.
+    QByteArray read(const ArchiveEntry& entry) const;
+    // The same by name; also raises FkError when there is no such entry.
+    QByteArray read(const QString& entryName) const;
+
+    // The form names are compared in: components split at either separator, empty ones dropped,
+    // joined by "/" and case-folded.
+    static QString entryKey(const QString& entryName);
+
+private:
+    [[noreturn]] void refuse(const ArchiveEntry& entry, const QString& reason) const;
+    [[noreturn]] void unreadable(const ArchiveEntry& entry, int zipError) const;
+
+    QString m_pathText;
+    ArchiveLimits m_limits;
+    struct Closer
+    {
+        void operator()(zip* archive) const;
+    };
+    std::unique_ptr<zip, Closer> m_zip;
+    QList<ArchiveEntry> m_entries;
+    QHash<QString, qsizetype> m_byKey; // entryKey -> position in m_entries
+    mutable std::mutex m_readLock; // the zip handle keeps its own state while reading
+};

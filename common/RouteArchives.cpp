@@ -1,0 +1,129 @@
+#include "common/RouteArchives.h"
+
+#include "common/ContainedPath.h"
+#include "common/FkError.h"
+#include "common/PathResolver.h"
+
+#include <QDir>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString kRouteProperties = QStringLiteral("RouteProperties.xml");
+const QString kScenarioProperties = QStringLiteral("ScenarioProperties.xml");
+
+QString below(const QString& folderText, const QString& rest)
+{
+    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
+    return separated ? folderText + rest : folderText + QLatin1Char('\\') + rest;
+}
+
+QString scenarioEntry(const QString& scenarioFolder)
+{
+    return QStringLiteral("Scenarios\\") + scenarioFolder + QLatin1Char('\\') + kScenarioProperties;
+}
+
+// Opens every archive of the folder; those that fail are reported, not raised, so one damaged
+// add-on does not hide the rest.
+QList<std::shared_ptr<const Archive>> openAll(PathResolver& resolver, const QString& folderText, QStringList& problems)
+{
+    QList<std::shared_ptr<const Archive>> archives;
+    for (const QString& path : archivesIn(resolver, folderText)) {
+        try {
+            archives.append(std::make_shared<const Archive>(resolver, path));
+        } catch (const FkError& error) {
+            problems.append(error.message());
+        }
+    }
+    return archives;
+}
+
+} // namespace
+
+QStringList archivesIn(PathResolver& resolver, const QString& folderText)
+{
+    QStringList names;
+    const QDir folder(resolver.resolve(folderText));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+        if (name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+            names.append(name);
+    }
+    // Listing order differs between file systems; the first archive wins, so it must not.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    QStringList paths;
+    for (const QString& name : std::as_const(names)) {
+        if (const auto path = joinInside(folderText, name))
+            paths.append(*path);
+    }
+    return paths;
+}
+
+RouteArchives::RouteArchives(PathResolver& resolver, const QString& routeFolderText)
+    : m_routeFolderText(routeFolderText)
+{
+    m_archives = openAll(resolver, routeFolderText, m_problems);
+    const QString scenarios = QStringLiteral("scenarios");
+    const QString properties = kScenarioProperties.toCaseFolded();
+    QSet<QString> seen;
+    for (const auto& archive : std::as_const(m_archives)) {
+        for (const ArchiveEntry& entry : archive->entries()) {
+            const QStringList parts = Archive::entryKey(entry.name).split(QLatin1Char('/'));
+            if (parts.size() != 3 || parts[0] != scenarios || parts[2] != properties || seen.contains(parts[1]))
+                continue;
+            seen.insert(parts[1]);
+            // The folder name as the archive spells it: the second component of the entry's own name.
+            QString name = entry.name;
+            name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            m_packedScenarioFolders.append(name.split(QLatin1Char('/'), Qt::SkipEmptyParts).at(1));
+        }
+    }
+}
+
+PropertiesPlace RouteArchives::packedIn(const QString& entryName) const
+{
+    PropertiesPlace place;
+    for (const auto& archive : m_archives) {
+        if (const ArchiveEntry* entry = archive->find(entryName)) {
+            place.kind = PropertiesPlace::Kind::Packed;
+            place.pathText = archive->pathText();
+            place.archive = archive;
+            place.entry = entry;
+            break;
+        }
+    }
+    return place;
+}
+
+PropertiesPlace RouteArchives::routeProperties(PathResolver& resolver) const
+{
+    const QString loose = below(m_routeFolderText, kRouteProperties);
+    if (resolver.fileExists(loose))
+        return { PropertiesPlace::Kind::Loose, loose, nullptr, nullptr, {} };
+    return packedIn(kRouteProperties);
+}
+
+PropertiesPlace RouteArchives::scenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const
+{
+    if (!isPlainName(scenarioFolder))
+        return {};
+    const QString folder = below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
+    const QString loose = below(folder, kScenarioProperties);
+    if (resolver.fileExists(loose))
+        return { PropertiesPlace::Kind::Loose, loose, nullptr, nullptr, {} };
+
+    // The scenario's own archives are rare and read by one lookup only, so they are opened here
+    // rather than kept.
+    const QString entryName = scenarioEntry(scenarioFolder);
+    QStringList problems;
+    for (const auto& archive : openAll(resolver, folder, problems)) {
+        if (const ArchiveEntry* entry = archive->find(entryName))
+            return { PropertiesPlace::Kind::Packed, archive->pathText(), archive, entry, problems };
+    }
+    PropertiesPlace place = packedIn(entryName);
+    place.problems = problems;
+    return place;
+}

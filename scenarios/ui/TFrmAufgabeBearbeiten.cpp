@@ -1,14 +1,14 @@
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/Stamps.h"
-#include "common/ui/TFrmImageList.h"
 #include "common/ui/DialogRahmen.h"
+#include "common/ui/FarbKnopf.h"
+#include "common/ui/Farben.h"
+#include "common/ui/TFrmImageList.h"
+#include "store/Database.h"
+#include "store/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 #include "scenarios/ui/TFrmAufgaben.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
+#include "common/Dialogs.h"
+#include "common/ui/DialogRahmen.h"
 #include "common/ui/FarbKnopf.h"
 #include "common/ui/Farben.h"
-#include "common/Dialogs.h"
 #include "common/ui/TFrmImageList.h"
-#include "common/ui/DialogRahmen.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "store/Database.h"
 #include "store/Handover.h"
+#include "store/Settings.h"
 
 #include <QComboBox>
 #include <QEvent>

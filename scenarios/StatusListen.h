@@ -10,29 +10,28 @@ class Database;
 // and the completed scenarios. Each fill runs the list's statement and hands one row of cell texts
 // per scenario to the window, in the statement's order and in the list's column order, as soon as
 // the row is complete (so that an error half-way leaves the rows before it in the list).
-class StatusListen
-{
-public:
-    using RowSink = std::function<void(const QStringList& cells)>;
+namespace StatusListen {
 
-    // Columns: ID, Route, Aufgabe, Spielerlok, Dauer, Wetter, Startzeit, Aufgenommen, Aufgabenart,
-    // Gespeichert.
-    static void ladeFahrplan(Database& con, const RowSink& addRow);
-    // Columns: Route, Aufgabe, Spielerlok, ID, Dauer, Wetter, Startzeit, Vorgemerkt, Aufgabenart.
-    static void ladeVormerkungen(Database& con, const RowSink& addRow);
-    // Columns: ID, Route, Aufgabe, Spielerlok, Dauer, Wetter, Startzeit, Abgeschlossen, Aufgabenart,
-    // Bewertung.
-    static void ladeAbgeschlossene(Database& con, const RowSink& addRow);
+using RowSink = std::function<void(const QStringList& cells)>;
 
-    // Column of the scenario id in each list.
-    static constexpr int fahrplanIdSpalte = 0;
-    static constexpr int vormerkungenIdSpalte = 3;
-    static constexpr int abgeschlosseneIdSpalte = 0;
+// Columns: ID, Route, Aufgabe, Spielerlok, Dauer, Wetter, Startzeit, Aufgenommen, Aufgabenart,
+// Gespeichert.
+void ladeFahrplan(Database& con, const RowSink& addRow);
+// Columns: Route, Aufgabe, Spielerlok, ID, Dauer, Wetter, Startzeit, Vorgemerkt, Aufgabenart.
+void ladeVormerkungen(Database& con, const RowSink& addRow);
+// Columns: ID, Route, Aufgabe, Spielerlok, Dauer, Wetter, Startzeit, Abgeschlossen, Aufgabenart,
+// Bewertung.
+void ladeAbgeschlossene(Database& con, const RowSink& addRow);
 
-    // The timetable's "Gespeichert" cell: "1" reads "Ja", "0" reads "Nein", anything else as stored.
-    static QString gespeichertText(const QString& gespeichert);
+// Column of the scenario id in each list.
+inline constexpr int fahrplanIdSpalte = 0;
+inline constexpr int vormerkungenIdSpalte = 3;
+inline constexpr int abgeschlosseneIdSpalte = 0;
 
-    // Clears the bookmark (and the new mark) of each scenario in turn and stamps it; every statement
-    // commits on its own, so the scenarios before a failing one stay cleared.
-    static void hebeVormerkungenAuf(Database& con, const QStringList& ids);
-};
+// The timetable's "Gespeichert" cell: "1" reads "Ja", "0" reads "Nein", anything else as stored.
+QString gespeichertText(const QString& gespeichert);
+
+// Clears the bookmark (and the new mark) of each scenario in turn and stamps it; every statement
+// commits on its own, so the scenarios before a failing one stay cleared.
+void hebeVormerkungenAuf(Database& con, const QStringList& ids);
+} // namespace StatusListen

@@ -4,17 +4,9 @@
 #include "scenarios/RouteNameCache.h"
 #include "store/Database.h"
 
-void WasNeu::ladeVoll(Database& con, const RowSink& addRow)
-{
-    lade(con, QStringLiteral("select * from TblAufgaben WHERE Neu ='1' ORDER BY DatensatzAngelegt DESC"), true, addRow);
-}
+namespace {
 
-void WasNeu::ladeEinfach(Database& con, const RowSink& addRow)
-{
-    lade(con, QStringLiteral("select * from TblAufgaben WHERE Neu ='1'"), false, addRow);
-}
-
-void WasNeu::lade(Database& con, const QString& sql, bool anzeigeDatum, const RowSink& addRow)
+void lade(Database& con, const QString& sql, bool anzeigeDatum, const WasNeu::RowSink& addRow)
 {
     SqlQuery row = con.query(sql);
     RouteNameCache routes(con);
@@ -27,17 +19,7 @@ void WasNeu::lade(Database& con, const QString& sql, bool anzeigeDatum, const Ro
     }
 }
 
-void WasNeu::vormerken(Database& con, const QStringList& ids)
-{
-    setzeVormerkung(con, ids, QStringLiteral("1"));
-}
-
-void WasNeu::uebernehmen(Database& con, const QStringList& ids)
-{
-    setzeVormerkung(con, ids, QStringLiteral("0"));
-}
-
-void WasNeu::setzeVormerkung(Database& con, const QStringList& ids, const QString& vorgemerkt)
+void setzeVormerkung(Database& con, const QStringList& ids, const QString& vorgemerkt)
 {
     for (const QString& id : ids) {
         con.execute(QStringLiteral("update TblAufgaben set Neu=:Neu,Vorgemerkt=:Vorgemerkt,"
@@ -47,6 +29,28 @@ void WasNeu::setzeVormerkung(Database& con, const QStringList& ids, const QStrin
                 { QStringLiteral("DatensatzAktualisiert"), stampNow() },
                 { QStringLiteral("VorgemerktDatum"), stampNow() }, { QStringLiteral("id"), id } });
     }
+}
+
+} // namespace
+
+void WasNeu::ladeVoll(Database& con, const RowSink& addRow)
+{
+    lade(con, QStringLiteral("select * from TblAufgaben WHERE Neu ='1' ORDER BY DatensatzAngelegt DESC"), true, addRow);
+}
+
+void WasNeu::ladeEinfach(Database& con, const RowSink& addRow)
+{
+    lade(con, QStringLiteral("select * from TblAufgaben WHERE Neu ='1'"), false, addRow);
+}
+
+void WasNeu::vormerken(Database& con, const QStringList& ids)
+{
+    setzeVormerkung(con, ids, QStringLiteral("1"));
+}
+
+void WasNeu::uebernehmen(Database& con, const QStringList& ids)
+{
+    setzeVormerkung(con, ids, QStringLiteral("0"));
 }
 
 void WasNeu::alsGeloeschtMarkieren(Database& con, const QStringList& ids)

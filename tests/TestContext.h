@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 // A program folder of its own for one test: a fresh FKD.s3db with all tables, empty settings and a
-// scripted dialog interface that fails the test on any question nobody answered.
+// scripted dialog interface that fails the test on any question nobody answered and on any
+// scripted answer nothing asked for.
 class TestContext
 {
 public:
@@ -28,6 +29,8 @@ public:
     {
         setMomentForTesting(std::nullopt);
         EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dialogs.unused().isEmpty())
+            << "scripted but never asked for: " << dialogs.unused().join(QStringLiteral(", ")).toStdString();
     }
 
     // A folder below the test's temporary folder, created; as a path text ending without separator.

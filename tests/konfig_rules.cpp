@@ -146,6 +146,8 @@ TEST(KonfigRules, MissingProgramPathsAskAndTheAnswerDecides)
             ASSERT_FALSE(t.dialogs.shown().isEmpty());
             const ShownDialog& frage = t.dialogs.shown().first();
             EXPECT_EQ(frage.kind, QStringLiteral("frage"));
+            EXPECT_EQ(frage.questionKind, DialogKind::Confirmation);
+            EXPECT_EQ(frage.buttonSet, DialogButtons::YesNoCancel);
             EXPECT_EQ(frage.title, QStringLiteral("Verzeichnisse"));
             EXPECT_EQ(frage.text,
                 QStringLiteral("Um ein 100%igen Programmablauf zu gewären, wäre es von Nöten auch alle anderen Pfade "

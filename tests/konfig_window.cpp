@@ -3,6 +3,10 @@
 #include "TestContext.h"
 
 #include "app/ui/TFrmKonfig.h"
+#include "tests/WindowTexts.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +85,23 @@ TEST(KonfigWindow, HasItsControlsWithTheirTexts)
     }
     for (const char* name : { "RailworksPfad", "RoutesOut", "TextEditor", "BildEditor", "PDFReader", "HTMLEditor" })
         EXPECT_TRUE(feld(w, name)->text().isEmpty()) << name;
+    expectButtonsNamedByCaption(w);
+}
+
+TEST(KonfigWindow, EscNeitherClosesNorSaves)
+{
+    TestContext t;
+    TFrmKonfig w(t.context);
+    w.show();
+    feld(w, "TextEditor")->setText(QStringLiteral("C:\\Tools\\edit.exe"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(feld(w, "TextEditor"), &esc);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(feld(w, "TextEditor")->text(), QStringLiteral("C:\\Tools\\edit.exe"));
+    EXPECT_TRUE(t.dialogs.shown().isEmpty());
+    EXPECT_EQ(t.con.count(QStringLiteral("SELECT COUNT(*) FROM Systemdaten")), 0);
+    w.hide();
 }
 
 TEST(KonfigWindow, FillsItsFieldsOnceFromTheSettingsRow)

@@ -207,3 +207,28 @@ TEST(MainNavigation, EachWindowButtonOpensItsWindowModally)
         EXPECT_EQ(t.dialogs.modalWindows(), QStringList { QString::fromLatin1(window) }) << button;
     }
 }
+
+TEST(MainNavigation, TheOverviewIsRefreshedAfterTheWindowHasClosed)
+{
+    TestContext t;
+    t.con.execute(QStringLiteral("INSERT INTO TblRouten (RoutenNummer) VALUES ('R1')"));
+    szenario(t.con, "R1S1");
+    TFrmMain w(t.context);
+    ASSERT_TRUE(w.starte());
+    const QPair<const char*, const char*> buttons[]
+        = { { "ClrBtnAufgaben", "TFrmAufgaben" }, { "ColorButton4", "TFrmFahrplan" }, { "ColorButton5", "TFrmWasNeu" },
+              { "ColorButton7", "TFrmAbgeschlossene" }, { "ColorButton8", "TFrmVormerkungen" } };
+    int aufgaben = 1;
+    for (const auto& [button, window] : buttons) {
+        const QString neueId = QStringLiteral("R1S%1").arg(++aufgaben);
+        // What changes while the window is open shows once it has closed.
+        t.dialogs.onNextModal([&, window = window](QObject& fenster) {
+            EXPECT_STREQ(fenster.metaObject()->className(), window);
+            szenario(t.con, neueId.toLatin1().constData());
+        });
+        klicke(w, button);
+        EXPECT_EQ(
+            text(w, "Label1"), QStringLiteral("Aktuell werden 1 Strecken und %1 Aufgaben verwaltet !").arg(aufgaben))
+            << button;
+    }
+}

@@ -3,6 +3,7 @@
 #include "TestContext.h"
 
 #include "app/ui/TFrmMain.h"
+#include "tests/WindowTexts.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -148,4 +149,5 @@ TEST(MainStart, HasEveryControlWithItsCaption)
     EXPECT_TRUE(w.findChild<QListWidget*>(QStringLiteral("ListBox2"))->isHidden());
     EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel2")), nullptr);
     EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel4")), nullptr);
+    expectButtonsNamedByCaption(w);
 }

@@ -162,6 +162,8 @@ TEST_F(WasNeuWindow, DeletingAsksAndOnlyNoStops)
         EXPECT_EQ(frage.title, "Aufgaben als gelöscht markieren !");
         EXPECT_EQ(frage.text, "Jetzt diesen Status setzen ?");
         EXPECT_EQ(frage.buttons, (QStringList { "Ja", "Nein" }));
+        EXPECT_EQ(frage.questionKind, DialogKind::Confirmation);
+        EXPECT_EQ(frage.buttonSet, DialogButtons::YesNo);
         EXPECT_EQ(columnOf(c.con, "R1A", "Deleted"), deleted ? "1" : "");
         EXPECT_EQ(columnOf(c.con, "R1A", "Neu"), deleted ? "0" : "1");
         EXPECT_EQ(columnOf(c.con, "R1A", "DatensatzAktualisiert"), deleted ? kJetzt : "");

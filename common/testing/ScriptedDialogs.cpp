@@ -29,13 +29,26 @@ void ScriptedDialogs::record(ShownDialog shown)
     m_shown.append(std::move(shown));
 }
 
+QStringList ScriptedDialogs::unused() const
+{
+    static const char* const names[] = { "Yes", "No", "Cancel" };
+    QStringList unused;
+    for (DialogAnswer answer : m_answers)
+        unused << QStringLiteral("answer ") + QString::fromLatin1(names[int(answer)]);
+    for (const QString& fileName : m_fileNames)
+        unused << QStringLiteral("file name ") + fileName;
+    if (!m_modalHandlers.isEmpty())
+        unused << QString::number(m_modalHandlers.size()) + QStringLiteral(" window handler(s)");
+    return unused;
+}
+
 DialogAnswer ScriptedDialogs::FrageDialog(
-    const QString& title, const QString& text, DialogKind, DialogButtons buttons, const CaptionSet& captions)
+    const QString& title, const QString& text, DialogKind kind, DialogButtons buttons, const CaptionSet& captions)
 {
     QStringList captionList { captions.yes, captions.no };
     if (buttons == DialogButtons::YesNoCancel)
         captionList << captions.cancel;
-    record({ QStringLiteral("frage"), title, text, captionList });
+    record({ QStringLiteral("frage"), title, text, captionList, kind, buttons });
     if (m_answers.isEmpty()) {
         m_unexpected << title + QStringLiteral(": ") + text;
         return DialogAnswer::Cancel;
@@ -45,27 +58,27 @@ DialogAnswer ScriptedDialogs::FrageDialog(
 
 void ScriptedDialogs::message(const QString& text)
 {
-    record({ QStringLiteral("message"), appTitle(), text, {} });
+    record({ QStringLiteral("message"), appTitle(), text, {}, {}, {} });
 }
 
 void ScriptedDialogs::warning(const QString& text)
 {
-    record({ QStringLiteral("warning"), {}, text, {} });
+    record({ QStringLiteral("warning"), {}, text, {}, {}, {} });
 }
 
 void ScriptedDialogs::information(const QString& text)
 {
-    record({ QStringLiteral("information"), {}, text, {} });
+    record({ QStringLiteral("information"), {}, text, {}, {}, {} });
 }
 
 void ScriptedDialogs::error(const QString& text)
 {
-    record({ QStringLiteral("error"), {}, text, {} });
+    record({ QStringLiteral("error"), {}, text, {}, {}, {} });
 }
 
 QString ScriptedDialogs::openFileName(const QString& filter, const QString&)
 {
-    record({ QStringLiteral("file"), {}, filter, {} });
+    record({ QStringLiteral("file"), {}, filter, {}, {}, {} });
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 

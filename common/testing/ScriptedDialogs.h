@@ -4,14 +4,18 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
 
 // What was shown through the dialog interface, in order.
 struct ShownDialog
 {
-    QString kind; // "frage", "message", "warning", "information", "error"
+    QString kind; // "frage", "message", "warning", "information", "error", "file"
     QString title;
     QString text;
     QStringList buttons; // captions of the question's buttons
+    // Only for a question: its icon kind and its set of buttons.
+    std::optional<DialogKind> questionKind;
+    std::optional<DialogButtons> buttonSet;
 };
 
 struct StartedProgram
@@ -23,8 +27,9 @@ struct StartedProgram
 
 // A dialog interface without a screen: questions are answered from a queue, file dialogs from a
 // second one, and modal windows are handed to queued handlers (or closed at once). Everything shown
-// is recorded. A question nobody scripted is recorded as unexpected and answered Cancel. Used by
-// the tests and by the command-line tools.
+// is recorded. A question nobody scripted is recorded as unexpected and answered Cancel; what was
+// scripted but never asked for is listed by unused(), so that a test that scripts "Ja" fails when
+// nothing asked. Used by the tests and by the command-line tools.
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -43,6 +48,8 @@ public:
     // Class names of the windows shown modally, in order.
     const QStringList& modalWindows() const { return m_modalWindows; }
     const QStringList& unexpected() const { return m_unexpected; }
+    // The scripted answers, file names and window handlers that nothing has taken yet.
+    QStringList unused() const;
     void clear();
 
     DialogAnswer FrageDialog(const QString& title, const QString& text, DialogKind kind, DialogButtons buttons,

@@ -65,7 +65,14 @@ void setzeHintergrund(QDialog& dialog, const QString& styleSheet)
     QPalette palette = dialog.palette();
     palette.setColor(QPalette::Window, farben::hintergrund);
     dialog.setPalette(palette);
-    dialog.setStyleSheet(styleSheet);
+    // A window whose form brings a sheet of its own paints its background from the sheet, which
+    // then has to name the colour.
+    if (dialog.objectName().isEmpty())
+        dialog.setStyleSheet(styleSheet);
+    else
+        dialog.setStyleSheet(styleSheet
+            + QStringLiteral(" QDialog#%1 { background-color: %2; }")
+                  .arg(dialog.objectName(), farben::hintergrund.name()));
 }
 
 QString nurLeseStil()

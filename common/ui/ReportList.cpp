@@ -13,25 +13,38 @@ ReportList::ReportList(QWidget* parent)
     setSortingEnabled(false);
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
+    // A key column of width 1 must stay that narrow; the header clamps every width to its minimum.
+    header()->setMinimumSectionSize(1);
     connect(header(), &QHeaderView::sectionClicked, this, &ReportList::headerClicked);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Q_EMIT rowActivated(); });
 }
 
 void ReportList::setColumns(const QList<ReportColumn>& columns)
 {
-    m_columns = columns;
     setColumnCount(int(columns.size()));
     QStringList captions;
     for (const ReportColumn& column : columns)
         captions << column.caption;
     setHeaderLabels(captions);
-    // A key column of width 1 must stay that narrow; the header clamps every width to its minimum,
-    // so the minimum has to come down before the widths are set.
-    header()->setMinimumSectionSize(1);
     for (int i = 0; i < columns.size(); ++i) {
         setColumnWidth(i, columns[i].width);
         headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
     }
+}
+
+QString ReportList::spaltenBreiten() const
+{
+    QStringList breiten;
+    for (int i = 0; i < columnCount(); ++i)
+        breiten << QString::number(columnWidth(i));
+    return breiten.join(QLatin1Char(' '));
+}
+
+void ReportList::setSpaltenBreiten(const QString& breiten)
+{
+    const QStringList teile = breiten.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < teile.size(); ++i)
+        setColumnWidth(i, teile[i].toInt());
 }
 
 void ReportList::setSortState(SortState* state, bool keepSorted)
@@ -48,8 +61,9 @@ void ReportList::clearRows()
 QTreeWidgetItem* ReportList::makeItem(const QStringList& cells) const
 {
     auto* item = new QTreeWidgetItem(cells);
-    for (int i = 0; i < m_columns.size(); ++i)
-        item->setTextAlignment(i, m_columns[i].alignment | Qt::AlignVCenter);
+    // Every cell takes the alignment of its column's header.
+    for (int i = 0; i < columnCount(); ++i)
+        item->setTextAlignment(i, Qt::Alignment(headerItem()->textAlignment(i)));
     if (m_checkable) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);

@@ -9,27 +9,16 @@
 struct AppContext;
 class Database;
 class QDialog;
-class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 // Pieces the list windows of the scenarios share, so that they look alike and like the scenario
 // editor they open.
 
-// A dialog frame without title-bar buttons, of the given client size, with the title band (logo
-// and the large underlined title) on top. Returns the layout below the band, which takes the list
-// and the row of buttons.
-QVBoxLayout* setupListWindow(QDialog& dialog, const QString& caption, const QString& title, int width, int height);
-
-QWidget* createTitleBand(const QString& title, QWidget* parent);
-
-// The window's list (ListView1, striped rows) with its columns and the sort state of its window
-// class, added to the body of setupListWindow.
-ReportList* addStatusList(
-    QVBoxLayout& body, const QList<ReportColumn>& columns, const QString& windowClass, bool keepSorted, bool checkable);
-
-// The "Schließen" button every list window has.
-QPushButton* createCloseButton(QWidget* parent);
+// Readies a list window made from its form: the dialog frame without title-bar buttons, the
+// light background, Esc ignored (the window closes through "Schließen"), and the list sorted by
+// the sort state of its window class, which lasts for the whole run. A list that keeps itself
+// sorted puts each row in its place as it is added.
+void richteListenfensterEin(QDialog& dialog, ReportList& list, const QString& windowClass, bool keepSorted);
 
 // Empties the list and fills it with the rows the loader hands over; on an error the standard error
 // box is shown and the rows read before it stay.

@@ -1,65 +1,48 @@
 #include "scenarios/ui/TFrmAbgeschlossene.h"
+#include "ui_TFrmAbgeschlossene.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
+#include "store/Database.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFrmAbgeschlossene::TFrmAbgeschlossene(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_ui(std::make_unique<Ui::TFrmAbgeschlossene>())
 {
     FormCreate();
 }
 
+TFrmAbgeschlossene::~TFrmAbgeschlossene() = default;
+
 void TFrmAbgeschlossene::FormCreate()
 {
-    QVBoxLayout* body = setupListWindow(
-        *this, QStringLiteral("Abgeschlossene Aufgaben"), QStringLiteral("Abgeschlossene Aufgaben"), 1407, 804);
-
-    m_list = addStatusList(*body,
-        {
-            { QStringLiteral("ID"), 1, Qt::AlignLeft },
-            { QStringLiteral("Route"), 285, Qt::AlignLeft },
-            { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
-            { QStringLiteral("Spielerlok"), 200, Qt::AlignLeft },
-            { QStringLiteral("Dauer"), 50, Qt::AlignRight },
-            { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
-            { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-            { QStringLiteral("Abgeschlossen"), 160, Qt::AlignHCenter },
-            { QStringLiteral("Aufgabenart"), 120, Qt::AlignLeft },
-            { QStringLiteral("Bewertung"), 90, Qt::AlignLeft },
-        },
-        QStringLiteral("TFrmAbgeschlossene"), /*keepSorted=*/false, /*checkable=*/false);
-    connect(m_list, &ReportList::rowActivated, this, &TFrmAbgeschlossene::ListView1DblClick);
-
-    QPushButton* schliessen = createCloseButton(this);
-    connect(schliessen, &QPushButton::clicked, this, &TFrmAbgeschlossene::ColorButton1Click);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(schliessen);
-    body->addLayout(buttons);
+    m_ui->setupUi(this);
+    richteListenfensterEin(*this, *m_ui->ListView1, QStringLiteral("TFrmAbgeschlossene"), /*keepSorted=*/false);
+    connect(m_ui->ListView1, &ReportList::rowActivated, this, &TFrmAbgeschlossene::ListView1DblClick);
+    const std::pair<QPushButton*, void (TFrmAbgeschlossene::*)()> knoepfe[] = {
+        { m_ui->ColorButton1, &TFrmAbgeschlossene::ColorButton1Click },
+    };
+    for (const auto& [knopf, handler] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, handler);
 
     ZeigeAbgeschlossene();
 }
 
 void TFrmAbgeschlossene::ZeigeAbgeschlossene()
 {
-    refillList(m_context, *m_list, &StatusListen::ladeAbgeschlossene);
+    refillList(m_context, *m_ui->ListView1, &StatusListen::ladeAbgeschlossene);
 }
 
 void TFrmAbgeschlossene::ListView1DblClick()
 {
     guarded(m_context.dialogs,
-        [this] { editSelectedScenario(m_context, *m_list, StatusListen::abgeschlosseneIdSpalte, this); });
+        [this] { editSelectedScenario(m_context, *m_ui->ListView1, StatusListen::abgeschlosseneIdSpalte, this); });
 }
 
 void TFrmAbgeschlossene::ColorButton1Click()
@@ -69,5 +52,5 @@ void TFrmAbgeschlossene::ColorButton1Click()
 
 void TFrmAbgeschlossene::ListView1ColumnClick(int column)
 {
-    m_list->headerClicked(column);
+    m_ui->ListView1->headerClicked(column);
 }

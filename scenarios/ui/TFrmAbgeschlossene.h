@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct AppContext;
-class ReportList;
+namespace Ui {
+class TFrmAbgeschlossene;
+}
 
 // "Abgeschlossene Aufgaben": the completed scenarios, most recently completed first; a double-click
 // opens the scenario editor. The list is not filled again when the editor closes: it shows the
@@ -14,6 +17,7 @@ class TFrmAbgeschlossene : public QDialog
 
 public:
     explicit TFrmAbgeschlossene(AppContext& context, QWidget* parent = nullptr);
+    ~TFrmAbgeschlossene() override;
 
 public Q_SLOTS:
     void ZeigeAbgeschlossene();
@@ -25,5 +29,5 @@ private:
     void FormCreate();
 
     AppContext& m_context;
-    ReportList* m_list = nullptr;
+    std::unique_ptr<Ui::TFrmAbgeschlossene> m_ui;
 };

@@ -6,7 +6,9 @@
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
+#include "store/Database.h"
 #include "store/Handover.h"
+#include "store/Settings.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,64 +1,43 @@
 #include "scenarios/ui/TFrmFahrplan.h"
+#include "ui_TFrmFahrplan.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
+#include "store/Database.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFrmFahrplan::TFrmFahrplan(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_ui(std::make_unique<Ui::TFrmFahrplan>())
 {
     FormCreate();
 }
 
+TFrmFahrplan::~TFrmFahrplan() = default;
+
 void TFrmFahrplan::FormCreate()
 {
-    QVBoxLayout* body = setupListWindow(*this, QStringLiteral("Fahrplan"), QStringLiteral("Mein Fahrplan"), 1434, 858);
-
-    m_list = addStatusList(*body,
-        {
-            { QStringLiteral("ID"), 1, Qt::AlignLeft },
-            { QStringLiteral("Route"), 285, Qt::AlignLeft },
-            { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
-            { QStringLiteral("Spielerlok"), 200, Qt::AlignLeft },
-            { QStringLiteral("Dauer"), 60, Qt::AlignRight },
-            { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
-            { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-            { QStringLiteral("Aufgenommen"), 160, Qt::AlignHCenter },
-            { QStringLiteral("Aufgabenart"), 120, Qt::AlignLeft },
-            { QStringLiteral("Gespeichert"), 90, Qt::AlignHCenter },
-        },
-        QStringLiteral("TFrmFahrplan"), /*keepSorted=*/false, /*checkable=*/false);
-    connect(m_list, &ReportList::rowActivated, this, &TFrmFahrplan::ColorButton2Click);
-
-    QPushButton* fahren
-        = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Jetzt Fahren"), farben::fahrplanKnopf);
-    QPushButton* schliessen = createCloseButton(this);
-    connect(fahren, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton2Click);
-    connect(schliessen, &QPushButton::clicked, this, &TFrmFahrplan::ColorButton1Click);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(fahren);
-    buttons->addWidget(schliessen);
-    body->addLayout(buttons);
+    m_ui->setupUi(this);
+    richteListenfensterEin(*this, *m_ui->ListView1, QStringLiteral("TFrmFahrplan"), /*keepSorted=*/false);
+    connect(m_ui->ListView1, &ReportList::rowActivated, this, &TFrmFahrplan::ColorButton2Click);
+    const std::pair<QPushButton*, void (TFrmFahrplan::*)()> knoepfe[] = {
+        { m_ui->ColorButton2, &TFrmFahrplan::ColorButton2Click },
+        { m_ui->ColorButton1, &TFrmFahrplan::ColorButton1Click },
+    };
+    for (const auto& [knopf, handler] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, handler);
 
     ZeigeFahrplan();
 }
 
 void TFrmFahrplan::ZeigeFahrplan()
 {
-    refillList(m_context, *m_list, &StatusListen::ladeFahrplan);
+    refillList(m_context, *m_ui->ListView1, &StatusListen::ladeFahrplan);
 }
 
 void TFrmFahrplan::ColorButton1Click()
@@ -69,12 +48,12 @@ void TFrmFahrplan::ColorButton1Click()
 void TFrmFahrplan::ColorButton2Click()
 {
     guarded(m_context.dialogs, [this] {
-        if (editSelectedScenario(m_context, *m_list, StatusListen::fahrplanIdSpalte, this))
+        if (editSelectedScenario(m_context, *m_ui->ListView1, StatusListen::fahrplanIdSpalte, this))
             ZeigeFahrplan();
     });
 }
 
 void TFrmFahrplan::ListView1ColumnClick(int column)
 {
-    m_list->headerClicked(column);
+    m_ui->ListView1->headerClicked(column);
 }

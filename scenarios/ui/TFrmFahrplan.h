@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct AppContext;
-class ReportList;
+namespace Ui {
+class TFrmFahrplan;
+}
 
 // "Mein Fahrplan": the scenarios in the player's timetable, newest first; a double-click or
 // "Jetzt Fahren" opens the scenario editor, and the list is filled again when it closes.
@@ -13,6 +16,7 @@ class TFrmFahrplan : public QDialog
 
 public:
     explicit TFrmFahrplan(AppContext& context, QWidget* parent = nullptr);
+    ~TFrmFahrplan() override;
 
 public Q_SLOTS:
     void ZeigeFahrplan();
@@ -24,5 +28,5 @@ private:
     void FormCreate();
 
     AppContext& m_context;
-    ReportList* m_list = nullptr;
+    std::unique_ptr<Ui::TFrmFahrplan> m_ui;
 };

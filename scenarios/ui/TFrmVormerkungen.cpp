@@ -1,78 +1,51 @@
 #include "scenarios/ui/TFrmVormerkungen.h"
+#include "ui_TFrmVormerkungen.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
+#include "store/Database.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFrmVormerkungen::TFrmVormerkungen(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_ui(std::make_unique<Ui::TFrmVormerkungen>())
 {
     FormCreate();
 }
 
+TFrmVormerkungen::~TFrmVormerkungen() = default;
+
 void TFrmVormerkungen::FormCreate()
 {
-    QVBoxLayout* body
-        = setupListWindow(*this, QStringLiteral("Vormerkungen"), QStringLiteral("Vorgemerkte Aufgaben"), 1417, 818);
-
-    m_list = addStatusList(*body,
-        {
-            { QStringLiteral("Route"), 285, Qt::AlignLeft },
-            { QStringLiteral("Aufgabe"), 285, Qt::AlignLeft },
-            { QStringLiteral("Spielerlok"), 220, Qt::AlignLeft },
-            { QStringLiteral("ID"), 1, Qt::AlignLeft },
-            { QStringLiteral("Dauer"), 50, Qt::AlignRight },
-            { QStringLiteral("Wetter"), 100, Qt::AlignLeft },
-            { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-            { QStringLiteral("Vorgemerkt"), 160, Qt::AlignHCenter },
-            { QStringLiteral("Aufgabenart"), 190, Qt::AlignLeft },
-        },
-        QStringLiteral("TFrmVormerkungen"), /*keepSorted=*/true, /*checkable=*/true);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(m_list, &ReportList::rowActivated, this, &TFrmVormerkungen::ListView1DblClick);
-
-    QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton2"), QStringLiteral("Alle"), farben::neutralKnopf);
-    QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton3"), QStringLiteral("Keine"), farben::neutralKnopf);
-    QPushButton* uebernehmen
-        = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Übernehmen"), farben::vormerkungKnopf);
-    QPushButton* schliessen = createCloseButton(this);
-    uebernehmen->setToolTip(QStringLiteral("Die Vormerkung der angehakten Aufgaben aufheben"));
-    connect(alle, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton2Click);
-    connect(keine, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton3Click);
-    connect(uebernehmen, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton4Click);
-    connect(schliessen, &QPushButton::clicked, this, &TFrmVormerkungen::ColorButton1Click);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(alle);
-    buttons->addWidget(keine);
-    buttons->addStretch(1);
-    buttons->addWidget(uebernehmen);
-    buttons->addWidget(schliessen);
-    body->addLayout(buttons);
+    m_ui->setupUi(this);
+    richteListenfensterEin(*this, *m_ui->ListView1, QStringLiteral("TFrmVormerkungen"), /*keepSorted=*/true);
+    connect(m_ui->ListView1, &ReportList::rowActivated, this, &TFrmVormerkungen::ListView1DblClick);
+    const std::pair<QPushButton*, void (TFrmVormerkungen::*)()> knoepfe[] = {
+        { m_ui->ColorButton2, &TFrmVormerkungen::ColorButton2Click },
+        { m_ui->ColorButton3, &TFrmVormerkungen::ColorButton3Click },
+        { m_ui->ColorButton4, &TFrmVormerkungen::ColorButton4Click },
+        { m_ui->ColorButton1, &TFrmVormerkungen::ColorButton1Click },
+    };
+    for (const auto& [knopf, handler] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, handler);
 
     ZeigeVormerkungen();
 }
 
 void TFrmVormerkungen::ZeigeVormerkungen()
 {
-    refillList(m_context, *m_list, &StatusListen::ladeVormerkungen);
+    refillList(m_context, *m_ui->ListView1, &StatusListen::ladeVormerkungen);
 }
 
 void TFrmVormerkungen::ListView1DblClick()
 {
     guarded(m_context.dialogs, [this] {
-        if (editSelectedScenario(m_context, *m_list, StatusListen::vormerkungenIdSpalte, this))
+        if (editSelectedScenario(m_context, *m_ui->ListView1, StatusListen::vormerkungenIdSpalte, this))
             ZeigeVormerkungen();
     });
 }
@@ -84,23 +57,24 @@ void TFrmVormerkungen::ColorButton1Click()
 
 void TFrmVormerkungen::ColorButton2Click()
 {
-    m_list->setAllChecked(true);
+    m_ui->ListView1->setAllChecked(true);
 }
 
 void TFrmVormerkungen::ColorButton3Click()
 {
-    m_list->setAllChecked(false);
+    m_ui->ListView1->setAllChecked(false);
 }
 
 void TFrmVormerkungen::ColorButton4Click()
 {
     guarded(m_context.dialogs, [this] {
-        applyToChecked(m_context, *m_list, StatusListen::vormerkungenIdSpalte, &StatusListen::hebeVormerkungenAuf);
+        applyToChecked(
+            m_context, *m_ui->ListView1, StatusListen::vormerkungenIdSpalte, &StatusListen::hebeVormerkungenAuf);
         ZeigeVormerkungen();
     });
 }
 
 void TFrmVormerkungen::ListView1ColumnClick(int column)
 {
-    m_list->headerClicked(column);
+    m_ui->ListView1->headerClicked(column);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct AppContext;
-class ReportList;
+namespace Ui {
+class TFrmVormerkungen;
+}
 
 // "Vorgemerkte Aufgaben": the bookmarked scenarios, kept sorted by the column last clicked. A
 // double-click opens the scenario editor; "Übernehmen" clears the bookmark of the ticked rows.
@@ -13,6 +16,7 @@ class TFrmVormerkungen : public QDialog
 
 public:
     explicit TFrmVormerkungen(AppContext& context, QWidget* parent = nullptr);
+    ~TFrmVormerkungen() override;
 
 public Q_SLOTS:
     void ZeigeVormerkungen();
@@ -27,5 +31,5 @@ private:
     void FormCreate();
 
     AppContext& m_context;
-    ReportList* m_list = nullptr;
+    std::unique_ptr<Ui::TFrmVormerkungen> m_ui;
 };

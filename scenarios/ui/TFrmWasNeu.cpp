@@ -1,83 +1,51 @@
 #include "scenarios/ui/TFrmWasNeu.h"
+#include "ui_TFrmWasNeu.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
-#include "store/Database.h"
-#include "common/ui/FarbKnopf.h"
-#include "common/ui/Farben.h"
 #include "common/Dialogs.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/WasNeu.h"
 #include "scenarios/ui/StatusWindowParts.h"
+#include "store/Database.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFrmWasNeu::TFrmWasNeu(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_ui(std::make_unique<Ui::TFrmWasNeu>())
 {
     FormCreate();
 }
 
+TFrmWasNeu::~TFrmWasNeu() = default;
+
 void TFrmWasNeu::FormCreate()
 {
-    QVBoxLayout* body = setupListWindow(*this, QStringLiteral("Was ist neu"), QStringLiteral("Was ist neu"), 1180, 720);
-
-    m_list = addStatusList(*body,
-        {
-            { QStringLiteral("Route"), 300, Qt::AlignLeft },
-            { QStringLiteral("Aufgabe"), 300, Qt::AlignLeft },
-            { QStringLiteral("Lok"), 200, Qt::AlignLeft },
-            { QStringLiteral("ID"), 1, Qt::AlignLeft },
-            { QStringLiteral("Aufgabenart"), 150, Qt::AlignLeft },
-            { QStringLiteral("Angelegt"), 150, Qt::AlignHCenter },
-        },
-        QStringLiteral("TFrmWasNeu"), /*keepSorted=*/true, /*checkable=*/true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    QPushButton* alle = farbKnopf(this, QStringLiteral("ColorButton4"), QStringLiteral("Alle"), farben::neutralKnopf);
-    QPushButton* keine = farbKnopf(this, QStringLiteral("ColorButton5"), QStringLiteral("Keine"), farben::neutralKnopf);
-    QPushButton* vormerken = farbKnopf(
-        this, QStringLiteral("SelektierteVormerken"), QStringLiteral("Selektiere Vormerken"), farben::vormerkungKnopf);
-    QPushButton* loeschen = farbKnopf(
-        this, QStringLiteral("SelektierteLoeschen"), QStringLiteral("Selektierte Löschen"), farben::gefahrKnopf);
-    QPushButton* uebernehmen = farbKnopf(
-        this, QStringLiteral("ColorButton6"), QStringLiteral("Selektierte sofort übernehmen"), farben::neuKnopf);
-    QPushButton* schliessen = createCloseButton(this);
-    vormerken->setToolTip(QStringLiteral("Die angehakten Aufgaben für später vormerken"));
-    loeschen->setToolTip(QStringLiteral("Die angehakten Aufgaben als gelöscht markieren"));
-    uebernehmen->setToolTip(QStringLiteral("Die angehakten Aufgaben ohne weitere Markierung übernehmen"));
-    connect(alle, &QPushButton::clicked, this, &TFrmWasNeu::ColorButton4Click);
-    connect(keine, &QPushButton::clicked, this, &TFrmWasNeu::ColorButton5Click);
-    connect(vormerken, &QPushButton::clicked, this, &TFrmWasNeu::SelektierteVormerkenClick);
-    connect(loeschen, &QPushButton::clicked, this, &TFrmWasNeu::SelektierteLoeschenClick);
-    connect(uebernehmen, &QPushButton::clicked, this, &TFrmWasNeu::ColorButton6Click);
-    connect(schliessen, &QPushButton::clicked, this, &TFrmWasNeu::ColorButton1Click);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(alle);
-    buttons->addWidget(keine);
-    buttons->addStretch(1);
-    buttons->addWidget(vormerken);
-    buttons->addWidget(loeschen);
-    buttons->addWidget(uebernehmen);
-    buttons->addSpacing(24);
-    buttons->addWidget(schliessen);
-    body->addLayout(buttons);
+    m_ui->setupUi(this);
+    richteListenfensterEin(*this, *m_ui->ListView1, QStringLiteral("TFrmWasNeu"), /*keepSorted=*/true);
+    const std::pair<QPushButton*, void (TFrmWasNeu::*)()> knoepfe[] = {
+        { m_ui->ColorButton4, &TFrmWasNeu::ColorButton4Click },
+        { m_ui->ColorButton5, &TFrmWasNeu::ColorButton5Click },
+        { m_ui->SelektierteVormerken, &TFrmWasNeu::SelektierteVormerkenClick },
+        { m_ui->SelektierteLoeschen, &TFrmWasNeu::SelektierteLoeschenClick },
+        { m_ui->ColorButton6, &TFrmWasNeu::ColorButton6Click },
+        { m_ui->ColorButton1, &TFrmWasNeu::ColorButton1Click },
+    };
+    for (const auto& [knopf, handler] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, handler);
 
     fuelleVoll();
 }
 
 void TFrmWasNeu::fuelleVoll()
 {
-    refillList(m_context, *m_list, &WasNeu::ladeVoll);
+    refillList(m_context, *m_ui->ListView1, &WasNeu::ladeVoll);
 }
 
 void TFrmWasNeu::fuelleEinfach()
 {
-    refillList(m_context, *m_list, &WasNeu::ladeEinfach);
+    refillList(m_context, *m_ui->ListView1, &WasNeu::ladeEinfach);
 }
 
 void TFrmWasNeu::ColorButton1Click()
@@ -87,18 +55,18 @@ void TFrmWasNeu::ColorButton1Click()
 
 void TFrmWasNeu::ColorButton4Click()
 {
-    m_list->setAllChecked(true);
+    m_ui->ListView1->setAllChecked(true);
 }
 
 void TFrmWasNeu::ColorButton5Click()
 {
-    m_list->setAllChecked(false);
+    m_ui->ListView1->setAllChecked(false);
 }
 
 void TFrmWasNeu::SelektierteVormerkenClick()
 {
     guarded(m_context.dialogs, [this] {
-        applyToChecked(m_context, *m_list, WasNeu::idSpalte, &WasNeu::vormerken);
+        applyToChecked(m_context, *m_ui->ListView1, WasNeu::idSpalte, &WasNeu::vormerken);
         fuelleEinfach();
     });
 }
@@ -106,7 +74,7 @@ void TFrmWasNeu::SelektierteVormerkenClick()
 void TFrmWasNeu::ColorButton6Click()
 {
     guarded(m_context.dialogs, [this] {
-        applyToChecked(m_context, *m_list, WasNeu::idSpalte, &WasNeu::uebernehmen);
+        applyToChecked(m_context, *m_ui->ListView1, WasNeu::idSpalte, &WasNeu::uebernehmen);
         fuelleEinfach();
     });
 }
@@ -114,7 +82,7 @@ void TFrmWasNeu::ColorButton6Click()
 void TFrmWasNeu::SelektierteLoeschenClick()
 {
     guarded(m_context.dialogs, [this] {
-        const QStringList ids = checkedCells(*m_list, WasNeu::idSpalte);
+        const QStringList ids = checkedCells(*m_ui->ListView1, WasNeu::idSpalte);
         if (ids.isEmpty()) {
             m_context.dialogs.message(nothingTickedMessage());
             return;
@@ -134,5 +102,5 @@ void TFrmWasNeu::SelektierteLoeschenClick()
 
 void TFrmWasNeu::ListView1ColumnClick(int column)
 {
-    m_list->headerClicked(column);
+    m_ui->ListView1->headerClicked(column);
 }

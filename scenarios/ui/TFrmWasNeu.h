@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct AppContext;
-class ReportList;
+namespace Ui {
+class TFrmWasNeu;
+}
 
 // "Was ist neu": the scenarios the last update runs added. The player ticks rows and bookmarks
 // them, marks them deleted or just takes them over; every action clears the new mark, so the
@@ -14,6 +17,7 @@ class TFrmWasNeu : public QDialog
 
 public:
     explicit TFrmWasNeu(AppContext& context, QWidget* parent = nullptr);
+    ~TFrmWasNeu() override;
 
 public Q_SLOTS:
     void ColorButton1Click();
@@ -31,5 +35,5 @@ private:
     void fuelleEinfach();
 
     AppContext& m_context;
-    ReportList* m_list = nullptr;
+    std::unique_ptr<Ui::TFrmWasNeu> m_ui;
 };

@@ -75,9 +75,7 @@ FolderListing PathResolver::listFolders(const QString& realFolder)
         std::error_code typeError;
         if (!entry->is_directory(typeError))
             continue;
-        ListedFolder folder = listedFolderOf(entry->path());
-        folder.link = entry->is_symlink(typeError);
-        listing.folders.push_back(std::move(folder));
+        listing.folders.push_back(listedFolderOf(entry->path()));
     }
     if (error) {
         listing.folders.clear();

@@ -9,8 +9,6 @@
 struct ListedFolder
 {
     QString name;
-    // The entry is a symbolic link (or junction) to a folder; where it leads is not checked here.
-    bool link = false;
     // False when the name is not valid in the file system's encoding: it cannot be spelled as a
     // path, and `name` holds a readable spelling of its bytes instead.
     bool decodable = true;

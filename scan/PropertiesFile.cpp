@@ -1,6 +1,5 @@
 #include "scan/PropertiesFile.h"
 
-#include "common/ContainedPath.h"
 #include "common/FkError.h"
 #include "scan/RegularFile.h"
 
@@ -58,23 +57,15 @@ void PropertiesFile::read(const QString& realPath)
         throw unreadable(realPath, QStringLiteral("Keine Datei"));
 }
 
-bool PropertiesFile::readIfPresent(const QString& realPath, const QString& insideFolder)
+bool PropertiesFile::readIfPresent(const QString& realPath)
 {
-    // Opening is the existence test: one look-up of the path instead of two. A link is followed
-    // only when it leads to a place inside the folder the file belongs to.
+    // Opening is the existence test: one look-up of the path instead of two.
     QFile file;
     QString reason;
-    OpenOutcome outcome = openRegularFile(file, realPath, insideFolder.isEmpty(), reason);
-    if (outcome == OpenOutcome::Link) {
-        if (!liesInside(realPath, insideFolder))
-            return false;
-        outcome = openRegularFile(file, realPath, true, reason);
-    }
-    switch (outcome) {
+    switch (openRegularFile(file, realPath, reason)) {
     case OpenOutcome::Opened:
         break;
     case OpenOutcome::Missing:
-    case OpenOutcome::Link:
         return false;
     case OpenOutcome::Failed:
         throw unreadable(realPath, reason);

@@ -14,17 +14,16 @@
 class PropertiesFile
 {
 public:
-    // Only regular files are read; anything else under the path (a folder, a pipe, a device)
-    // counts as missing. A file larger than 64 MB is refused. A file in UTF-16 with its byte-order
-    // mark is held as UTF-8, like every other file.
+    // Only regular files are read, directly or through a link; anything else under the path (a
+    // folder, a pipe, a device) counts as missing. A file larger than 64 MB is refused. A file in UTF-16 with its
+    // byte-order mark is held as UTF-8, like every other file.
 
     // Reads the file (a real path of this machine). Raises FkError when it is missing or cannot be
     // read.
     void read(const QString& realPath);
-    // Reads the file when there is one under exactly this path: false when there is none. With an
-    // inside folder (a path text), a symbolic link that leads out of it counts as missing too.
-    // Raises FkError when it is there but cannot be read.
-    bool readIfPresent(const QString& realPath, const QString& insideFolder = QString());
+    // Reads the file when there is one under exactly this path: false when there is none. Raises
+    // FkError when it is there but cannot be read.
+    bool readIfPresent(const QString& realPath);
     // Parses what was read; the reason when the file is rejected.
     std::optional<XmlLoadError> parse();
 

@@ -117,15 +117,14 @@ void ScanRun::meldeUebergangeneOrdner()
 {
     if (m_passedOverFolders > 0) {
         m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_passedOverFolders)
-            + QStringLiteral(
-                " Ordner übergangen, deren Name oder Ziel nicht verwendet werden kann! Siehe ERRORLOG.TXT"));
+            + QStringLiteral(" Ordner übergangen, deren Name nicht verwendet werden kann! Siehe ERRORLOG.TXT"));
     }
 }
 
 void ScanRun::routenSchritt(const QString& route)
 {
     const QString file = m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml"));
-    if (!m_file.readIfPresent(file, m_rwVerzeichnis))
+    if (!m_file.readIfPresent(file))
         return;
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, QString(), error->text());

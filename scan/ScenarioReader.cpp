@@ -1,6 +1,5 @@
 #include "scan/ScenarioReader.h"
 
-#include "common/ContainedPath.h"
 #include "common/Cp1252.h"
 #include "common/FkError.h"
 #include "scan/BereinigeText.h"
@@ -37,19 +36,10 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
     QList<Unterordner> szenarioliste;
     QString realScenariosFolder;
     try {
-        szenarioliste = LeseUnterordner(m_resolver, m_rwVerzeichnis, scenariosFolder);
+        szenarioliste = LeseUnterordner(m_resolver, scenariosFolder);
         // Resolved once per route; every scenario below it is then found without a search.
-        if (!szenarioliste.isEmpty()) {
+        if (!szenarioliste.isEmpty())
             realScenariosFolder = m_resolver.resolve(scenariosFolder);
-            if (!liesInside(realScenariosFolder, m_rwVerzeichnis)) {
-                ScenarioReading passedOver;
-                passedOver.outcome = ScenarioReading::Outcome::PassedOver;
-                passedOver.passOverLine = QStringLiteral("Ordner ") + scenariosFolder
-                    + QStringLiteral(" übergangen: Der Ordner verweist aus dem Ordner %1 hinaus").arg(m_rwVerzeichnis);
-                reading.scenarios.emplace_back(ScenarioJob { route, QString(), QString(), QByteArray() }, passedOver);
-                return reading;
-            }
-        }
     } catch (...) {
         reading.listingError = std::current_exception();
         return reading;
@@ -91,9 +81,9 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job)
     // searched without regard to case.
     const QString file
         = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
-    if (!m_file.readIfPresent(file, m_rwVerzeichnis)) {
+    if (!m_file.readIfPresent(file)) {
         const QString resolved = m_resolver.resolve(file);
-        if (resolved == file || !m_file.readIfPresent(resolved, m_rwVerzeichnis))
+        if (resolved == file || !m_file.readIfPresent(resolved))
             return reading;
     }
     if (const auto error = m_file.parse())

@@ -58,10 +58,9 @@ public:
     ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart);
 
     // Lists the route's scenario folders and reads each one that is not stored yet; a folder the scan
-    // must not read (see Unterordner), or a Scenarios folder that leads out of the route's folder,
-    // is kept as passed over. A scenario that
-    // fails is kept with its error and the reading goes on, since the writer may still pass over it
-    // as stored. Returns early, incomplete, once `stopping` is set.
+    // must not read (see Unterordner) is kept as passed over. A scenario that fails is kept with its
+    // error and the reading goes on, since the writer may still pass over it as stored. Returns
+    // early, incomplete, once `stopping` is set.
     RouteReading readRoute(const QString& route, const std::atomic_bool& stopping);
 
     // Raises XmlParseFailure for a rejected file, and FkError for a file that cannot be read or a

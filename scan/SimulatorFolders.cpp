@@ -6,8 +6,6 @@
 #include "common/FkError.h"
 #include "common/PathResolver.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // The name with every character that Windows-1252 lacks written as <U+XXXX>, so that the error log
@@ -29,7 +27,9 @@ bool storable(const QString& name)
     return fromCp1252(toCp1252(name)) == name;
 }
 
-QString passOverReason(const ListedFolder& folder, const QString& realFolder, const QString& rwVerzeichnis)
+// Only the name is judged: a link the player made (say, to routes kept on another drive) is read
+// like a real folder, as the simulator reads it.
+QString passOverReason(const ListedFolder& folder)
 {
     if (!folder.decodable)
         return QStringLiteral("Der Name ist in der Kodierung des Dateisystems ungültig");
@@ -37,14 +37,12 @@ QString passOverReason(const ListedFolder& folder, const QString& realFolder, co
         return QStringLiteral("Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
     if (!isPlainName(folder.name))
         return QStringLiteral("Der Name ist kein einfacher Ordnername");
-    if (folder.link && !liesInside(realFolder + QLatin1Char('/') + folder.name, rwVerzeichnis))
-        return QStringLiteral("Der Ordner verweist aus dem Ordner %1 hinaus").arg(rwVerzeichnis);
     return {};
 }
 
 } // namespace
 
-QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& rwVerzeichnis, const QString& ordner)
+QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& ordner)
 {
     const FolderListing listing = resolver.listSubfolders(ordner);
     if (!listing.error.isEmpty())
@@ -52,10 +50,9 @@ QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& rwVerz
     QList<Unterordner> result;
     if (listing.folders.empty())
         return result;
-    const QString realFolder = resolver.resolve(ordner);
     result.reserve(qsizetype(listing.folders.size()));
     for (const ListedFolder& folder : listing.folders) {
-        const QString reason = passOverReason(folder, realFolder, rwVerzeichnis);
+        const QString reason = passOverReason(folder);
         if (reason.isEmpty()) {
             result.append({ folder.name, QString() });
         } else {
@@ -70,7 +67,7 @@ QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& rwVerz
 void LeseRoutenOrdner(PathResolver& resolver, const QString& rwVerzeichnis, const QString& programFolder,
     const QString& routenOrdner, QStringList& liste, int& skippedRoutes, int& passedOverFolders)
 {
-    for (const Unterordner& ordner : LeseUnterordner(resolver, rwVerzeichnis, routenOrdner)) {
+    for (const Unterordner& ordner : LeseUnterordner(resolver, routenOrdner)) {
         if (!ordner.passOverLine.isEmpty()) {
             ++passedOverFolders;
             SchreibeFehlerLog(programFolder, ordner.passOverLine);
@@ -79,9 +76,7 @@ void LeseRoutenOrdner(PathResolver& resolver, const QString& rwVerzeichnis, cons
         const QString& name = ordner.name;
         const QString properties
             = rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + name + QStringLiteral("\\RouteProperties.xml");
-        // A link that leads out of the simulator's folder is not read, so it counts as missing.
-        if (resolver.fileExists(properties)
-            && (!QFileInfo(resolver.resolve(properties)).isSymLink() || liesInside(properties, rwVerzeichnis))) {
+        if (resolver.fileExists(properties)) {
             liste.append(name);
         } else {
             ++skippedRoutes;

@@ -7,18 +7,17 @@
 class PathResolver;
 
 // A listed sub-folder and, when the scan passes over it, the error-log line that says why: its name
-// is no plain folder name (a separator, ".."), cannot be spelled as a path or stored as
-// Windows-1252 text, or it is a link that leads out of the simulator's folder.
+// is no plain folder name (a separator, ".."), or cannot be spelled as a path or stored as
+// Windows-1252 text. A link to a folder is read like the folder, wherever it leads.
 struct Unterordner
 {
     QString name;
     QString passOverLine; // empty: the folder is read
 };
 
-// The sub-folders of the folder (a path text with its trailing separator) below the simulator's
-// folder, in listing order; none when it is missing. Raises FkError when the folder is there but
-// cannot be listed.
-QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& rwVerzeichnis, const QString& ordner);
+// The sub-folders of the folder (a path text with its trailing separator), in listing order; none
+// when it is missing. Raises FkError when the folder is there but cannot be listed.
+QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& ordner);
 
 // The route folders below the routes folder (a path text with its trailing separator) that hold a
 // RouteProperties.xml, appended to the list in the order the file system lists them. Every other

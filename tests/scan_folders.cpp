@@ -1,5 +1,5 @@
 // The folder names the scan lists: names it cannot store or spell as a path, names that climb out
-// of their folder, links that lead out of the simulator, and listings that fail.
+// of their folder, links to folders elsewhere, and listings that fail.
 
 #include "scan_Fixtures.h"
 
@@ -45,7 +45,7 @@ protected:
 
 QString passedOver(int count)
 {
-    return QStringLiteral("Es wurden %1 Ordner übergangen, deren Name oder Ziel nicht verwendet werden kann! Siehe "
+    return QStringLiteral("Es wurden %1 Ordner übergangen, deren Name nicht verwendet werden kann! Siehe "
                           "ERRORLOG.TXT")
         .arg(count);
 }
@@ -132,74 +132,60 @@ TEST_F(ScanFoldersTest, NamesInvalidInTheFileSystemsEncodingArePassedOverByName)
 }
 #endif
 
-TEST_F(ScanFoldersTest, NamesAndLinksThatLeaveTheirFolderArePassedOver)
+#ifdef Q_OS_UNIX
+TEST_F(ScanFoldersTest, NamesThatClimbOutArePassedOverButLinksAreRead)
 {
     // Outside the simulator: a route and a scenario that folder names or links could reach.
     const QString outside = t.folder(QStringLiteral("Outside"));
     SimTree elsewhere(outside);
-    QDir().mkpath(outside + QStringLiteral("/Scenarios"));
     elsewhere.write(QStringLiteral("RouteProperties.xml"), routeXml(QStringLiteral("Fremd"), QString()));
     elsewhere.write(QStringLiteral("Scenarios/S/ScenarioProperties.xml"), scenarioXml({}));
+    const QString pipe = outside + QStringLiteral("/Pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     sim.addRoute(QStringLiteral("R"));
     sim.addScenario(QStringLiteral("R"), QStringLiteral("Inside"));
     const QString routesFolder = sim.root() + QStringLiteral("/Content/Routes/");
+    const QString scenariosFolder = routesFolder + QStringLiteral("R/Scenarios/");
     // Legal names on this file system, read as paths on the simulator's.
     const QString climbingRoute = QStringLiteral("..\\..\\..\\Outside");
     const QString climbingScenario = QStringLiteral("..\\..\\..\\..\\..\\Outside\\Scenarios\\S");
-    const bool backslashNames = QDir().mkpath(routesFolder + climbingRoute)
-        && QDir().mkpath(routesFolder + QStringLiteral("R/Scenarios/") + climbingScenario);
-    // Links out of the simulator: a route folder, a scenario folder and a properties file.
-    const bool links = QFile::link(outside, routesFolder + QStringLiteral("Linked"))
-        && QFile::link(outside + QStringLiteral("/Scenarios/S"), routesFolder + QStringLiteral("R/Scenarios/LinkedS"));
-    sim.addScenario(QStringLiteral("R"), QStringLiteral("LinkedFile"));
-    const QString linkedFile = routesFolder + QStringLiteral("R/Scenarios/LinkedFile/ScenarioProperties.xml");
-    QFile::remove(linkedFile);
-    const bool fileLink = QFile::link(outside + QStringLiteral("/Scenarios/S/ScenarioProperties.xml"), linkedFile);
-    // A route whose properties file leads out of the simulator counts as one without it.
+    ASSERT_TRUE(QDir().mkpath(routesFolder + climbingRoute));
+    ASSERT_TRUE(QDir().mkpath(scenariosFolder + climbingScenario));
+    // Links as players make them for routes kept on another drive: each is read like what it leads to.
+    ASSERT_TRUE(QFile::link(outside, routesFolder + QStringLiteral("Linked")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/Scenarios/S"), scenariosFolder + QStringLiteral("LinkedS")));
+    QDir().mkpath(scenariosFolder + QStringLiteral("LinkedFile"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/Scenarios/S/ScenarioProperties.xml"),
+        scenariosFolder + QStringLiteral("LinkedFile/ScenarioProperties.xml")));
     QDir().mkpath(routesFolder + QStringLiteral("LinkedProps"));
-    const bool propsLink = QFile::link(outside + QStringLiteral("/RouteProperties.xml"),
-        routesFolder + QStringLiteral("LinkedProps/RouteProperties.xml"));
-    // A link that stays inside the simulator is read.
-    sim.addRoute(QStringLiteral("Real"));
-    sim.addScenario(QStringLiteral("Real"), QStringLiteral("Mirror"));
-    const bool insideLink = QFile::link(
-        routesFolder + QStringLiteral("Real/Scenarios/Mirror"), routesFolder + QStringLiteral("R/Scenarios/Mirror"));
-    if (!backslashNames && !links)
-        GTEST_SKIP() << "neither such names nor links on this file system";
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/RouteProperties.xml"),
+        routesFolder + QStringLiteral("LinkedProps/RouteProperties.xml")));
+    // A link to something that is no regular file still counts as missing.
+    QDir().mkpath(routesFolder + QStringLiteral("Device"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), routesFolder + QStringLiteral("Device/RouteProperties.xml")));
+    QDir().mkpath(scenariosFolder + QStringLiteral("ToPipe"));
+    ASSERT_TRUE(QFile::link(pipe, scenariosFolder + QStringLiteral("ToPipe/ScenarioProperties.xml")));
 
     EXPECT_EQ(runScan(t, view, true), UpdateOutcome::Completed);
-    QStringList expectedIds { QStringLiteral("RInside"), QStringLiteral("RealMirror") };
-    if (insideLink)
-        expectedIds << QStringLiteral("RMirror");
-    if (!fileLink)
-        expectedIds << QStringLiteral("RLinkedFile");
-    std::sort(expectedIds.begin(), expectedIds.end());
-    EXPECT_EQ(column(QStringLiteral("SELECT id FROM TblAufgaben ORDER BY id")), expectedIds);
-    EXPECT_EQ(column(QStringLiteral("SELECT RoutenNummer FROM TblRouten ORDER BY RoutenNummer")),
-        QStringList({ "R", "Real" }));
-
-    const int expectedCount = (backslashNames ? 2 : 0) + (links ? 2 : 0);
-    QStringList closing { kAlleAktualisiert };
-    if (propsLink) {
-        closing << QStringLiteral("Es wurden 1 Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! "
-                                  "Siehe ERRORLOG.TXT");
-    }
-    EXPECT_EQ(t.dialogs.texts().mid(2), closing << passedOver(expectedCount));
+    EXPECT_EQ(column(QStringLiteral("SELECT id FROM TblAufgaben ORDER BY id")),
+        QStringList({ "LinkedS", "RInside", "RLinkedFile", "RLinkedS" }));
+    EXPECT_EQ(column(QStringLiteral("SELECT RoutenNummer || ' ' || RoutenName FROM TblRouten ORDER BY RoutenNummer")),
+        QStringList({ "Linked Fremd", "LinkedProps Fremd", "R Route" }));
+    EXPECT_EQ(t.dialogs.texts().mid(2),
+        QStringList({ kAlleAktualisiert,
+            QStringLiteral(
+                "Es wurden 1 Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! Siehe ERRORLOG.TXT"),
+            passedOver(2) }));
     const QString log = errorLog(t);
-    if (backslashNames) {
-        EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes() + climbingRoute
-            + QStringLiteral(" übergangen: Der Name ist kein einfacher Ordnername\r\n")));
-        EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes() + QStringLiteral("R\\Scenarios\\")
-            + climbingScenario + QStringLiteral(" übergangen: Der Name ist kein einfacher Ordnername\r\n")));
-    }
-    if (links) {
-        EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes()
-            + QStringLiteral("Linked übergangen: Der Ordner verweist aus dem Ordner ")));
-        EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes()
-            + QStringLiteral("R\\Scenarios\\LinkedS übergangen: Der Ordner verweist aus dem Ordner ")));
-    }
+    EXPECT_TRUE(log.contains(QStringLiteral(" >In Route Device existiert keine RouteProperties.xml\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes() + climbingRoute
+        + QStringLiteral(" übergangen: Der Name ist kein einfacher Ordnername\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" >Ordner ") + routes() + QStringLiteral("R\\Scenarios\\")
+        + climbingScenario + QStringLiteral(" übergangen: Der Name ist kein einfacher Ordnername\r\n")));
+    EXPECT_EQ(logLines().size(), 3) << log.toStdString();
 }
+#endif
 
 TEST_F(ScanFoldersTest, ScenarioFolderThatCannotBeListedEndsTheRunWithItsReason)
 {

@@ -2,7 +2,7 @@
 // back: closing the window keeps the stored row, deleting is refused, and the window closes itself.
 
 #include "TestContext.h"
-#include "editor_Zeilen.h"
+#include "ScenarioRows.h"
 
 #include "scenarios/AufgabeBearbeiten.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+using namespace scenariorows;
+
 namespace {
 
 class EditorLoadFailureTest : public ::testing::Test
@@ -18,8 +20,7 @@ class EditorLoadFailureTest : public ::testing::Test
 protected:
     EditorLoadFailureTest()
     {
-        fuegeLokEin(t.con, zeile.lok, QStringLiteral("Electric"));
-        fuegeAufgabeEin(t.con, zeile);
+        addScanned(t.con, zeile);
         t.con.execute(QStringLiteral("update TblAufgaben set InFahrplan='1', Komentar='Meine Notiz', "
                                      "DatensatzAktualisiert='2020-01-02 03:04:05' where id=:id"),
             { { QStringLiteral("id"), zeile.id() } });
@@ -40,7 +41,7 @@ protected:
     }
 
     TestContext t;
-    AufgabeZeile zeile;
+    ScannedScenario zeile;
     QString vorher;
 };
 

@@ -10,9 +10,17 @@
 void SchreibeFehlerLog(const QString& programFolder, const QString& message)
 {
     QFile file(resolvePath(programFolder + QStringLiteral("ErrorLog.txt")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw FkError(QStringLiteral("E/A-Fehler: %1: %2").arg(file.fileName(), file.errorString()));
+    const auto failed = [&file] {
+        return FkError(QStringLiteral("E/A-Fehler: %1: %2").arg(file.fileName(), file.errorString()));
+    };
+    // Unbuffered, so that a full disk shows at the write itself rather than unnoticed when the
+    // file is closed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw failed();
     const QByteArray line = toCp1252(stampNow() + QStringLiteral(" >") + message + QStringLiteral("\r\n"));
     if (file.write(line) != line.size())
-        throw FkError(QStringLiteral("E/A-Fehler: %1: %2").arg(file.fileName(), file.errorString()));
+        throw failed();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw failed();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -32,7 +33,58 @@ QString fileNameOf(const std::filesystem::path& path)
 #endif
 }
 
+// The name of a listed entry as a QString, and whether it was valid in the file system's encoding.
+// An invalid name is spelled with its bytes above ASCII written as %XX, so that a log can name it.
+ListedFolder listedFolderOf(const std::filesystem::path& path)
+{
+    ListedFolder folder;
+#ifdef _WIN32
+    folder.name = QString::fromStdWString(path.filename().native());
+#else
+    const std::filesystem::path fileName = path.filename();
+    const std::string& native = fileName.native();
+    folder.name = QFile::decodeName(native.c_str());
+    const QByteArray encoded = QFile::encodeName(folder.name);
+    if (encoded.size() != qsizetype(native.size())
+        || std::memcmp(encoded.constData(), native.data(), native.size()) != 0) {
+        folder.decodable = false;
+        folder.name.clear();
+        for (const unsigned char c : native) {
+            if (c < 0x80)
+                folder.name += QLatin1Char(char(c));
+            else
+                folder.name += QStringLiteral("%%1").arg(int(c), 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+#endif
+    return folder;
+}
+
 } // namespace
+
+FolderListing PathResolver::listFolders(const QString& realFolder)
+{
+    FolderListing listing;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(std::filesystem::path(realFolder.toStdU16String()), error);
+    if (error == std::errc::no_such_file_or_directory) {
+        listing.missing = true;
+        return listing;
+    }
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_directory(typeError))
+            continue;
+        ListedFolder folder = listedFolderOf(entry->path());
+        folder.link = entry->is_symlink(typeError);
+        listing.folders.push_back(std::move(folder));
+    }
+    if (error) {
+        listing.folders.clear();
+        listing.error = QString::fromLocal8Bit(error.message().c_str());
+    }
+    return listing;
+}
 
 // Names of the entries of a real folder (hidden ones included) in the order the file system lists
 // them; none when it cannot be listed. The listing carries each entry's type, so folders are told
@@ -106,8 +158,8 @@ QString PathResolver::resolve(const QString& text)
 
 bool PathResolver::fileExists(const QString& text)
 {
-    const QFileInfo info(resolve(text));
-    return info.exists() && !info.isDir();
+    // Regular files only (a link to one included): a pipe or a device is no file to read.
+    return QFileInfo(resolve(text)).isFile();
 }
 
 bool PathResolver::folderExists(const QString& text)
@@ -118,6 +170,11 @@ bool PathResolver::folderExists(const QString& text)
 QStringList PathResolver::subfolders(const QString& folderText)
 {
     return entryNames(resolve(folderText), true);
+}
+
+FolderListing PathResolver::listSubfolders(const QString& folderText)
+{
+    return listFolders(resolve(folderText));
 }
 
 namespace {

@@ -3,6 +3,26 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+// One sub-folder of a folder listing.
+struct ListedFolder
+{
+    QString name;
+    // The entry is a symbolic link (or junction) to a folder; where it leads is not checked here.
+    bool link = false;
+    // False when the name is not valid in the file system's encoding: it cannot be spelled as a
+    // path, and `name` holds a readable spelling of its bytes instead.
+    bool decodable = true;
+};
+
+// The sub-folders of a folder in listing order, or why there are none.
+struct FolderListing
+{
+    std::vector<ListedFolder> folders;
+    bool missing = false; // the folder is not there
+    QString error; // not empty: the folder is there but could not be listed, for this reason
+};
 
 // Settings and stored values hold Windows-style path texts joined by plain concatenation
 // (RWVerzeichnis + "\Content\Routes\"). Every file test and file access goes through here: both
@@ -19,15 +39,20 @@ public:
     // names; from the first missing component on, the rest is appended as written.
     QString resolve(const QString& text);
 
+    // A regular file (or a link to one); pipes, devices and folders do not count.
     bool fileExists(const QString& text);
     bool folderExists(const QString& text);
 
     // Names of all sub-folders (hidden ones included, "." and ".." excluded) in the order the file
-    // system lists them; a missing folder yields none.
+    // system lists them; a missing folder, or one that cannot be listed, yields none.
     QStringList subfolders(const QString& folderText);
+    // The same with what the scan needs to know of each name, and a failed listing told apart from
+    // a missing folder.
+    FolderListing listSubfolders(const QString& folderText);
 
 private:
     static QStringList entryNames(const QString& realFolder, bool foldersOnly);
+    static FolderListing listFolders(const QString& realFolder);
     QString findEntry(const QString& folder, const QString& name);
 
     bool m_cacheLookups;

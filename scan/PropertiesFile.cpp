@@ -1,9 +1,12 @@
 #include "scan/PropertiesFile.h"
 
+#include "common/ContainedPath.h"
 #include "common/FkError.h"
+#include "scan/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -22,52 +25,94 @@ QString elementText(const pugi::xml_node& element)
 
 namespace {
 
-FkError unreadable(const QFile& file)
+// Far above any properties file of the simulator, and small enough to hold in memory.
+constexpr qint64 kMaxBytes = qint64(64) * 1024 * 1024;
+
+FkError unreadable(const QString& realPath, const QString& reason)
 {
-    return FkError(
-        QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(file.fileName(), file.errorString()));
+    return FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(realPath, reason));
+}
+
+FkError tooLarge(const QString& realPath)
+{
+    return FkError(QStringLiteral("Die Datei %1 ist größer als 64 MB und wird nicht gelesen.").arg(realPath));
+}
+
+// A file written as UTF-16 with its byte-order mark, as UTF-8: the line passes and the parser work
+// on the same 8-bit bytes as for every other file, and line numbers stay as they were.
+void convertUtf16(QByteArray& bytes)
+{
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
+        return;
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString text = decoder(QByteArrayView(bytes).sliced(2));
+    bytes = text.toUtf8();
 }
 
 } // namespace
 
 void PropertiesFile::read(const QString& realPath)
 {
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw unreadable(file);
-    readOpen(file);
+    if (!readIfPresent(realPath))
+        throw unreadable(realPath, QStringLiteral("Keine Datei"));
 }
 
-bool PropertiesFile::readIfPresent(const QString& realPath)
+bool PropertiesFile::readIfPresent(const QString& realPath, const QString& insideFolder)
 {
-    // Opening is the existence test: one look-up of the path instead of two.
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(realPath);
-        if (!info.exists() || info.isDir())
+    // Opening is the existence test: one look-up of the path instead of two. A link is followed
+    // only when it leads to a place inside the folder the file belongs to.
+    QFile file;
+    QString reason;
+    OpenOutcome outcome = openRegularFile(file, realPath, insideFolder.isEmpty(), reason);
+    if (outcome == OpenOutcome::Link) {
+        if (!liesInside(realPath, insideFolder))
             return false;
-        throw unreadable(file);
+        outcome = openRegularFile(file, realPath, true, reason);
     }
-    readOpen(file);
+    switch (outcome) {
+    case OpenOutcome::Opened:
+        break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Link:
+        return false;
+    case OpenOutcome::Failed:
+        throw unreadable(realPath, reason);
+    }
+    readOpen(file, realPath);
     return true;
 }
 
-void PropertiesFile::readOpen(QFile& file)
+void PropertiesFile::readOpen(QFile& file, const QString& realPath)
 {
+    const qint64 size = std::max<qint64>(file.size(), 0);
+    if (size > kMaxBytes)
+        throw tooLarge(realPath);
     // One byte more than the size, so that the end shows without a second look at the size.
-    m_bytes.resize(std::max<qint64>(file.size(), 0) + 1);
+    m_bytes.resize(size + 1);
     qint64 total = 0;
     while (true) {
-        if (total == m_bytes.size())
-            m_bytes.resize(m_bytes.size() * 2);
+        if (total == m_bytes.size()) {
+            // The file grew while it was read.
+            if (total > kMaxBytes)
+                throw tooLarge(realPath);
+            m_bytes.resize(std::min(m_bytes.size() * 2, kMaxBytes + 1));
+        }
         const qint64 got = file.read(m_bytes.data() + total, m_bytes.size() - total);
         if (got < 0)
-            throw unreadable(file);
+            throw unreadable(realPath, file.errorString());
         if (got == 0)
             break;
         total += got;
     }
     m_bytes.resize(total);
+    convertUtf16(m_bytes);
+}
+
+void PropertiesFile::setBytes(const QByteArray& bytes)
+{
+    m_bytes = bytes;
+    convertUtf16(m_bytes);
 }
 
 std::optional<XmlLoadError> PropertiesFile::parse()

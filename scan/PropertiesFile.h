@@ -14,24 +14,30 @@
 class PropertiesFile
 {
 public:
-    // Reads the file (a real path of this machine). Raises FkError when it cannot be read.
+    // Only regular files are read; anything else under the path (a folder, a pipe, a device)
+    // counts as missing. A file larger than 64 MB is refused. A file in UTF-16 with its byte-order
+    // mark is held as UTF-8, like every other file.
+
+    // Reads the file (a real path of this machine). Raises FkError when it is missing or cannot be
+    // read.
     void read(const QString& realPath);
-    // Reads the file when there is one under exactly this path: false when there is none (or only
-    // a folder of that name). Raises FkError when it is there but cannot be read.
-    bool readIfPresent(const QString& realPath);
+    // Reads the file when there is one under exactly this path: false when there is none. With an
+    // inside folder (a path text), a symbolic link that leads out of it counts as missing too.
+    // Raises FkError when it is there but cannot be read.
+    bool readIfPresent(const QString& realPath, const QString& insideFolder = QString());
     // Parses what was read; the reason when the file is rejected.
     std::optional<XmlLoadError> parse();
 
     const QByteArray& bytes() const { return m_bytes; }
     // For tests and tools: use these bytes as if read from a file.
-    void setBytes(const QByteArray& bytes) { m_bytes = bytes; }
+    void setBytes(const QByteArray& bytes);
 
     // The text of the element reached from the root element through the named children; empty
     // when one of them is missing.
     QString text(std::initializer_list<const char*> path) const;
 
 private:
-    void readOpen(QFile& file);
+    void readOpen(QFile& file, const QString& realPath);
 
     QByteArray m_bytes;
     QByteArray m_workBuffer; // the parsed copy, which the document points into

@@ -1,15 +1,15 @@
 #include "scan/ScanRun.h"
 
 #include "common/AppContext.h"
-#include "store/Settings.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
+#include "common/ErrorLog.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"
 #include "store/Database.h"
+#include "store/Settings.h"
 
-#include <QFileInfo>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kRowsPerCommit = 2000;
 constexpr int kRoutesReadAhead = 8; // routes read but not yet written, at most
-
-bool isFile(const QString& realPath)
-{
-    const QFileInfo info(realPath);
-    return info.exists() && !info.isDir();
-}
 
 } // namespace
 
@@ -45,8 +39,8 @@ UpdateOutcome ScanRun::run()
 {
     Database& con = m_context.con;
     QStringList routenliste;
-    LeseRoutenOrdner(
-        m_resolver, m_rwVerzeichnis, m_context.programFolder, routesFolder(), routenliste, m_skippedRoutes);
+    LeseRoutenOrdner(m_resolver, m_rwVerzeichnis, m_context.programFolder, routesFolder(), routenliste, m_skippedRoutes,
+        m_passedOverFolders);
     const int n = int(routenliste.size());
     if (n == 0) {
         m_context.dialogs.message(QStringLiteral(
@@ -55,8 +49,10 @@ UpdateOutcome ScanRun::run()
         return UpdateOutcome::NoRoutes;
     }
 
+    // From here on a commit of another writer is noticed when this run next opens a transaction.
+    m_dataVersion = dataVersion();
     if (m_mode == UpdateMode::Neu) {
-        m_batch.begin();
+        beginWrite();
         con.execute(QStringLiteral("DELETE FROM TblRouten"));
         con.execute(QStringLiteral("DELETE FROM TblLoks"));
         con.execute(QStringLiteral("DELETE FROM TblManuals"));
@@ -66,10 +62,11 @@ UpdateOutcome ScanRun::run()
     // effect of a scenario (its rows, its log line, the error that ends the run) happens here, in
     // listing order. The route phase leaves TblAufgaben alone, so the stored ids are known now: none
     // in mode "Neu", which empties the table before the first scenario is written.
-    if (m_mode == UpdateMode::Update)
+    if (m_mode == UpdateMode::Update) {
         loadStoredIds();
-    m_storedAtStart = m_storedIds;
-    m_storedAtStart.detach(); // the readers' own copy, untouched while this thread adds ids
+        m_storedAtStart = m_storedIds;
+        m_storedAtStart.detach(); // the readers' own copy, untouched while this thread adds ids
+    }
     ReadAhead<RouteReading> readings(int(routenliste.size()),
         ReadAhead<RouteReading>::workersFor(std::thread::hardware_concurrency()), kRoutesReadAhead,
         [&]() -> ReadAhead<RouteReading>::Work {
@@ -91,8 +88,9 @@ UpdateOutcome ScanRun::run()
     }
 
     if (m_mode == UpdateMode::Neu) {
-        m_batch.begin();
+        beginWrite();
         con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
+        m_storedIds.clear();
     }
 
     m_view.setzeFortschritt(0);
@@ -109,6 +107,11 @@ UpdateOutcome ScanRun::run()
             + QStringLiteral(
                 " Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! Siehe ERRORLOG.TXT"));
     }
+    if (m_passedOverFolders > 0) {
+        m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_passedOverFolders)
+            + QStringLiteral(
+                " Ordner übergangen, deren Name oder Ziel nicht verwendet werden kann! Siehe ERRORLOG.TXT"));
+    }
     m_view.zeigeStatistik();
     return UpdateOutcome::Completed;
 }
@@ -116,14 +119,13 @@ UpdateOutcome ScanRun::run()
 void ScanRun::routenSchritt(const QString& route)
 {
     const QString file = m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml"));
-    if (!isFile(file))
+    if (!m_file.readIfPresent(file, m_rwVerzeichnis))
         return;
-    m_file.read(file);
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, QString(), error->text());
     QString name = LeseLokalisiert(m_file, "DisplayName");
     name.replace(QLatin1Char('\''), QLatin1Char('-'));
-    m_batch.begin();
+    beginWrite();
     m_context.con.execute(QStringLiteral("INSERT OR IGNORE INTO TblRouten (RoutenNummer,RoutenName,Neu) values "
                                          "(:RoutenNummer, :RoutenName, :neu)"),
         {
@@ -149,6 +151,11 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
 
 void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
 {
+    if (reading.outcome == ScenarioReading::Outcome::PassedOver) {
+        ++m_passedOverFolders;
+        SchreibeFehlerLog(m_context.programFolder, reading.passOverLine);
+        return;
+    }
     // An id listed twice in one run (route and scenario names only joined) is stored once.
     if (m_storedIds.contains(job.id))
         return;
@@ -161,16 +168,40 @@ void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
     case ScenarioReading::Outcome::Failed:
         std::rethrow_exception(reading.error);
     case ScenarioReading::Outcome::Recorded:
+    case ScenarioReading::Outcome::PassedOver:
         break;
     }
-    m_batch.begin();
+    if (beginWrite() && m_storedIds.contains(job.id))
+        return;
     SchreibeAufgabe(m_context.con, job.route, job.scenario, reading.satz, m_mode, m_stamps, m_knownLocos);
     m_storedIds.insert(job.id);
     m_batch.rowWritten();
 }
 
+bool ScanRun::beginWrite()
+{
+    if (!m_batch.begin())
+        return false;
+    // Inside the transaction the table cannot change under this run any more. Should another
+    // writer have committed since the ids were read, they are read again, so that no scenario is
+    // stored twice.
+    if (dataVersion() == m_dataVersion)
+        return false;
+    loadStoredIds();
+    m_knownLocos.clear();
+    return true;
+}
+
+QString ScanRun::dataVersion()
+{
+    return m_context.con.scalar(QStringLiteral("PRAGMA data_version"));
+}
+
 void ScanRun::loadStoredIds()
 {
+    // The version first: a commit between the two reads makes the ids be read once more, never
+    // missed.
+    m_dataVersion = dataVersion();
     m_storedIds.clear();
     SqlQuery query = m_context.con.query(QStringLiteral("SELECT id FROM TblAufgaben"));
     while (query.next())

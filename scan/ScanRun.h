@@ -32,6 +32,10 @@ private:
     void routenSchritt(const QString& route);
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
+    // Opens a transaction unless one is open; true when the stored ids were read again in it
+    // because another writer changed the database.
+    bool beginWrite();
+    QString dataVersion();
     void loadStoredIds();
     QString routesFolder() const;
 
@@ -49,5 +53,7 @@ private:
     QSet<QByteArray> m_storedAtStart;
     QSet<QByteArray> m_storedIds;
     QSet<QByteArray> m_knownLocos; // loco rows known to exist: written or found by this run
+    QString m_dataVersion; // the database's change count of other writers when the ids were read
     int m_skippedRoutes = 0;
+    int m_passedOverFolders = 0; // folders passed over for their name or where they lead
 };

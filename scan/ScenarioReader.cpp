@@ -1,5 +1,6 @@
 #include "scan/ScenarioReader.h"
 
+#include "common/ContainedPath.h"
 #include "common/Cp1252.h"
 #include "common/FkError.h"
 #include "scan/BereinigeText.h"
@@ -31,21 +32,40 @@ ScenarioReader::ScenarioReader(
 RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_bool& stopping)
 {
     RouteReading reading;
-    const QString scenariosFolder = m_routesFolder + route + QStringLiteral("\\Scenarios\\");
-    QStringList szenarioliste;
+    const QString routeFolder = m_routesFolder + route;
+    const QString scenariosFolder = routeFolder + QStringLiteral("\\Scenarios\\");
+    QList<Unterordner> szenarioliste;
     QString realScenariosFolder;
     try {
-        LeseUnterordner(m_resolver, scenariosFolder, szenarioliste);
+        szenarioliste = LeseUnterordner(m_resolver, m_rwVerzeichnis, scenariosFolder);
         // Resolved once per route; every scenario below it is then found without a search.
-        if (!szenarioliste.isEmpty())
+        if (!szenarioliste.isEmpty()) {
             realScenariosFolder = m_resolver.resolve(scenariosFolder);
+            if (!liesInside(realScenariosFolder, m_rwVerzeichnis)) {
+                ScenarioReading passedOver;
+                passedOver.outcome = ScenarioReading::Outcome::PassedOver;
+                passedOver.passOverLine = QStringLiteral("Ordner ") + scenariosFolder
+                    + QStringLiteral(" übergangen: Der Ordner verweist aus dem Ordner %1 hinaus").arg(m_rwVerzeichnis);
+                reading.scenarios.emplace_back(ScenarioJob { route, QString(), QString(), QByteArray() }, passedOver);
+                return reading;
+            }
+        }
     } catch (...) {
         reading.listingError = std::current_exception();
         return reading;
     }
-    for (const QString& scenario : std::as_const(szenarioliste)) {
+    for (const Unterordner& ordner : std::as_const(szenarioliste)) {
         if (stopping)
             break;
+        const QString& scenario = ordner.name;
+        if (!ordner.passOverLine.isEmpty()) {
+            ScenarioReading passedOver;
+            passedOver.outcome = ScenarioReading::Outcome::PassedOver;
+            passedOver.passOverLine = ordner.passOverLine;
+            reading.scenarios.emplace_back(
+                ScenarioJob { route, realScenariosFolder, scenario, QByteArray() }, passedOver);
+            continue;
+        }
         // A stored scenario is passed over before its file is looked at: both skips are silent, so
         // the order of the two tests changes nothing but the time an "Update" run takes.
         QByteArray id = toCp1252(route + scenario);
@@ -71,9 +91,9 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job)
     // searched without regard to case.
     const QString file
         = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
-    if (!m_file.readIfPresent(file)) {
+    if (!m_file.readIfPresent(file, m_rwVerzeichnis)) {
         const QString resolved = m_resolver.resolve(file);
-        if (resolved == file || !m_file.readIfPresent(resolved))
+        if (resolved == file || !m_file.readIfPresent(resolved, m_rwVerzeichnis))
             return reading;
     }
     if (const auto error = m_file.parse())

@@ -29,18 +29,20 @@ struct ScenarioReading
         Skipped, // no properties file, railfan text, no player driver, or a class that is not kept
         Recorded, // satz holds the values to write
         ProviderMissing, // the provider's asset folder (providerOrdner) is missing: logged, not recorded
-        Failed // error holds what ends the run here
+        Failed, // error holds what ends the run here
+        PassedOver // a folder the scan does not read: passOverLine is its error-log line
     };
     Outcome outcome = Outcome::Skipped;
     AufgabenSatz satz;
     QString providerOrdner;
+    QString passOverLine;
     std::exception_ptr error;
 };
 
 // The scenarios of one route, read.
 struct RouteReading
 {
-    // In listing order; scenarios stored before the run are left out.
+    // In listing order, folders passed over included; scenarios stored before the run are left out.
     std::vector<std::pair<ScenarioJob, ScenarioReading>> scenarios;
     // Why the route's scenario folders could not be listed.
     std::exception_ptr listingError;
@@ -55,7 +57,9 @@ public:
     // holds the ids stored before the run and must not change while the reader works.
     ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart);
 
-    // Lists the route's scenario folders and reads each one that is not stored yet. A scenario that
+    // Lists the route's scenario folders and reads each one that is not stored yet; a folder the scan
+    // must not read (see Unterordner), or a Scenarios folder that leads out of the route's folder,
+    // is kept as passed over. A scenario that
     // fails is kept with its error and the reading goes on, since the writer may still pass over it
     // as stored. Returns early, incomplete, once `stopping` is set.
     RouteReading readRoute(const QString& route, const std::atomic_bool& stopping);

@@ -1,10 +1,10 @@
 #include "scan/UpdateRun.h"
 
 #include "common/AppContext.h"
-#include "store/Database.h"
 #include "common/Dialogs.h"
 #include "common/ErrorLog.h"
 #include "scan/ScanRun.h"
+#include "store/Database.h"
 #include "store/Settings.h"
 
 namespace {

@@ -17,13 +17,14 @@ WriteBatch::~WriteBatch()
     }
 }
 
-void WriteBatch::begin()
+bool WriteBatch::begin()
 {
     if (m_open)
-        return;
+        return false;
     m_con.beginTransaction();
     m_open = true;
     m_rows = 0;
+    return true;
 }
 
 void WriteBatch::rowWritten()

@@ -12,8 +12,8 @@ public:
     WriteBatch(const WriteBatch&) = delete;
     WriteBatch& operator=(const WriteBatch&) = delete;
 
-    // Call before a write: opens a transaction unless one is open.
-    void begin();
+    // Call before a write: opens a transaction unless one is open; true when it opened one.
+    bool begin();
     // Call after a scenario was written.
     void rowWritten();
     // Commits what is open.

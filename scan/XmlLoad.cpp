@@ -100,37 +100,77 @@ bool validReference(std::string_view rest)
     return i > digitsStart && i < rest.size() && rest[i] == ';';
 }
 
-// Whether the byte at the offset lies inside a comment, a CDATA section, a processing instruction
-// or a declaration, where a bare "&" is allowed.
-bool insideMarkupSection(std::string_view text, std::size_t offset)
+// The comments, CDATA sections, processing instructions and declarations of a text, where a bare
+// "&" is allowed, walked once from the start: offsets are asked in increasing order, and every
+// search goes on from where the one before stopped, so a file full of such "&" costs no more than
+// one pass over it.
+class MarkupSections
 {
-    std::size_t position = 0;
-    while (true) {
-        const std::size_t section = std::min(text.find("<!", position), text.find("<?", position));
-        if (section >= offset)
-            return false;
-        std::string_view closing = "?>";
-        if (text[section + 1] == '!')
-            closing
-                = text.substr(section, 9) == "<![CDATA[" ? "]]>" : (text.substr(section, 4) == "<!--" ? "-->" : ">");
-        const std::size_t end = text.find(closing, section + 2);
-        if (end == std::string_view::npos || end + closing.size() > offset)
-            return true;
-        position = end + closing.size();
+public:
+    explicit MarkupSections(std::string_view text)
+        : m_text(text)
+        , m_nextBang(text.find("<!"))
+        , m_nextQuestion(text.find("<?"))
+    {
+        locate(0);
     }
-}
+
+    // Whether the offset lies inside a section; offsets must not decrease from call to call.
+    bool contain(std::size_t offset)
+    {
+        while (m_start != std::string_view::npos && m_start < offset) {
+            if (m_end == std::string_view::npos || m_end > offset)
+                return true;
+            locate(m_end);
+        }
+        return false;
+    }
+
+private:
+    // The first position of the pattern at or after `from`, remembered until the walk passes it.
+    std::size_t next(std::string_view pattern, std::size_t& cached, std::size_t from) const
+    {
+        if (cached != std::string_view::npos && cached < from)
+            cached = m_text.find(pattern, from);
+        return cached;
+    }
+
+    void locate(std::size_t from)
+    {
+        m_start = std::min(next("<!", m_nextBang, from), next("<?", m_nextQuestion, from));
+        if (m_start == std::string_view::npos)
+            return;
+        std::string_view closing = "?>";
+        if (m_text[m_start + 1] == '!') {
+            const std::string_view opening = m_text.substr(m_start);
+            closing = opening.substr(0, 9) == "<![CDATA[" ? "]]>" : (opening.substr(0, 4) == "<!--" ? "-->" : ">");
+        }
+        const std::size_t end = m_text.find(closing, m_start + 2);
+        m_end = end == std::string_view::npos ? end : end + closing.size();
+    }
+
+    std::string_view m_text;
+    std::size_t m_nextBang; // the first "<!" at or after the last search start
+    std::size_t m_nextQuestion;
+    std::size_t m_start = std::string_view::npos; // the section at or after the last offset asked
+    std::size_t m_end = std::string_view::npos; // just past its closing; npos when it is never closed
+};
 
 // pugixml leaves unknown references as written; a conforming parser rejects them. References are
 // checked where they stand, and only a malformed one has its surroundings looked at.
 std::optional<qsizetype> badReference(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    std::optional<MarkupSections> sections;
     for (std::size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1)) {
         if (validReference(text.substr(amp + 1, 12)))
             continue;
-        if (text.find("<!DOCTYPE") != std::string_view::npos)
-            return std::nullopt; // a document type may declare entities of its own
-        if (!insideMarkupSection(text, amp))
+        if (!sections) {
+            if (text.find("<!DOCTYPE") != std::string_view::npos)
+                return std::nullopt; // a document type may declare entities of its own
+            sections.emplace(text);
+        }
+        if (!sections->contain(amp))
             return qsizetype(amp);
     }
     return std::nullopt;

@@ -79,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Tree::fail("the scenario folder was not listed");
 
     const ScenarioReading& reading = route.scenarios.front().second;
+    if (reading.outcome == ScenarioReading::Outcome::PassedOver)
+        Tree::fail("the scenario folder was passed over");
     if (reading.outcome == ScenarioReading::Outcome::Failed) {
         // A rejected or unreadable file ends the run with an error the user sees; anything else
         // escaping the reader is a fault.

@@ -1,7 +1,8 @@
-#include "common/AppContext.h"
+#include "app/ui/ProgramOpener.h"
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
-#include "app/ui/ProgramOpener.h"
+#include "common/AppContext.h"
+#include "common/ProgramFolderLock.h"
 #include "common/ui/QtDialogs.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -19,6 +20,11 @@ int main(int argc, char** argv)
     Database con;
     Settings settings;
     QtDialogs dialogs;
+    ProgramFolderLock lock(programFolder);
+    if (!lock.tryLock()) {
+        dialogs.message(lock.message());
+        return 1;
+    }
     AppContext context { programFolder, con, settings, dialogs };
     ProgramOpener opener(context);
     context.opener = &opener;

@@ -3,12 +3,14 @@
 // Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
 // simulator paths as the configuration window would; with a mode it runs the update and answers
 // its two questions by the mode. Every message of the run is printed as one line. Exits with 1
-// when the run ended on an error, with 2 on wrong arguments.
+// when the run ended on an error or the program folder is in use by another Fahrkontor, with 2 on
+// wrong arguments.
 
 #include "ConsoleView.h"
 
-#include "common/AppContext.h"
 #include "app/Startup.h"
+#include "common/AppContext.h"
+#include "common/ProgramFolderLock.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
@@ -94,6 +96,11 @@ int main(int argc, char** argv)
     QDir().mkpath(programFolder);
     if (!programFolder.endsWith(QLatin1Char('/')))
         programFolder += QLatin1Char('/');
+    ProgramFolderLock lock(programFolder);
+    if (!lock.tryLock()) {
+        err << lock.message() << Qt::endl;
+        return 1;
+    }
 
     ScriptedDialogs dialogs;
     dialogs.setObserver([&out](const ShownDialog& shown) {

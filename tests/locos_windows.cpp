@@ -226,7 +226,6 @@ TEST_F(LocoWindows, LocoEditPdfButtonPutsBackTheRememberedPath)
     feld->setText(QStringLiteral("getippt"));
     klick(fenster, "ColorButton1"); // cancelled: the file picked last replaces the typed text
     EXPECT_EQ(feld->text(), QStringLiteral("/pdf/neu.pdf"));
-    t.dialogs.answer(DialogAnswer::No);
 }
 
 TEST_F(LocoWindows, ManualsWindowChoosesOpensAndAssigns)

@@ -1,8 +1,8 @@
 // A scenario the editor could not load (here a damaged database without TblRouten) is never written
 // back: closing the window keeps the stored row, deleting is refused, and the window closes itself.
 
-#include "TestContext.h"
 #include "ScenarioRows.h"
+#include "TestContext.h"
 
 #include "scenarios/AufgabeBearbeiten.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"

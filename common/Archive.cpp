@@ -133,8 +133,8 @@ void Archive::refuse(const ArchiveEntry& entry, const QString& reason) const
 
 void Archive::unreadable(const ArchiveEntry& entry, int zipError) const
 {
-    throw FkError(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
-                      .arg(entry.name, m_pathText, reasonFor(zipError)));
+    throw ArchiveDamage(QStringLiteral("Der Eintrag \"%1\" im Archiv \"%2\" kann nicht gelesen werden: %3")
+                            .arg(entry.name, m_pathText, reasonFor(zipError)));
 }
 
 QByteArray Archive::read(const QString& entryName) const

@@ -7,8 +7,18 @@
 #include <memory>
 #include <mutex>
 
+#include "common/FkError.h"
+
 class PathResolver;
 struct zip;
+
+// Raised when an entry's data cannot be read back (checksum, damaged compressed data, a read
+// error); an entry refused for its size raises a plain FkError.
+class ArchiveDamage : public FkError
+{
+public:
+    using FkError::FkError;
+};
 
 // One file inside an archive, as its directory declares it.
 struct ArchiveEntry
@@ -53,7 +63,8 @@ public:
     const ArchiveEntry* find(const QString& entryName) const;
 
     // The entry's bytes, checked against the limits and its checksum. Raises FkError with a German
-    // message naming the archive and the entry when it is refused, damaged or unreadable.
+    // message naming the archive and the entry when it is refused, ArchiveDamage when it is damaged
+    // or unreadable.
     QByteArray read(const ArchiveEntry& entry) const;
     // The same by name; also raises FkError when there is no such entry.
     QByteArray read(const QString& entryName) const;

@@ -114,6 +114,14 @@ PropertiesPlace RouteArchives::scenarioProperties(PathResolver& resolver, const 
     const QString loose = below(folder, kScenarioProperties);
     if (resolver.fileExists(loose))
         return { PropertiesPlace::Kind::Loose, loose, nullptr, nullptr, {} };
+    return packedScenarioProperties(resolver, scenarioFolder);
+}
+
+PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const
+{
+    if (!isPlainName(scenarioFolder))
+        return {};
+    const QString folder = below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
 
     // The scenario's own archives are rare and read by one lookup only, so they are opened here
     // rather than kept.

@@ -46,6 +46,8 @@ public:
     PropertiesPlace routeProperties(PathResolver& resolver) const;
     // Missing when the scenario folder name is no plain name.
     PropertiesPlace scenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const;
+    // The same without the look for the loose file, for a caller that has already looked.
+    PropertiesPlace packedScenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const;
 
     // The scenario folder names for which the route's archives hold a ScenarioProperties.xml, spelt
     // as in the first such entry, in archive and directory order, each once regardless of case.

@@ -1,5 +1,6 @@
 #include "scan/PropertiesFile.h"
 
+#include "common/Archive.h"
 #include "common/FkError.h"
 #include "scan/RegularFile.h"
 
@@ -97,6 +98,12 @@ void PropertiesFile::readOpen(QFile& file, const QString& realPath)
         total += got;
     }
     m_bytes.resize(total);
+    convertUtf16(m_bytes);
+}
+
+void PropertiesFile::readEntry(const Archive& archive, const ArchiveEntry& entry)
+{
+    m_bytes = archive.read(entry);
     convertUtf16(m_bytes);
 }
 

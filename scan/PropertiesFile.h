@@ -9,6 +9,9 @@
 #include <optional>
 #include <pugixml.hpp>
 
+class Archive;
+struct ArchiveEntry;
+
 // One properties file of the simulator, read from disk once: the XML document and the line passes
 // work on the same bytes. One object serves a whole scan, file after file.
 class PropertiesFile
@@ -24,6 +27,9 @@ public:
     // Reads the file when there is one under exactly this path: false when there is none. Raises
     // FkError when it is there but cannot be read.
     bool readIfPresent(const QString& realPath);
+    // Reads an entry of an archive, to be treated from here on like a file read from disk. Raises
+    // ArchiveDamage when it is damaged and FkError when it is refused.
+    void readEntry(const Archive& archive, const ArchiveEntry& entry);
     // Parses what was read; the reason when the file is rejected.
     std::optional<XmlLoadError> parse();
 

@@ -4,6 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorLog.h"
+#include "common/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"
@@ -40,7 +41,7 @@ UpdateOutcome ScanRun::run()
     Database& con = m_context.con;
     QStringList routenliste;
     LeseRoutenOrdner(m_resolver, m_rwVerzeichnis, m_context.programFolder, routesFolder(), routenliste, m_skippedRoutes,
-        m_passedOverFolders);
+        m_passedOverFolders, m_packedRoutes);
     const int n = int(routenliste.size());
     if (n == 0) {
         m_context.dialogs.message(QStringLiteral(
@@ -71,7 +72,8 @@ UpdateOutcome ScanRun::run()
     ReadAhead<RouteReading> readings(int(routenliste.size()),
         ReadAhead<RouteReading>::workersFor(std::thread::hardware_concurrency()), kRoutesReadAhead,
         [&]() -> ReadAhead<RouteReading>::Work {
-            auto reader = std::make_shared<ScenarioReader>(m_rwVerzeichnis, routesFolder(), m_storedAtStart);
+            auto reader
+                = std::make_shared<ScenarioReader>(m_rwVerzeichnis, routesFolder(), m_storedAtStart, m_packedRoutes);
             return [reader, &routenliste](int index, const std::atomic_bool& stopping) {
                 return reader->readRoute(routenliste.at(index), stopping);
             };
@@ -121,10 +123,34 @@ void ScanRun::meldeUebergangeneOrdner()
     }
 }
 
+bool ScanRun::leseRoutenDatei(const QString& route)
+{
+    const auto packed = m_packedRoutes.constFind(route);
+    if (packed == m_packedRoutes.constEnd()) {
+        const QString file = m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml"));
+        return m_file.readIfPresent(file);
+    }
+    const PropertiesPlace place = packed.value()->routeProperties(m_resolver);
+    switch (place.kind) {
+    case PropertiesPlace::Kind::Missing:
+        return false;
+    case PropertiesPlace::Kind::Loose: // put there since the listing
+        return m_file.readIfPresent(m_resolver.resolve(place.pathText));
+    case PropertiesPlace::Kind::Packed:
+        break;
+    }
+    try {
+        m_file.readEntry(*place.archive, *place.entry);
+    } catch (const ArchiveDamage& damage) {
+        SchreibeFehlerLog(m_context.programFolder, damage.message());
+        return false;
+    }
+    return true;
+}
+
 void ScanRun::routenSchritt(const QString& route)
 {
-    const QString file = m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml"));
-    if (!m_file.readIfPresent(file))
+    if (!leseRoutenDatei(route))
         return;
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, QString(), error->text());
@@ -147,6 +173,8 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
         progress += step;
         m_view.setzeFortschritt(progress);
         RouteReading route = readings.take(index);
+        for (const QString& line : std::as_const(route.logLines))
+            SchreibeFehlerLog(m_context.programFolder, line);
         if (route.listingError)
             std::rethrow_exception(route.listingError);
         for (auto& [job, reading] : route.scenarios)
@@ -156,6 +184,8 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
 
 void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
 {
+    for (const QString& line : std::as_const(reading.logLines))
+        SchreibeFehlerLog(m_context.programFolder, line);
     if (reading.outcome == ScenarioReading::Outcome::PassedOver) {
         ++m_passedOverFolders;
         SchreibeFehlerLog(m_context.programFolder, reading.passOverLine);

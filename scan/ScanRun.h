@@ -30,6 +30,8 @@ public:
 
 private:
     void routenSchritt(const QString& route);
+    // Reads the route's properties file into m_file; false when there is none to read.
+    bool leseRoutenDatei(const QString& route);
     // The closing message for the folders passed over, when there were any.
     void meldeUebergangeneOrdner();
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
@@ -54,6 +56,7 @@ private:
     // scenarios began to be read, which the readers use, and those stored now.
     QSet<QByteArray> m_storedAtStart;
     QSet<QByteArray> m_storedIds;
+    PackedRoutes m_packedRoutes; // filled by the route listing, then only read, by the readers too
     QSet<QByteArray> m_knownLocos; // loco rows known to exist: written or found by this run
     QString m_dataVersion; // the database's change count of other writers when the ids were read
     int m_skippedRoutes = 0;

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/FkError.h"
+#include "common/RouteArchives.h"
 #include "scan/BereinigeText.h"
 #include "scan/Klassifikation.h"
 #include "scan/PropertiesLines.h"
@@ -20,11 +21,12 @@ bool isSkippedClass(const QString& klasse)
 
 } // namespace
 
-ScenarioReader::ScenarioReader(
-    const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart)
+ScenarioReader::ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder,
+    const QSet<QByteArray>& storedAtStart, const PackedRoutes& packedRoutes)
     : m_rwVerzeichnis(rwVerzeichnis)
     , m_routesFolder(routesFolder)
     , m_storedAtStart(storedAtStart)
+    , m_packedRoutes(packedRoutes)
 {
 }
 
@@ -33,20 +35,41 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
     RouteReading reading;
     const QString routeFolder = m_routesFolder + route;
     const QString scenariosFolder = routeFolder + QStringLiteral("\\Scenarios\\");
+    // The route listing opened the archives of a route whose own properties file lies packed; those
+    // of every other route are opened here, once for all its scenarios.
+    std::shared_ptr<const RouteArchives> archives = m_packedRoutes.value(route);
     QList<Unterordner> szenarioliste;
+    qsizetype listed = 0;
     QString realScenariosFolder;
     try {
+        if (!archives) {
+            archives = std::make_shared<const RouteArchives>(m_resolver, routeFolder);
+            reading.logLines = archives->problems();
+        }
         szenarioliste = LeseUnterordner(m_resolver, scenariosFolder);
+        listed = szenarioliste.size();
+        // Scenarios packed with the route have no folder; a listed folder of the same name (in any
+        // case) stands for them.
+        QSet<QString> names;
+        for (const Unterordner& ordner : std::as_const(szenarioliste))
+            names.insert(ordner.name.toCaseFolded());
+        for (const QString& name : archives->packedScenarioFolders()) {
+            if (!names.contains(name.toCaseFolded())) {
+                names.insert(name.toCaseFolded());
+                szenarioliste.append(namedSubfolder(scenariosFolder, name));
+            }
+        }
         // Resolved once per route; every scenario below it is then found without a search.
-        if (!szenarioliste.isEmpty())
+        if (listed > 0)
             realScenariosFolder = m_resolver.resolve(scenariosFolder);
     } catch (...) {
         reading.listingError = std::current_exception();
         return reading;
     }
-    for (const Unterordner& ordner : std::as_const(szenarioliste)) {
+    for (qsizetype index = 0; index < szenarioliste.size(); ++index) {
         if (stopping)
             break;
+        const Unterordner& ordner = szenarioliste.at(index);
         const QString& scenario = ordner.name;
         if (!ordner.passOverLine.isEmpty()) {
             ScenarioReading passedOver;
@@ -61,10 +84,10 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
         QByteArray id = toCp1252(route + scenario);
         if (m_storedAtStart.contains(id))
             continue;
-        ScenarioJob job { route, realScenariosFolder, scenario, std::move(id) };
+        ScenarioJob job { route, realScenariosFolder, scenario, std::move(id), index < listed };
         ScenarioReading scenarioReading;
         try {
-            scenarioReading = read(job);
+            scenarioReading = read(job, archives.get());
         } catch (...) {
             scenarioReading.outcome = ScenarioReading::Outcome::Failed;
             scenarioReading.error = std::current_exception();
@@ -74,18 +97,41 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
     return reading;
 }
 
-ScenarioReading ScenarioReader::read(const ScenarioJob& job)
+bool ScenarioReader::readProperties(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading)
+{
+    // The file as spelled is read at once; only when it is not there is every name of the path
+    // searched without regard to case, and only then are archives looked for, so that loose
+    // scenarios cost no look-up more.
+    if (job.listed) {
+        const QString file
+            = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
+        if (m_file.readIfPresent(file))
+            return true;
+        const QString resolved = m_resolver.resolve(file);
+        if (resolved != file && m_file.readIfPresent(resolved))
+            return true;
+    }
+    if (!archives)
+        return false;
+    const PropertiesPlace place = archives->packedScenarioProperties(m_resolver, job.scenario);
+    reading.logLines += place.problems;
+    if (place.kind != PropertiesPlace::Kind::Packed)
+        return false;
+    try {
+        m_file.readEntry(*place.archive, *place.entry);
+    } catch (const ArchiveDamage& damage) {
+        // A damaged add-on is passed over like one that is not there; the log names it.
+        reading.logLines += damage.message();
+        return false;
+    }
+    return true;
+}
+
+ScenarioReading ScenarioReader::read(const ScenarioJob& job, const RouteArchives* archives)
 {
     ScenarioReading reading;
-    // The file as spelled is read at once; only when it is not there is every name of the path
-    // searched without regard to case.
-    const QString file
-        = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
-    if (!m_file.readIfPresent(file)) {
-        const QString resolved = m_resolver.resolve(file);
-        if (resolved == file || !m_file.readIfPresent(resolved))
-            return reading;
-    }
+    if (!readProperties(job, archives, reading))
+        return reading;
     if (const auto error = m_file.parse())
         throw XmlParseFailure(job.route, job.scenario, error->text());
     const QByteArray& bytes = m_file.bytes();

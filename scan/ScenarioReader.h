@@ -3,11 +3,13 @@
 #include "common/PathResolver.h"
 #include "scan/AufgabenSatz.h"
 #include "scan/PropertiesFile.h"
+#include "scan/SimulatorFolders.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <exception>
 #include <utility>
@@ -20,6 +22,8 @@ struct ScenarioJob
     QString realScenariosFolder; // the route's Scenarios folder as a real path
     QString scenario;
     QByteArray id; // route and scenario joined, as the database holds it
+    // False for a scenario named only by the route's archives: it has no folder to look into.
+    bool listed = true;
 };
 
 // What reading a scenario's properties file decided.
@@ -37,6 +41,8 @@ struct ScenarioReading
     QString providerOrdner;
     QString passOverLine;
     std::exception_ptr error;
+    // Error-log lines for archives met on the way that could not be read, whatever the outcome.
+    QStringList logLines;
 };
 
 // The scenarios of one route, read.
@@ -46,6 +52,8 @@ struct RouteReading
     std::vector<std::pair<ScenarioJob, ScenarioReading>> scenarios;
     // Why the route's scenario folders could not be listed.
     std::exception_ptr listingError;
+    // Error-log lines for the route's archives that could not be opened.
+    QStringList logLines;
 };
 
 // Reads scenario properties files into the values the scan writes. It touches only the file system,
@@ -54,25 +62,33 @@ class ScenarioReader
 {
 public:
     // routesFolder is the path text of the routes folder with its trailing separator; storedAtStart
-    // holds the ids stored before the run and must not change while the reader works.
-    ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart);
+    // holds the ids stored before the run, and packedRoutes the archives the route listing opened;
+    // neither may change while the reader works.
+    ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart,
+        const PackedRoutes& packedRoutes);
 
-    // Lists the route's scenario folders and reads each one that is not stored yet; a folder the scan
-    // must not read (see Unterordner) is kept as passed over. A scenario that fails is kept with its
-    // error and the reading goes on, since the writer may still pass over it as stored. Returns
-    // early, incomplete, once `stopping` is set.
+    // Lists the route's scenario folders, followed by the scenarios its archives hold without a
+    // folder, and reads each one that is not stored yet; a folder the scan must not read (see
+    // Unterordner) is kept as passed over. The route's archives are opened once for all of them. A scenario that fails
+    // is kept with its error and the reading goes on, since the writer may still pass over it as stored. Returns early,
+    // incomplete, once `stopping` is set.
     RouteReading readRoute(const QString& route, const std::atomic_bool& stopping);
 
-    // Raises XmlParseFailure for a rejected file, and FkError for a file that cannot be read or a
-    // start time that is not a number.
-    ScenarioReading read(const ScenarioJob& job);
+    // Reads the loose file, or else the entry of the scenario's own or the route's archives (none
+    // when archives is null). A damaged entry is passed over with its log line. Raises
+    // XmlParseFailure for a rejected file, and FkError for a file that cannot be read or is refused
+    // or a start time that is not a number.
+    ScenarioReading read(const ScenarioJob& job, const RouteArchives* archives);
 
 private:
     bool providerFolderExists(const QString& folderText);
+    // False when there is no properties file; the reading then stays Skipped.
+    bool readProperties(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading);
 
     QString m_rwVerzeichnis;
     QString m_routesFolder;
     const QSet<QByteArray>& m_storedAtStart;
+    const PackedRoutes& m_packedRoutes;
     PathResolver m_resolver { true };
     PropertiesFile m_file;
     QHash<QString, bool> m_providerFolders;

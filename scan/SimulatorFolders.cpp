@@ -5,6 +5,7 @@
 #include "common/ErrorLog.h"
 #include "common/FkError.h"
 #include "common/PathResolver.h"
+#include "common/RouteArchives.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ QString passOverReason(const ListedFolder& folder)
     return {};
 }
 
+Unterordner judged(const QString& ordner, const ListedFolder& folder)
+{
+    const QString reason = passOverReason(folder);
+    if (reason.isEmpty())
+        return { folder.name, QString() };
+    return { folder.name,
+        QStringLiteral("Ordner ") + ordner + loggableName(folder.name) + QStringLiteral(" übergangen: ") + reason };
+}
+
 } // namespace
 
 QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& ordner)
@@ -51,21 +61,22 @@ QList<Unterordner> LeseUnterordner(PathResolver& resolver, const QString& ordner
     if (listing.folders.empty())
         return result;
     result.reserve(qsizetype(listing.folders.size()));
-    for (const ListedFolder& folder : listing.folders) {
-        const QString reason = passOverReason(folder);
-        if (reason.isEmpty()) {
-            result.append({ folder.name, QString() });
-        } else {
-            result.append({ folder.name,
-                QStringLiteral("Ordner ") + ordner + loggableName(folder.name) + QStringLiteral(" übergangen: ")
-                    + reason });
-        }
-    }
+    for (const ListedFolder& folder : listing.folders)
+        result.append(judged(ordner, folder));
     return result;
 }
 
+Unterordner namedSubfolder(const QString& ordner, const QString& name)
+{
+    ListedFolder folder;
+    folder.name = name;
+    folder.decodable = true;
+    return judged(ordner, folder);
+}
+
 void LeseRoutenOrdner(PathResolver& resolver, const QString& rwVerzeichnis, const QString& programFolder,
-    const QString& routenOrdner, QStringList& liste, int& skippedRoutes, int& passedOverFolders)
+    const QString& routenOrdner, QStringList& liste, int& skippedRoutes, int& passedOverFolders,
+    PackedRoutes& packedRoutes)
 {
     for (const Unterordner& ordner : LeseUnterordner(resolver, routenOrdner)) {
         if (!ordner.passOverLine.isEmpty()) {
@@ -78,6 +89,17 @@ void LeseRoutenOrdner(PathResolver& resolver, const QString& rwVerzeichnis, cons
             = rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + name + QStringLiteral("\\RouteProperties.xml");
         if (resolver.fileExists(properties)) {
             liste.append(name);
+            continue;
+        }
+        // Only a route without its loose file has its archives opened here; the readers of the
+        // scenarios open those of the others, away from this thread.
+        auto archives = std::make_shared<const RouteArchives>(
+            resolver, rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + name);
+        for (const QString& problem : archives->problems())
+            SchreibeFehlerLog(programFolder, problem);
+        if (archives->routeProperties(resolver).kind == PropertiesPlace::Kind::Packed) {
+            liste.append(name);
+            packedRoutes.insert(name, std::move(archives));
         } else {
             ++skippedRoutes;
             SchreibeFehlerLog(programFolder,

@@ -87,7 +87,8 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
         ScenarioJob job { route, realScenariosFolder, scenario, std::move(id), index < listed };
         ScenarioReading scenarioReading;
         try {
-            scenarioReading = read(job, archives.get());
+            // Filled in place, so that the log lines of archives met before a failure are kept.
+            readInto(job, archives.get(), scenarioReading);
         } catch (...) {
             scenarioReading.outcome = ScenarioReading::Outcome::Failed;
             scenarioReading.error = std::current_exception();
@@ -127,22 +128,21 @@ bool ScenarioReader::readProperties(const ScenarioJob& job, const RouteArchives*
     return true;
 }
 
-ScenarioReading ScenarioReader::read(const ScenarioJob& job, const RouteArchives* archives)
+void ScenarioReader::readInto(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading)
 {
-    ScenarioReading reading;
     if (!readProperties(job, archives, reading))
-        return reading;
+        return;
     if (const auto error = m_file.parse())
         throw XmlParseFailure(job.route, job.scenario, error->text());
     const QByteArray& bytes = m_file.bytes();
     if (istRailfanAufgabe(bytes))
-        return reading;
+        return;
     const qsizetype spielerFahrer = spielerFahrerPosition(bytes);
     if (spielerFahrer < 0)
-        return reading;
+        return;
     const QString klasse = m_file.text({ "ScenarioClass" });
     if (isSkippedClass(klasse))
-        return reading;
+        return;
 
     AufgabenSatz& satz = reading.satz;
     QString name = LeseLokalisiert(m_file, "DisplayName");
@@ -159,7 +159,7 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job, const RouteArchives
     if (!providerFolderExists(providerOrdner)) {
         reading.outcome = ScenarioReading::Outcome::ProviderMissing;
         reading.providerOrdner = providerOrdner;
-        return reading;
+        return;
     }
     satz.scenarioName = BereinigeText(name);
 
@@ -178,7 +178,6 @@ ScenarioReading ScenarioReader::read(const ScenarioJob& job, const RouteArchives
     satz.wetter = ErmittleWetter(wetterPfad);
     satz.scenarioClass = ErmittleAufgabenart(klasse);
     reading.outcome = ScenarioReading::Outcome::Recorded;
-    return reading;
 }
 
 bool ScenarioReader::providerFolderExists(const QString& folderText)

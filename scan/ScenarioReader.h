@@ -77,8 +77,8 @@ public:
     // Reads the loose file, or else the entry of the scenario's own or the route's archives (none
     // when archives is null). A damaged entry is passed over with its log line. Raises
     // XmlParseFailure for a rejected file, and FkError for a file that cannot be read or is refused
-    // or a start time that is not a number.
-    ScenarioReading read(const ScenarioJob& job, const RouteArchives* archives);
+    // or a start time that is not a number; what was filled in before (log lines) stays.
+    void readInto(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading);
 
 private:
     bool providerFolderExists(const QString& folderText);

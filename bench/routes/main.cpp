@@ -1,6 +1,7 @@
 // Times the route browser on a large collection: 1,000 routes with 20,000 scenarios, one route
 // holding 500 of them, every route folder in the simulator folder. Runs offscreen.
 
+#include "bench/support/Messung.h"
 #include "common/AppContext.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "routes/RouteQueries.h"
@@ -19,9 +20,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -102,39 +101,9 @@ QStringList fuelleDatenbank(Database& con, const QString& rwVerzeichnis)
     return routen;
 }
 
-// The work of the user-interface thread (its processor time, which other programs on the machine
-// do not inflate) and the wall-clock time, both in milliseconds.
-struct Messung
-{
-    double cpuMin = 0;
-    double cpuMedian = 0;
-    double wandMin = 0;
-};
-
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 Messung miss(const std::function<void()>& schritt, const std::function<void()>& vorher = {})
 {
-    QList<double> cpu;
-    QList<double> wand;
-    for (int i = 0; i < kDurchlaeufe; ++i) {
-        if (vorher)
-            vorher();
-        QElapsedTimer timer;
-        timer.start();
-        const double start = threadCpuMs();
-        schritt();
-        cpu << threadCpuMs() - start;
-        wand << double(timer.nsecsElapsed()) / 1e6;
-    }
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(wand.begin(), wand.end());
-    return { cpu.first(), cpu[cpu.size() / 2], wand.first() };
+    return ::miss(kDurchlaeufe, schritt, vorher);
 }
 
 void zeige(const char* was, const Messung& m, double ziel)

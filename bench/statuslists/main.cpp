@@ -1,9 +1,10 @@
 // Times the opening of the status lists and of "Was ist neu" on a database shaped like a large
 // collection: 10,000 scenarios of 300 routes, 2,000 of them in each list. Runs offscreen.
 
+#include "bench/support/Messung.h"
 #include "common/AppContext.h"
-#include "common/testing/ScriptedDialogs.h"
 #include "common/Stamps.h"
+#include "common/testing/ScriptedDialogs.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/WasNeu.h"
 #include "scenarios/ui/TFrmAbgeschlossene.h"
@@ -19,9 +20,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -114,37 +113,9 @@ void fuelleDatenbank(Database& con)
     con.execute(QStringLiteral("DROP INDEX BenchAufbau"));
 }
 
-// The work of the user-interface thread (its processor time, which other programs on the machine
-// do not inflate) and the wall-clock time, both in milliseconds.
-struct Messung
-{
-    double cpuMin = 0;
-    double cpuMedian = 0;
-    double wandMin = 0;
-};
-
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 Messung miss(const std::function<void()>& schritt)
 {
-    QList<double> cpu;
-    QList<double> wand;
-    for (int i = 0; i < kDurchlaeufe; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const double start = threadCpuMs();
-        schritt();
-        cpu << threadCpuMs() - start;
-        wand << double(timer.nsecsElapsed()) / 1e6;
-    }
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(wand.begin(), wand.end());
-    return { cpu.first(), cpu[cpu.size() / 2], wand.first() };
+    return ::miss(kDurchlaeufe, schritt);
 }
 
 void zeige(const char* was, const Messung& m)

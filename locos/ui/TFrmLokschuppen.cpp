@@ -4,10 +4,10 @@
 #include "common/Dialogs.h"
 #include "common/StarteProgramm.h"
 #include "common/ui/DialogRahmen.h"
+#include "common/ui/FocusMove.h"
 #include "locos/LokDateien.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ManualeScan.h"
-#include "locos/ui/FokusWechsel.h"
 #include "locos/ui/LokBild.h"
 #include "locos/ui/TFrmAufgabenZurLok.h"
 #include "locos/ui/TFrmLokBearbeiten.h"
@@ -107,9 +107,9 @@ void TFrmLokschuppen::setzeMemosSichtbar(bool sichtbar)
 bool TFrmLokschuppen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->Edit1) {
-        if (event->type() == QEvent::FocusIn && wechseltImFenster(*static_cast<QFocusEvent*>(event)))
+        if (event->type() == QEvent::FocusIn && focusMovesWithinWindow(*event))
             ClearSuchEdit();
-        else if (event->type() == QEvent::FocusOut && wechseltImFenster(*static_cast<QFocusEvent*>(event)))
+        else if (event->type() == QEvent::FocusOut && focusMovesWithinWindow(*event))
             SucheLok();
         else if (event->type() == QEvent::MouseButtonDblClick)
             ClearAllFields();

@@ -3,9 +3,9 @@
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
 #include "common/StarteProgramm.h"
+#include "common/ui/FocusMove.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ManualeKatalog.h"
-#include "locos/ui/FokusWechsel.h"
 #include "locos/ui/LokBild.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
@@ -61,7 +61,7 @@ bool TFrmPDF::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui->Edit1) {
         if (event->type() == QEvent::MouseButtonPress)
             ClearEdit1();
-        else if (event->type() == QEvent::FocusOut && wechseltImFenster(*static_cast<QFocusEvent*>(event)))
+        else if (event->type() == QEvent::FocusOut && focusMovesWithinWindow(*event))
             PDFSuchen();
     }
     return QDialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "common/StarteProgramm.h"
 #include "common/WindowOpener.h"
 #include "common/ui/DialogRahmen.h"
+#include "common/ui/FocusMove.h"
 #include "common/ui/TFrmImageList.h"
 #include "routes/DropDownOrder.h"
 #include "routes/RouteFiles.h"
@@ -138,16 +139,11 @@ void TFrmRouten::fillLists(const RouteLists& lists)
 
 bool TFrmRouten::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Edit1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // Only the player moving between controls counts, not the window losing or regaining the
-        // focus (a message box, another program).
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (event->type() == QEvent::FocusIn)
-                ClearEingabeSuchen();
-            else
-                RouteSuchen();
-        }
+    if (watched == m_ui->Edit1 && focusMovesWithinWindow(*event)) {
+        if (event->type() == QEvent::FocusIn)
+            ClearEingabeSuchen();
+        else
+            RouteSuchen();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
 #include "common/ui/DialogRahmen.h"
+#include "common/ui/FocusMove.h"
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Database.h"
@@ -211,17 +212,11 @@ void TFrmAufgaben::reject() { }
 
 bool TFrmAufgaben::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Edit1) {
-        // Only focus moves inside the window count, not switching to another window.
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                ClearEingabeSuchen();
-        } else if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                Suchen();
-        }
+    if (watched == m_ui->Edit1 && focusMovesWithinWindow(*event)) {
+        if (event->type() == QEvent::FocusIn)
+            ClearEingabeSuchen();
+        else
+            Suchen();
     }
     return QDialog::eventFilter(watched, event);
 }

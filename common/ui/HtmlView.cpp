@@ -1,6 +1,7 @@
 #include "common/ui/HtmlView.h"
 
 #include "common/Cp1252.h"
+#include "common/FkError.h"
 #include "common/PathResolver.h"
 
 #include <QFile>
@@ -146,9 +147,31 @@ bool HtmlView::showFile(const QString& pathText)
     return true;
 }
 
+bool HtmlView::showContent(const ContentFile& file)
+{
+    if (file.kind() == ContentFile::Kind::Loose)
+        return showFile(file.pathText());
+    QByteArray bytes;
+    try {
+        bytes = file.read();
+    } catch (const FkError&) {
+        showHtml(QString());
+        return false;
+    }
+    showPage(decodeHtml(bytes), QString(), file);
+    return true;
+}
+
 void HtmlView::showHtml(const QString& html, const QString& folderText)
 {
+    showPage(html, folderText, ContentFile());
+}
+
+void HtmlView::showPage(const QString& html, const QString& folderText, const ContentFile& packedPage)
+{
+    // Both are needed while the page loads its pictures, so they are set before the page.
     m_folderText = folderText;
+    m_packedPage = packedPage;
     document()->setBaseUrl(QUrl());
     // Pictures of the last page must not be offered for this one.
     document()->clear();
@@ -160,6 +183,17 @@ QVariant HtmlView::loadResource(int type, const QUrl& name)
     // Only local files next to the page: no network, no other schemes.
     if (!isLocalAddress(name) || (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource))
         return {};
+    if (m_packedPage.exists()) {
+        if (!name.isRelative())
+            return {};
+        QByteArray data;
+        try {
+            data = m_packedPage.beside(name.path(QUrl::FullyDecoded)).read();
+        } catch (const FkError&) {
+            return {};
+        }
+        return resourceFrom(type, data);
+    }
     QString pathText;
     if (name.isLocalFile()) {
         pathText = name.toLocalFile();
@@ -174,7 +208,11 @@ QVariant HtmlView::loadResource(int type, const QUrl& name)
     QFile file(resolvePath(pathText));
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
+    return resourceFrom(type, file.readAll());
+}
+
+QVariant HtmlView::resourceFrom(int type, const QByteArray& data)
+{
     if (type == QTextDocument::StyleSheetResource)
         return decodeHtml(data);
     QImage image;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ContentFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTextBrowser>
@@ -17,6 +19,10 @@ public:
     // Shows the HTML file at the path text. Pictures with relative addresses are taken from the
     // file's folder. Returns false, leaving the view empty, when the file cannot be read.
     bool showFile(const QString& pathText);
+    // Shows a description that may lie packed in an archive; relative pictures are then looked
+    // for beside it the same way, loose first, then packed. Returns false, leaving the view empty,
+    // when it is missing or cannot be read.
+    bool showContent(const ContentFile& file);
     // Shows an HTML text held in memory; relative pictures are taken from the given folder text,
     // if any.
     void showHtml(const QString& html, const QString& folderText = QString());
@@ -34,5 +40,9 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void showPage(const QString& html, const QString& folderText, const ContentFile& packedPage);
+    static QVariant resourceFrom(int type, const QByteArray& data);
+
     QString m_folderText;
+    ContentFile m_packedPage; // the page shown when it came from an archive
 };

@@ -82,6 +82,16 @@ QString joined(const QString& folderText, const QStringList& parts)
 
 ContentFile ContentFile::find(const QString& rootText, const QString& relativeText)
 {
+    return lookUp(rootText, relativeText, true);
+}
+
+ContentFile ContentFile::findLoose(const QString& rootText, const QString& relativeText)
+{
+    return lookUp(rootText, relativeText, false);
+}
+
+ContentFile ContentFile::lookUp(const QString& rootText, const QString& relativeText, bool inArchives)
+{
     ContentFile file;
     const QStringList parts = componentsBelow(relativeText);
     if (rootText.isEmpty() || parts.isEmpty())
@@ -96,6 +106,8 @@ ContentFile ContentFile::find(const QString& rootText, const QString& relativeTe
         file.m_pathText = loose;
         return file;
     }
+    if (!inArchives)
+        return file;
     for (qsizetype depth = parts.size() - 1; depth >= 0; --depth) {
         const QString folder = joined(rootText, parts.mid(0, depth));
         const QString entryName = parts.mid(depth).join(QLatin1Char('/'));
@@ -168,6 +180,28 @@ ContentFile ContentFile::beside(const QString& relativeName) const
         parts.append(part);
     }
     return find(m_rootText, parts.join(QLatin1Char('\\')));
+}
+
+ContentFile findRouteFile(const QString& rwVerzeichnis, const QString& routenNummer, const QString& relativeText)
+{
+    if (!isPlainName(routenNummer))
+        return {};
+    return ContentFile::find(rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + routenNummer, relativeText);
+}
+
+ContentFile findAssetFile(const QString& rwVerzeichnis, const QString& assetPathText)
+{
+    QString text = assetPathText;
+    text.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QStringList parts = text.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (parts.size() > 2 && parts[0].compare(QLatin1String("Assets"), Qt::CaseInsensitive) == 0) {
+        if (!isPlainName(parts[1]))
+            return {};
+        return ContentFile::find(
+            rwVerzeichnis + QStringLiteral("\\Assets\\") + parts[1], parts.mid(2).join(QLatin1Char('\\')));
+    }
+    // Only the folders of providers hold packed assets.
+    return ContentFile::findLoose(rwVerzeichnis, parts.join(QLatin1Char('\\')));
 }
 
 QString packedFileMessage(const ContentFile& file)

@@ -23,6 +23,8 @@ public:
     // folder, compared as the archive compares names. A relative path that would climb out of the
     // root finds nothing.
     static ContentFile find(const QString& rootText, const QString& relativeText);
+    // The same without looking into archives.
+    static ContentFile findLoose(const QString& rootText, const QString& relativeText);
 
     Kind kind() const { return m_kind; }
     bool exists() const { return m_kind != Kind::Missing; }
@@ -45,6 +47,8 @@ public:
     const QStringList& problems() const { return m_problems; }
 
 private:
+    static ContentFile lookUp(const QString& rootText, const QString& relativeText, bool inArchives);
+
     Kind m_kind = Kind::Missing;
     QString m_rootText;
     QString m_relativeText; // below the root, "\"-separated
@@ -53,6 +57,17 @@ private:
     const ArchiveEntry* m_entry = nullptr;
     QStringList m_problems;
 };
+
+// A file of a route of the simulator: the relative path text below
+// RWVerzeichnis + "\Content\Routes\" + route number, loose or packed in the route's archives
+// (and in those of the folders between). Missing when the route number is no plain folder name.
+ContentFile findRouteFile(const QString& rwVerzeichnis, const QString& routenNummer, const QString& relativeText);
+
+// A file below the simulator's "Assets" folder, named by a path text relative to the simulator
+// folder ("\Assets\<provider>\<product>\...", leading separator optional), loose or packed in
+// archives lying in the provider's folder or below it. A path outside "Assets\<provider>" is only
+// looked for loose.
+ContentFile findAssetFile(const QString& rwVerzeichnis, const QString& assetPathText);
 
 // The message of an action that needs the loose file: "Die Datei liegt gepackt in <archive> und
 // kann nicht bearbeitet werden."

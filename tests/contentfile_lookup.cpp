@@ -137,6 +137,29 @@ TEST(ContentFileTest, ArchiveRewrittenOnDiskIsReadAfresh)
     EXPECT_EQ(ContentFile::find(tree.root, "RouteInformation/image.png").read(), "second, longer");
 }
 
+TEST(ContentFileTest, RouteAndAssetFilesLookInTheirOwnArchivesOnly)
+{
+    QTemporaryDir dir;
+    const QString rw = dir.path();
+    makeZip(rw + "/Content/Routes/R1/MainContent.ap", { { "RouteProperties.xml", "route" } });
+    makeZip(rw + "/Assets/Prov/Prod/Loks.ap", { { "RailVehicles/Lok/LocoInformation/image.png", "in product" } });
+    makeZip(rw + "/Assets/Prov/Mehr.ap", { { "Prod2/RailVehicles/Lok/LocoInformation/image.png", "in provider" } });
+    // Archives above a provider's folder are not the simulator's places for assets.
+    makeZip(rw + "/Assets/Oben.ap", { { "Prov/Prod3/LocoInformation/image.png", "too high" } });
+    writeFile(rw + "/Other/LocoInformation/image.png", "loose elsewhere");
+    makeZip(rw + "/Other/Packed.ap", { { "LocoInformation/Description.html", "packed elsewhere" } });
+
+    EXPECT_EQ(findRouteFile(rw, "r1", "RouteProperties.xml").read(), "route");
+    EXPECT_FALSE(findRouteFile(rw, "..\\R1", "RouteProperties.xml").exists());
+    EXPECT_EQ(
+        findAssetFile(rw, "\\Assets\\prov\\PROD\\RailVehicles\\Lok\\LocoInformation\\image.png").read(), "in product");
+    EXPECT_EQ(findAssetFile(rw, "Assets/Prov/Prod2/RailVehicles/Lok/LocoInformation/image.png").read(), "in provider");
+    EXPECT_FALSE(findAssetFile(rw, "\\Assets\\Prov\\Prod3\\LocoInformation\\image.png").exists());
+    EXPECT_FALSE(findAssetFile(rw, "\\Assets\\..\\Prov\\Prod\\x.png").exists());
+    EXPECT_EQ(findAssetFile(rw, "\\Other\\LocoInformation\\image.png").read(), "loose elsewhere");
+    EXPECT_FALSE(findAssetFile(rw, "\\Other\\LocoInformation\\Description.html").exists());
+}
+
 TEST(HtmlViewPacked, PackedDescriptionShowsItsPackedPictures)
 {
     ContentTree tree;

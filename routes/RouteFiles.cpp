@@ -1,7 +1,9 @@
 #include "routes/RouteFiles.h"
 
 #include "common/ContainedPath.h"
+#include "common/ContentFile.h"
 #include "common/FileOperations.h"
+#include "common/FkError.h"
 #include "common/PathResolver.h"
 
 #include <QDir>
@@ -25,6 +27,27 @@ QString routeFile(const QString& folderText, const QString& number, const QStrin
     return folderText + (separated ? QString() : QStringLiteral("\\")) + number + rest;
 }
 
+const QString kPicture = QStringLiteral("RouteInformation\\image.png");
+const QString kProperties = QStringLiteral("RouteProperties.xml");
+
+// Where a route's description may lie, in the order they are taken.
+const QString kDescriptions[] = {
+    QStringLiteral("RouteInformation\\De\\Description.html"),
+    QStringLiteral("RouteInformation\\de\\Description.html"),
+    QStringLiteral("RouteInformation\\En\\Description.html"),
+    QStringLiteral("RouteInformation\\en\\Description.html"),
+};
+
+// The bytes up to the first line break.
+QByteArray firstLineOf(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            return bytes.left(i);
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
@@ -34,6 +57,15 @@ QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, 
     if (!inside.isEmpty() && fileExists(inside))
         return inside;
     return routeFile(routeOut, number, rest);
+}
+
+ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
+{
+    ContentFile inside = findRouteFile(rwVerzeichnis, number, kPicture);
+    if (inside.exists())
+        return inside;
+    // Below the moved-out folder only the loose file is taken.
+    return ContentFile::findLoose(routeFile(routeOut, number, QString()), kPicture);
 }
 
 PictureFile checkPictureFile(const QString& pathText)
@@ -62,10 +94,38 @@ PictureFile checkPictureFile(const QString& pathText)
     return line.contains("PNG") ? PictureFile::Png : PictureFile::NotPng;
 }
 
+PictureFile checkPictureBytes(const QByteArray& bytes)
+{
+    return firstLineOf(bytes).contains("PNG") ? PictureFile::Png : PictureFile::NotPng;
+}
+
+PictureFile checkPicture(const ContentFile& picture, QByteArray& packedBytes)
+{
+    packedBytes.clear();
+    switch (picture.kind()) {
+    case ContentFile::Kind::Missing:
+        return PictureFile::Missing;
+    case ContentFile::Kind::Loose:
+        return checkPictureFile(picture.pathText());
+    case ContentFile::Kind::Packed:
+        break;
+    }
+    try {
+        packedBytes = picture.read();
+    } catch (const FkError&) {
+        return PictureFile::NotPng;
+    }
+    return checkPictureBytes(packedBytes);
+}
+
+ContentFile findRouteProperties(const QString& rwVerzeichnis, const QString& number)
+{
+    return findRouteFile(rwVerzeichnis, number, kProperties);
+}
+
 bool isMovedOut(const QString& rwVerzeichnis, const QString& number)
 {
-    const QString properties = routeFile(routesFolder(rwVerzeichnis), number, QStringLiteral("\\RouteProperties.xml"));
-    return properties.isEmpty() || !fileExists(properties);
+    return !findRouteProperties(rwVerzeichnis, number).exists();
 }
 
 QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
@@ -77,16 +137,20 @@ QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOu
     return routeFile(routeOut, number, rest);
 }
 
+ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& number)
+{
+    for (const QString& candidate : kDescriptions) {
+        ContentFile found = findRouteFile(rwVerzeichnis, number, candidate);
+        if (found.exists())
+            return found;
+    }
+    return {};
+}
+
 QString findDescription(const QString& rwVerzeichnis, const QString& number)
 {
-    static const QString candidates[] = {
-        QStringLiteral("\\RouteInformation\\De\\Description.html"),
-        QStringLiteral("\\RouteInformation\\de\\Description.html"),
-        QStringLiteral("\\RouteInformation\\En\\Description.html"),
-        QStringLiteral("\\RouteInformation\\en\\Description.html"),
-    };
-    for (const QString& rest : candidates) {
-        const QString path = routeFile(routesFolder(rwVerzeichnis), number, rest);
+    for (const QString& candidate : kDescriptions) {
+        const QString path = routeFile(routesFolder(rwVerzeichnis), number, QStringLiteral("\\") + candidate);
         if (!path.isEmpty() && fileExists(path))
             return path;
     }

@@ -1,31 +1,51 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+class ContentFile;
 class FileOperations;
 
 // Where the route browser finds a route's files. The simulator folder text has no trailing
 // separator, the moved-out folder text has one. A route number is a folder name: a path built from
 // it must stay inside its folder, otherwise there is no such file.
 
-// The route's picture inside the simulator when that file exists, else the path below the
+// Files inside the simulator may also lie packed in the ".ap" archives of the route's folder (see
+// ContentFile); a loose file wins over a packed one of the same place. Programs started on a file
+// need it loose: for a packed one the browser says so (packedFileMessage) instead.
+
+// The route's picture loose inside the simulator when that file exists, else the path below the
 // moved-out folder (which need not exist); empty when neither path can be built.
 QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number);
+// The route's picture as the browser shows it: loose inside the simulator, else packed in the
+// route's archives, else loose below the moved-out folder; Missing when there is none.
+ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& number);
 
 enum class PictureFile { Missing, NotPng, Png };
 // A picture file counts as PNG when its first line (the bytes up to the first line break) holds
 // "PNG", as the signature of every PNG file does.
 PictureFile checkPictureFile(const QString& pathText);
+// The same test for a picture's bytes.
+PictureFile checkPictureBytes(const QByteArray& bytes);
+// The same test for a picture found loose or packed. A packed picture is read whole and its bytes
+// are handed back in packedBytes for showing; one that cannot be read counts as no PNG, like a loose
+// file that cannot be opened.
+PictureFile checkPicture(const ContentFile& picture, QByteArray& packedBytes);
 
-// A route counts as moved out when its properties file is not inside the simulator.
+// The route's RouteProperties.xml inside the simulator: loose, or packed in an archive lying
+// directly in the route's folder; Missing when neither.
+ContentFile findRouteProperties(const QString& rwVerzeichnis, const QString& number);
+// A route counts as moved out when its properties file is not inside the simulator, loose or packed.
 bool isMovedOut(const QString& rwVerzeichnis, const QString& number);
 
-// The route's RouteProperties.xml inside the simulator when it exists, else below the moved-out
-// folder; empty when neither path can be built.
+// The route's RouteProperties.xml loose inside the simulator when it exists, else below the
+// moved-out folder; empty when neither path can be built.
 QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number);
 
-// The first description file that exists inside the simulator (German before English); empty when
-// there is none. Moved-out routes have none.
+// The first description inside the simulator, German before English, each looked for loose and
+// then packed; Missing when there is none. Moved-out routes have none.
+ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& number);
+// The same among the loose files only: the path of the first that exists, empty when none does.
 QString findDescription(const QString& rwVerzeichnis, const QString& number);
 // The hint of the no-information board: where the description was expected.
 QString missingDescriptionHint(const QString& number);

@@ -209,7 +209,7 @@ void TFrmRouten::zeigeRoute(const std::optional<RouteRecord>& route, bool byNumb
     else
         setComboText(*m_ui->ComboBox2, shown.number);
 
-    m_bildPfad = routePicturePath(m_rwVerzeichnis, m_routeOut, m_nummer);
+    findPicture();
     showRoutePicture(*m_ui->Image2, 7);
 
     m_anzahl = m_nummer.isEmpty() ? 0 : countRouteScenarios(m_context.con, m_nummer);
@@ -217,10 +217,17 @@ void TFrmRouten::zeigeRoute(const std::optional<RouteRecord>& route, bool byNumb
     m_ui->LabelAusgelagert->setVisible(isMovedOut(m_rwVerzeichnis, m_nummer));
 }
 
+void TFrmRouten::findPicture()
+{
+    m_bild = findRoutePicture(m_rwVerzeichnis, m_routeOut, m_nummer);
+    m_bildPfad = routePicturePath(m_rwVerzeichnis, m_routeOut, m_nummer);
+}
+
 void TFrmRouten::showRoutePicture(QLabel& image, int defectivePicture)
 {
     QPixmap picture;
-    switch (checkPictureFile(m_bildPfad)) {
+    QByteArray packedBytes;
+    switch (checkPicture(m_bild, packedBytes)) {
     case PictureFile::Missing:
         picture = TFrmImageList::bild(5);
         break;
@@ -228,7 +235,10 @@ void TFrmRouten::showRoutePicture(QLabel& image, int defectivePicture)
         picture = TFrmImageList::bild(defectivePicture);
         break;
     case PictureFile::Png:
-        picture = loadPicture(m_bildPfad);
+        if (m_bild.isPacked())
+            picture.loadFromData(packedBytes);
+        else
+            picture = loadPicture(m_bild.pathText());
         // It says PNG but cannot be read: as damaged as one that does not say so.
         if (picture.isNull())
             picture = TFrmImageList::bild(defectivePicture);
@@ -249,6 +259,11 @@ void TFrmRouten::GrafikAufrufenClick()
 {
     if (!routeGewaehlt())
         return;
+    // The editor could not open a picture inside an archive.
+    if (m_bild.isPacked()) {
+        m_context.dialogs.message(packedFileMessage(m_bild));
+        return;
+    }
     guarded(m_context.dialogs, [&] {
         const Settings settings = Settings::load(m_context.con);
         StarteProgramm(m_context.dialogs, settings.BildEditor, m_bildPfad, StartVariant::OtherWindow);
@@ -261,6 +276,11 @@ void TFrmRouten::EditorAufrufenClick()
         return;
     guarded(m_context.dialogs, [&] {
         const Settings settings = Settings::load(m_context.con);
+        const ContentFile inside = findRouteProperties(settings.RWVerzeichnis, m_nummer);
+        if (inside.isPacked()) {
+            m_context.dialogs.message(packedFileMessage(inside));
+            return;
+        }
         StarteProgramm(m_context.dialogs, settings.TextEditor,
             routePropertiesPath(settings.RWVerzeichnis, m_routeOut, m_nummer), StartVariant::OtherWindow);
     });
@@ -270,8 +290,8 @@ void TFrmRouten::HTMLInfoClick()
 {
     if (!routeGewaehlt())
         return;
-    const QString description = findDescription(m_rwVerzeichnis, m_nummer);
-    if (description.isEmpty()) {
+    const ContentFile description = findRouteDescription(m_rwVerzeichnis, m_nummer);
+    if (!description.exists()) {
         m_ui->Label26->setText(missingDescriptionHint(m_nummer));
         m_ui->Panel20->show();
         m_ui->Panel20->raise();
@@ -280,7 +300,7 @@ void TFrmRouten::HTMLInfoClick()
     m_ui->Panel14->show();
     m_ui->Panel14->raise();
     m_ui->WebBrowser1->show();
-    m_ui->WebBrowser1->showFile(description);
+    m_ui->WebBrowser1->showContent(description);
 }
 
 void TFrmRouten::RoutenBildClick()
@@ -341,7 +361,7 @@ void TFrmRouten::AufgabenAnzeigenClick()
         m_ui->Label13->setText(m_nummer);
         m_ui->Label14->setText(anzahlText(m_anzahl));
         m_rwVerzeichnis = Settings::load(m_context.con).RWVerzeichnis;
-        m_bildPfad = routePicturePath(m_rwVerzeichnis, m_routeOut, m_nummer);
+        findPicture();
         showRoutePicture(*m_ui->Image4, 8);
     });
 }

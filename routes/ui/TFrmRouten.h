@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ContentFile.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -59,6 +61,7 @@ private:
     void saveChangedComment();
     bool routeGewaehlt();
     void loadSettings();
+    void findPicture();
     void showRoutePicture(QLabel& image, int defectivePicture);
     void setFixedSizeCentred(int width, int height);
 
@@ -69,6 +72,8 @@ private:
     QString m_nummer;
     QString m_name;
     int m_anzahl = 0;
+    // The picture shown (loose or packed), and the path the picture editor is started on.
+    ContentFile m_bild;
     QString m_bildPfad;
     // The comment as the memo showed it when the route was shown, to see whether it was changed.
     QString m_kommentarGezeigt;

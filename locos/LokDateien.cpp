@@ -5,6 +5,19 @@
 
 namespace LokDateien {
 
+namespace {
+
+ContentFile inhalt(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail)
+{
+    // The loose file's path must stay inside the simulator folder; so must the folders whose
+    // archives are searched, which lie on that path.
+    if (!lokDatei(rwVerzeichnis, lokoHtml, tail))
+        return {};
+    return findAssetFile(rwVerzeichnis, lokoHtml + tail);
+}
+
+} // namespace
+
 std::optional<QString> lokDatei(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail)
 {
     QString relativ = lokoHtml + tail;
@@ -34,6 +47,21 @@ QString beschreibungsDatei(const QString& rwVerzeichnis, const QString& lokoHtml
         const std::optional<QString> datei = lokDatei(rwVerzeichnis, lokoHtml, tail);
         if (datei && fileExists(*datei))
             return *datei;
+    }
+    return {};
+}
+
+ContentFile bild(const QString& rwVerzeichnis, const QString& lokoHtml)
+{
+    return inhalt(rwVerzeichnis, lokoHtml, QStringLiteral("\\Image.png"));
+}
+
+ContentFile beschreibung(const QString& rwVerzeichnis, const QString& lokoHtml)
+{
+    for (const QString& tail : beschreibungsTeile()) {
+        ContentFile datei = inhalt(rwVerzeichnis, lokoHtml, tail);
+        if (datei.exists())
+            return datei;
     }
     return {};
 }

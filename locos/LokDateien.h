@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ContentFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,6 +22,15 @@ QString bildDatei(const QString& rwVerzeichnis, const QString& lokoHtml);
 QStringList beschreibungsTeile();
 // The first description file that exists, else empty.
 QString beschreibungsDatei(const QString& rwVerzeichnis, const QString& lokoHtml);
+
+// Add-ons often ship the loco's files packed in the ".ap" archives of their provider's or product's
+// folder. The two below find them loose first, else packed, under the same rule as the loose files:
+// a stored folder that climbs out of the simulator folder names no file.
+
+// The loco's "Image.png".
+ContentFile bild(const QString& rwVerzeichnis, const QString& lokoHtml);
+// The first description, tail by tail in the order of beschreibungsTeile().
+ContentFile beschreibung(const QString& rwVerzeichnis, const QString& lokoHtml);
 
 // The PDF to open: the player's own one when its file exists, else the catalogue's one when its
 // file exists inside the simulator's manuals folder, else empty.

@@ -1,16 +1,22 @@
 #include "locos/ui/LokBild.h"
 
+#include "common/FkError.h"
 #include "common/PathResolver.h"
 #include "common/ui/TFrmImageList.h"
 #include "locos/LokDateien.h"
 
 QPixmap lokBild(const QString& rwVerzeichnis, const QString& lokoHtml)
 {
-    const QString datei = LokDateien::bildDatei(rwVerzeichnis, lokoHtml);
-    if (!datei.isEmpty()) {
-        const QPixmap bild(resolvePath(datei));
-        if (!bild.isNull())
-            return bild;
+    const ContentFile datei = LokDateien::bild(rwVerzeichnis, lokoHtml);
+    QPixmap bild;
+    if (datei.isPacked()) {
+        // A damaged entry is a picture that cannot be read, nothing more.
+        try {
+            bild.loadFromData(datei.read());
+        } catch (const FkError&) {
+        }
+    } else if (datei.exists()) {
+        bild.load(resolvePath(datei.pathText()));
     }
-    return TFrmImageList::bild(6);
+    return bild.isNull() ? TFrmImageList::bild(6) : bild;
 }

@@ -58,8 +58,9 @@ void TFrmLokInfo::CBtnLokBeschreibungClick()
     m_ui->ColorButton8->hide();
     guarded(m_context.dialogs, [this] {
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
-        const QString datei = LokDateien::beschreibungsDatei(rw, m_lokoHtml);
-        if (datei.isEmpty() || !m_ui->WebBrowser1->showFile(datei)) {
+        // Packed descriptions show their packed pictures too.
+        const ContentFile datei = LokDateien::beschreibung(rw, m_lokoHtml);
+        if (!datei.exists() || !m_ui->WebBrowser1->showContent(datei)) {
             m_ui->PanelLokInfo->hide();
             m_ui->Panel20->show();
             m_ui->Panel20->raise();

@@ -180,8 +180,9 @@ void TFrmLokschuppen::LokBeschreibung()
         if (!lokGewaehlt(!m_ui->ComboBox1->currentText().isEmpty()))
             return;
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
-        const QString datei = LokDateien::beschreibungsDatei(rw, m_lokoHtml);
-        if (datei.isEmpty() || !m_ui->WebBrowser1->showFile(datei)) {
+        // Packed descriptions show their packed pictures too.
+        const ContentFile datei = LokDateien::beschreibung(rw, m_lokoHtml);
+        if (!datei.exists() || !m_ui->WebBrowser1->showContent(datei)) {
             m_ui->Panel20->show();
             m_ui->Panel20->raise();
             return;
@@ -196,6 +197,7 @@ void TFrmLokschuppen::ColorButton10Click()
     guarded(m_context.dialogs, [this] {
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
         m_context.dialogs.message(QStringLiteral("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG"));
+        // The folder for a new loose picture, which wins over one the add-on ships packed.
         m_context.dialogs.setClipboardText(rw + m_lokoHtml);
     });
 }

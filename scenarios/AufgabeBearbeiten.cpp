@@ -149,7 +149,13 @@ void AufgabeBearbeiten::lade()
     m_marken = AufgabeMarken();
     m_marken.lade(d);
 
-    m_lokBildDatei = locoPictureFile(m_settings, d.LokoHTML);
+    const ContentFile lokBild = locoPictureFile(m_settings, d.LokoHTML);
+    m_lokBildDatei = whereFound(lokBild);
+    m_lokBildDaten = bytesOrEmpty(lokBild);
+    // The small button beside "Edit XML" trusts what loading found.
+    m_eigenschaften = m_ausgelagert
+        ? ContentFile()
+        : scenarioPropertiesFile(m_settings.RWVerzeichnis, d.RoutenNummer, d.ScenarioNummer);
     m_geladen = true;
 }
 

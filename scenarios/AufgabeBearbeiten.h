@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/ContentFile.h"
 #include "scenarios/AufgabeDaten.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The four mark boxes of the editor and the date texts beside them. Every change of a box's state
@@ -90,8 +92,12 @@ public:
     const AufgabeMarken& marken() const { return m_marken; }
     // True when the route's properties file was missing from the simulator at loading.
     bool ausgelagert() const { return m_ausgelagert; }
-    // The loco picture file when it exists, else empty.
+    // Where the loco picture was found (the real path of the loose file or of the archive holding
+    // it), else empty; and its bytes, empty when there is none or it cannot be read.
     const QString& lokBildDatei() const { return m_lokBildDatei; }
+    const QByteArray& lokBildDaten() const { return m_lokBildDaten; }
+    // The scenario's properties file as found at loading: loose, packed or missing.
+    const ContentFile& eigenschaften() const { return m_eigenschaften; }
     // 1 to 4 for the difficulty pictures, 0 for none.
     int schwierigkeitsBild() const;
 
@@ -110,5 +116,7 @@ private:
     AufgabeMarken m_marken;
     bool m_ausgelagert = false;
     QString m_lokBildDatei;
+    QByteArray m_lokBildDaten;
+    ContentFile m_eigenschaften;
     bool m_geladen = false;
 };

@@ -3,8 +3,6 @@
 #include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
 
-#include <QFile>
-
 namespace {
 
 struct DauerBereich
@@ -172,14 +170,19 @@ AufgabenDetail AufgabenSuche::zeigeAufgabe(Database& con, const QString& name)
     d.daten = ladeAufgabeNachName(con, name);
     const Settings settings = Settings::load(con);
     d.ausgelagert = routeMovedOut(settings, d.daten.RoutenNummer);
-    d.routenBildDatei = routePictureFile(settings, d.daten.RoutenNummer);
-    if (d.routenBildDatei.isEmpty())
-        d.routenBild = AufgabenDetail::RoutenBild::Fehlt;
-    else if (ersteZeileHatPng(d.routenBildDatei))
-        d.routenBild = AufgabenDetail::RoutenBild::Datei;
-    else
-        d.routenBild = AufgabenDetail::RoutenBild::Defekt;
-    d.lokBildDatei = locoPictureFile(settings, d.daten.LokoHTML);
+    const ContentFile routenBild = routePictureFile(settings, d.daten.RoutenNummer);
+    d.routenBildDatei = whereFound(routenBild);
+    if (routenBild.exists()) {
+        // A picture that cannot be read, as a damaged archive entry, counts as damaged.
+        d.routenBildDaten = bytesOrEmpty(routenBild);
+        d.routenBild = ersteZeileHatPng(d.routenBildDaten) ? AufgabenDetail::RoutenBild::Datei
+                                                           : AufgabenDetail::RoutenBild::Defekt;
+        if (d.routenBild == AufgabenDetail::RoutenBild::Defekt)
+            d.routenBildDaten.clear();
+    }
+    const ContentFile lokBild = locoPictureFile(settings, d.daten.LokoHTML);
+    d.lokBildDatei = whereFound(lokBild);
+    d.lokBildDaten = bytesOrEmpty(lokBild);
     return d;
 }
 
@@ -197,26 +200,14 @@ QString AufgabenSuche::gefundenText(int anzahl)
     return QStringLiteral("Ich habe ") + QString::number(anzahl) + QStringLiteral(" Aufgabe(n) Gefunden !");
 }
 
-bool ersteZeileHatPng(const QString& realPath)
+bool ersteZeileHatPng(const QByteArray& bytes)
 {
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray zeile;
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(4096);
-        if (block.isEmpty())
+    qsizetype ende = bytes.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ende = i;
             break;
-        qsizetype ende = -1;
-        for (qsizetype i = 0; i < block.size(); ++i) {
-            if (block[i] == '\r' || block[i] == '\n') {
-                ende = i;
-                break;
-            }
         }
-        zeile += ende < 0 ? block : block.left(ende);
-        if (ende >= 0)
-            break;
     }
-    return zeile.contains("PNG");
+    return bytes.left(ende).contains("PNG");
 }

@@ -3,6 +3,7 @@
 #include "scenarios/AufgabeDaten.h"
 #include "store/Database.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +36,12 @@ struct AufgabenDetail
     // The route's properties file is missing from the simulator.
     bool ausgelagert = false;
     RoutenBild routenBild = RoutenBild::Fehlt;
-    QString routenBildDatei; // real path when routenBild is Datei
-    QString lokBildDatei; // real path, empty when there is none
+    // Where each picture was found: the real path of the loose file or of the archive holding it;
+    // empty when there is none. The windows load the pictures from their bytes.
+    QString routenBildDatei;
+    QByteArray routenBildDaten; // when routenBild is Datei
+    QString lokBildDatei;
+    QByteArray lokBildDaten; // empty when there is none or it cannot be read
 };
 
 // The scenario finder without its window: the filter items, the one search statement, and the
@@ -66,6 +71,6 @@ QString gefundenText(int anzahl);
 
 } // namespace AufgabenSuche
 
-// Whether the file's first line (up to the first line break) contains "PNG": a PNG file's
+// Whether the picture's first line (up to the first line break) contains "PNG": a PNG file's
 // signature does.
-bool ersteZeileHatPng(const QString& realPath);
+bool ersteZeileHatPng(const QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include "common/RouteOutFolder.h"
 #include "common/StarteProgramm.h"
 #include "scenarios/AufgabeBearbeiten.h"
+#include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString routeMovedOut()
+const QString routeMovedOutMessage()
 {
     return QStringLiteral("Diese Route befindet sich nicht im Railworks Routenverzeichnis !\r\nIst die Route "
                           "ausgelagert ?");
@@ -50,6 +51,7 @@ EditorScenario editorScenarioOf(const AufgabeBearbeiten& aufgabe)
     scenario.PfadTS = aufgabe.settings().PfadTS;
     scenario.TextEditor = aufgabe.settings().TextEditor;
     scenario.ausgelagert = aufgabe.ausgelagert();
+    scenario.properties = aufgabe.eigenschaften();
     return scenario;
 }
 
@@ -87,17 +89,24 @@ void editPropertiesFresh(AppContext& context, const EditorScenario& scenario)
 {
     const Settings fresh = Settings::load(context.con);
     const std::optional<QString> file = propertiesFileOf(fresh.RWVerzeichnis, scenario);
-    if (file && fileExists(*file))
+    if (file && fileExists(*file)) {
         StarteProgramm(context.dialogs, fresh.TextEditor, *file, StartVariant::OtherWindow);
-    else
-        context.dialogs.message(routeMovedOut());
+        return;
+    }
+    const ContentFile packed
+        = scenarioPropertiesFile(fresh.RWVerzeichnis, scenario.RoutenNummer, scenario.ScenarioNummer);
+    context.dialogs.message(packed.isPacked() ? packedFileMessage(packed) : routeMovedOutMessage());
 }
 
 void editPropertiesAsLoaded(Dialogs& dialogs, const EditorScenario& scenario)
 {
     const std::optional<QString> file = propertiesFileOf(scenario.RWVerzeichnis, scenario);
     if (scenario.ausgelagert || !file) {
-        dialogs.message(routeMovedOut());
+        dialogs.message(routeMovedOutMessage());
+        return;
+    }
+    if (scenario.properties.isPacked()) {
+        dialogs.message(packedFileMessage(scenario.properties));
         return;
     }
     StarteProgramm(dialogs, scenario.TextEditor, *file, StartVariant::OtherWindow);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ContentFile.h"
+
 #include <QString>
 
 struct AppContext;
@@ -17,6 +19,7 @@ struct EditorScenario
     QString PfadTS;
     QString TextEditor;
     bool ausgelagert = false; // the route's properties file was missing at loading
+    ContentFile properties; // the scenario's properties file as found at loading
 };
 
 // The scenario as the editor's loading left it.
@@ -30,9 +33,11 @@ EditorScenario editorScenarioOf(const AufgabeBearbeiten& aufgabe);
 void playThisScenario(AppContext& context, const EditorScenario& scenario, FileOperations& operations);
 
 // "Edit XML": reads the simulator folder and the text editor afresh and opens the scenario's
-// properties file when it exists at the moment of the click.
+// properties file when it exists loose at the moment of the click; one that is packed cannot be
+// edited, and the player is told in which archive it lies.
 void editPropertiesFresh(AppContext& context, const EditorScenario& scenario);
 
-// The small button beside "Edit XML": trusts the route test made at loading and the settings read
-// then; opens the properties file without testing it again.
+// The small button beside "Edit XML": trusts the route test made at loading, the properties file
+// found then and the settings read then; opens the properties file without testing it again,
+// unless loading found it packed.
 void editPropertiesAsLoaded(Dialogs& dialogs, const EditorScenario& scenario);

@@ -4,7 +4,10 @@
 #include "common/FileOperations.h"
 #include "common/Stamps.h"
 #include "scenarios/RouteNameCache.h"
+#include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
+
+#include <QDir>
 
 namespace {
 
@@ -37,7 +40,7 @@ void MakeUndelete::stelleWiederHer(Database& con, const QString& id)
     con.execute(QStringLiteral("UPDATE TblAufgaben SET Neu = '1' WHERE id = :id"), { { QStringLiteral("id"), id } });
 }
 
-QString MakeUndelete::szenarioOrdner(Database& con, const QString& rwVerzeichnis, const QString& id)
+MakeUndelete::Ort MakeUndelete::szenarioOrt(Database& con, const QString& rwVerzeichnis, const QString& id)
 {
     SqlQuery row = con.query(QStringLiteral("select RoutenNummer, ScenarioNummer from TblAufgaben WHERE id = :id"),
         { { QStringLiteral("id"), id } });
@@ -48,7 +51,19 @@ QString MakeUndelete::szenarioOrdner(Database& con, const QString& rwVerzeichnis
     // The numbers are folder names; anything that would reach outside its folder names no folder.
     if (!isPlainName(route) || !isPlainName(scenario))
         return {};
-    return routesFolder(rwVerzeichnis) + QLatin1Char('\\') + route + QStringLiteral("\\Scenarios\\") + scenario;
+    Ort ort;
+    ort.ordner = routesFolder(rwVerzeichnis) + QLatin1Char('\\') + route + QStringLiteral("\\Scenarios\\") + scenario;
+    const ContentFile properties = scenarioPropertiesFile(rwVerzeichnis, route, scenario);
+    if (packedOutsideScenarioFolder(properties, rwVerzeichnis, route, scenario))
+        ort.routenArchiv = whereFound(properties);
+    return ort;
+}
+
+QString MakeUndelete::gepacktText(const QString& routenArchiv)
+{
+    return QStringLiteral("Die Aufgabe liegt gepackt in %1 und kann nicht vom Datenträger entfernt werden. Sie "
+                          "bleibt in der Liste der gelöschten Aufgaben.")
+        .arg(QDir::toNativeSeparators(routenArchiv));
 }
 
 bool MakeUndelete::entferne(

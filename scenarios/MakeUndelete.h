@@ -21,10 +21,20 @@ public:
     // Clears the deleted mark and marks the scenario new; its change stamp stays as it was.
     static void stelleWiederHer(Database& con, const QString& id);
 
-    // The scenario's folder inside the simulator: RWVerzeichnis + "\Content\Routes\" + route number
-    // + "\Scenarios\" + scenario number, both numbers from the scenario's row. Empty when either
-    // number is empty or is no plain folder name.
-    static QString szenarioOrdner(Database& con, const QString& rwVerzeichnis, const QString& id);
+    // Where the scenario lies in the simulator, both numbers from the scenario's row.
+    struct Ort
+    {
+        // The scenario's folder: RWVerzeichnis + "\Content\Routes\" + route number + "\Scenarios\" +
+        // scenario number. Empty when either number is empty or is no plain folder name.
+        QString ordner;
+        // The real path of the route's archive that holds the scenario's properties file, when the
+        // file is neither loose nor packed in the scenario's own folder; such a scenario cannot be
+        // cut out of the archive and is not removed. Empty otherwise.
+        QString routenArchiv;
+    };
+    static Ort szenarioOrt(Database& con, const QString& rwVerzeichnis, const QString& id);
+    // What the player is told when the scenario lies packed in its route's archive.
+    static QString gepacktText(const QString& routenArchiv);
 
     // Removes the folder (when there is one) without a question and without a trash, then the row;
     // a folder that cannot be removed does not keep the row. Returns whether the folder went.

@@ -29,20 +29,20 @@ TEST(ScenarioFiles, PathsFromStoredValuesStayInsideTheirFolder)
 
     EXPECT_FALSE(routeMovedOut(s, QStringLiteral("R1")));
     EXPECT_TRUE(routeMovedOut(s, QStringLiteral("R2")));
-    EXPECT_TRUE(routePictureFile(s, QStringLiteral("R1")).startsWith(QDir(routes).absolutePath()));
-    EXPECT_TRUE(routePictureFile(s, QStringLiteral("R2")).startsWith(QDir(s.RouteOut).absolutePath()));
-    EXPECT_FALSE(locoPictureFile(s, QStringLiteral("\\Assets\\P\\Q\\Info")).isEmpty());
+    EXPECT_TRUE(whereFound(routePictureFile(s, QStringLiteral("R1"))).startsWith(QDir(routes).absolutePath()));
+    EXPECT_TRUE(whereFound(routePictureFile(s, QStringLiteral("R2"))).startsWith(QDir(s.RouteOut).absolutePath()));
+    EXPECT_TRUE(locoPictureFile(s, QStringLiteral("\\Assets\\P\\Q\\Info")).exists());
 
     for (const QString& nummer : { QStringLiteral(".."), QStringLiteral("..\\Routes\\R1"), QStringLiteral("R1\\.."),
              QStringLiteral("C:\\RW\\Content\\Routes\\R1"), QString() }) {
         SCOPED_TRACE(nummer.toStdString());
         EXPECT_TRUE(routeMovedOut(s, nummer));
-        EXPECT_EQ(routePictureFile(s, nummer), QString());
+        EXPECT_FALSE(routePictureFile(s, nummer).exists());
     }
     for (const QString& folder : { QStringLiteral("\\..\\elsewhere"), QStringLiteral("\\Assets\\..\\..\\elsewhere"),
              QStringLiteral("\\"), QString() }) {
         SCOPED_TRACE(folder.toStdString());
-        EXPECT_EQ(locoPictureFile(s, folder), QString());
+        EXPECT_FALSE(locoPictureFile(s, folder).exists());
     }
 
     // A route folder that is a link to somewhere else is not inside the simulator either.

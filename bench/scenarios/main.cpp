@@ -1,6 +1,7 @@
 // fk-bench-scenarios [SCENARIOS]: builds a program folder with a database of 10,000 scenarios
 // (200 routes of 50, 300 locos; rows shaped as the content scan writes them) and a simulator
-// folder with route and loco pictures, then times the scenario finder and editor offscreen.
+// folder with route and loco pictures, then times the scenario finder and editor offscreen; then
+// packs every route and loco picture into archives, as bought add-ons ship them, and times again.
 // Prints the first run and the median of the following runs of each step, in milliseconds.
 
 #include "common/AppContext.h"
@@ -16,6 +17,10 @@
 #include "store/Settings.h"
 
 #include "app/ui/TFrmMain.h"
+
+#ifdef FK_HAVE_SIMGEN
+#include "tools/simgen/ZipWriter.h"
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,6 +141,45 @@ void baueDatenbank(Database& con, const QString& rw, int szenarien)
     }
 }
 
+#ifdef FK_HAVE_SIMGEN
+constexpr int kFueller = 2000;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Turns the simulator folder into what bought add-ons ship: every route's properties file and
+// picture packed in the route's archive among many other entries, and every loco picture packed in
+// an archive of its provider.
+void packe(const QString& rw)
+{
+    for (int r = 0; r < kRouten; ++r) {
+        const QString ordner = rw + QStringLiteral("/Content/Routes/") + routeNummer(r);
+        QList<simgen::ZipEntry> entries;
+        for (int i = 0; i < kFueller; ++i)
+            entries.append({ QStringLiteral("Networks/Tiles/+0000%1+000000.bin").arg(i), QByteArray(16, 'x') });
+        entries.append(
+            { QStringLiteral("RouteProperties.xml"), fileBytes(ordner + QStringLiteral("/RouteProperties.xml")) });
+        entries.append({ QStringLiteral("RouteInformation/image.png"),
+            fileBytes(ordner + QStringLiteral("/RouteInformation/image.png")) });
+        simgen::writeZip(ordner + QStringLiteral("/MainContent.ap"), entries);
+        QFile::remove(ordner + QStringLiteral("/RouteProperties.xml"));
+        QDir(ordner + QStringLiteral("/RouteInformation")).removeRecursively();
+    }
+    QHash<int, QList<simgen::ZipEntry>> jeProvider;
+    for (int l = 0; l < kLoks; ++l) {
+        const QString bild = QStringLiteral("Pack%1/LocoInformation/image.png").arg(l);
+        const QString provider = rw + QStringLiteral("/Assets/Provider%1/").arg(l % 20);
+        jeProvider[l % 20].append({ bild, fileBytes(provider + bild) });
+        QDir(provider + QStringLiteral("Pack%1").arg(l)).removeRecursively();
+    }
+    for (auto it = jeProvider.begin(); it != jeProvider.end(); ++it)
+        simgen::writeZip(rw + QStringLiteral("/Assets/Provider%1/Provider%1.ap").arg(it.key()), it.value());
+}
+#endif
+
 struct Messung
 {
     double erster = 0;
@@ -227,8 +271,35 @@ int main(int argc, char** argv)
         finder.AufgabeAnzeigen();
     }));
 
+    // Moving down the list row by row: the rows of neighbouring names belong to different routes.
+    constexpr int kZeilen = 50;
+    const auto gehe = [&] {
+        for (int i = 0; i < kZeilen; ++i) {
+            liste->setCurrentIndex(i);
+            finder.AufgabeAnzeigen();
+        }
+    };
+    zeige("move through 50 rows, loose pictures (whole walk)", miss(gehe));
+
     uebergebeId(con, letzteId);
     zeige("open the editor (TFrmAufgabeBearbeiten, last row)", miss([&] { TFrmAufgabeBearbeiten editor(context); }));
+
+#ifdef FK_HAVE_SIMGEN
+    packe(rw);
+    std::printf("routes and loco pictures packed (%d filler entries per route archive)\n", kFueller);
+    const AufgabenDetail gepackt = AufgabenSuche::zeigeAufgabe(con, letzterName);
+    if (gepackt.ausgelagert || gepackt.routenBild != AufgabenDetail::RoutenBild::Datei
+        || gepackt.lokBildDaten.isEmpty()) {
+        std::printf("the packed route or its pictures were not found\n");
+        return 1;
+    }
+    zeige("show one scenario, packed (last row, pictures)", miss([&] {
+        liste->setCurrentIndex(index);
+        finder.AufgabeAnzeigen();
+    }));
+    zeige("move through 50 rows, packed pictures (whole walk)", miss(gehe));
+    zeige("open the editor, packed (last row)", miss([&] { TFrmAufgabeBearbeiten editor(context); }));
+#endif
     if (!dialogs.shown().isEmpty()) {
         std::printf("unexpected dialogs:\n");
         for (const QString& t : dialogs.texts())

@@ -112,8 +112,8 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
         m_ui->ComboBox6->setEditText(e.Bewertung);
 
     QPixmap lokBild;
-    if (!m_aufgabe.lokBildDatei().isEmpty())
-        lokBild.load(m_aufgabe.lokBildDatei());
+    if (!m_aufgabe.lokBildDaten().isEmpty())
+        lokBild.loadFromData(m_aufgabe.lokBildDaten());
     if (lokBild.isNull())
         lokBild = TFrmImageList::bild(6);
     m_ui->ImgLokBild->setPixmap(lokBild.scaled(kLokBildGroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -164,7 +164,7 @@ void TFrmAufgaben::ZeigeAufgabe()
         switch (d.routenBild) {
         case AufgabenDetail::RoutenBild::Datei:
             // A file that starts like a PNG but cannot be read counts as damaged too.
-            if (!routenBild.load(d.routenBildDatei))
+            if (!routenBild.loadFromData(d.routenBildDaten))
                 routenBild = TFrmImageList::bild(7);
             break;
         case AufgabenDetail::RoutenBild::Defekt:
@@ -178,8 +178,8 @@ void TFrmAufgaben::ZeigeAufgabe()
 
         m_ui->Panel15->setText(d.daten.Lok);
         QPixmap lokBild;
-        if (!d.lokBildDatei.isEmpty())
-            lokBild.load(d.lokBildDatei);
+        if (!d.lokBildDaten.isEmpty())
+            lokBild.loadFromData(d.lokBildDaten);
         if (lokBild.isNull())
             lokBild = TFrmImageList::bild(6);
         zeigeBild(m_ui->LokImage, lokBild);

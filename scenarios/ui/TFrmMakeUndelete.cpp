@@ -81,16 +81,22 @@ void TFrmMakeUndelete::entferne(const QString& id)
             DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
         == DialogAnswer::No)
         return;
-    QString ordner;
-    if (!guarded(dialogs, [&] { ordner = MakeUndelete::szenarioOrdner(m_context.con, m_rwVerzeichnis, id); }))
+    MakeUndelete::Ort ort;
+    if (!guarded(dialogs, [&] { ort = MakeUndelete::szenarioOrt(m_context.con, m_rwVerzeichnis, id); }))
         return;
+    // A scenario shipped inside its route's archive cannot be cut out of it; the row stays, so the
+    // list keeps showing what is still on the disk.
+    if (!ort.routenArchiv.isEmpty()) {
+        dialogs.message(MakeUndelete::gepacktText(ort.routenArchiv));
+        return;
+    }
     if (dialogs.FrageDialog(QStringLiteral("Aufgabe löschen"), QStringLiteral("Aufgabe wirlich löschen ?"),
             DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
         != DialogAnswer::Yes)
         return;
     guarded(dialogs, [&] {
         FileOperations files(dialogs);
-        MakeUndelete::entferne(m_context.con, files, m_rwVerzeichnis, ordner, id);
+        MakeUndelete::entferne(m_context.con, files, m_rwVerzeichnis, ort.ordner, id);
     });
     ZeigeGeloeschteAufgaben();
 }

@@ -1,8 +1,11 @@
+#include "common/LocalTimeZone.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     // One application object for the whole test process; windows render offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

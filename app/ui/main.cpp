@@ -3,6 +3,7 @@
 #include "app/ui/TFrmMain.h"
 #include "common/AppContext.h"
 #include "common/AppTitle.h"
+#include "common/LocalTimeZone.h"
 #include "common/ProgramFolderLock.h"
 #include "common/ui/QtDialogs.h"
 #include "store/Database.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     QApplication application(argc, argv);
     // Only the name: a display name would be appended to every window caption.
     QApplication::setApplicationName(appTitle());

@@ -10,6 +10,7 @@
 
 #include "app/Startup.h"
 #include "common/AppContext.h"
+#include "common/LocalTimeZone.h"
 #include "common/ProgramFolderLock.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "scan/UpdateRun.h"
@@ -83,6 +84,7 @@ void speicherePfade(Database& con, const QString& simulatorFolder)
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

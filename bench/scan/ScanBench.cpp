@@ -22,8 +22,10 @@ void prepareTree(const QString& folder, const SimGenOptions& options)
     const QString stamp = folder + QStringLiteral("/.fk-bench-complete");
     QByteArray shape = QByteArray::number(options.routes) + 'x' + QByteArray::number(options.scenariosPerRoute)
         + " seed " + QByteArray::number(options.seed);
-    if (options.packedShare > 0)
-        shape += " packed " + QByteArray::number(options.packedShare);
+    if (options.packedShare > 0) {
+        shape += " packed " + QByteArray::number(options.packedShare) + " in route archive "
+            + QByteArray::number(options.inRouteArchiveShare);
+    }
     shape += '\n';
     QFile marker(stamp);
     if (marker.open(QIODevice::ReadOnly) && marker.readAll() == shape)

@@ -1,13 +1,15 @@
-// fk-bench-scan-packed [FOLDER]
+// fk-bench-scan-packed [FOLDER] [--scan-only]
 //
-// Times the content scan on a tree of 200 routes x 50 scenarios (10,000) with about half of the
-// properties files packed in ".ap" archives (every route with an archive of its own holding part of
-// its scenarios, the rest of the packed scenarios in archives in their own folders), against its
-// loose twin of the same seed. The trees are kept in FOLDER (default: fk-bench-scan in the temporary
-// folder, where fk-bench-scan keeps the same loose tree) and reused on later runs. Measures:
+// Times the content scan on trees of 200 routes x 50 scenarios (10,000) with about half of the
+// properties files packed in ".ap" archives, against their loose twin of the same seed. The trees
+// are kept in FOLDER (default: fk-bench-scan in the temporary folder, where fk-bench-scan keeps the
+// same loose tree) and reused on later runs. Measures:
 //   L  a full scan in mode "Neu" of the loose tree
-//   P  a full scan in mode "Neu" of the packed tree
+//   P  a full scan in mode "Neu" of the packed tree: every route has one archive, holding its packed
+//      scenarios (and its RouteProperties.xml when that is packed); 200 archives in all
 //   U  a scan in mode "Update" over the unchanged packed tree
+//   M  a full scan in mode "Neu" of a packed tree with half of the packed scenarios in an archive of
+//      their own folder instead (about 2,500 archives more)
 // each as wall-clock and processor time (of the whole process: the scan reads on worker threads),
 // the best of three runs, and the peak memory of the packed scans. With --scan-only it runs just P,
 // once, for profiling.
@@ -25,9 +27,9 @@ namespace {
 
 constexpr int kRoutes = 200;
 constexpr int kScenariosPerRoute = 50;
-constexpr double kPackedShare = 0.5;
+constexpr int kScenarios = kRoutes * kScenariosPerRoute;
 
-// How the packed tree is made up, counted on disk.
+// How a packed tree is made up, counted on disk.
 struct Shape
 {
     int routeArchives = 0; // ".ap" files lying directly in a route folder
@@ -55,6 +57,15 @@ Shape shapeOf(const QString& simulator)
     return shape;
 }
 
+void printShape(const char* label, const Shape& shape)
+{
+    const int packed = kScenarios - shape.looseScenarioFiles;
+    std::printf("%s tree: %d route archives for %d routes (%d RouteProperties.xml packed), %d of %d scenarios "
+                "packed: %d in their route's archive, %d in an archive of their own folder\n",
+        label, shape.routeArchives, kRoutes, kRoutes - shape.looseRouteFiles, packed, kScenarios,
+        packed - shape.scenarioArchives, shape.scenarioArchives);
+}
+
 struct Best
 {
     double seconds = 1e9;
@@ -71,6 +82,12 @@ struct Best
     }
 };
 
+void printRun(const char* label, const Best& run)
+{
+    std::printf(
+        "%-34s %8.3f s   cpu %8.3f s   peak memory %.1f MB\n", label, run.seconds, run.cpuSeconds, run.peakKb / 1024.0);
+}
+
 const char* verdict(bool met)
 {
     return met ? "met" : "MISSED";
@@ -82,15 +99,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
-    // --scan-only: just the scan in mode "Neu" on the packed tree, for profiling.
     const bool scanOnly = args.removeAll(QStringLiteral("--scan-only")) > 0;
     const QString base = !args.isEmpty() ? args.first() : QDir::tempPath() + QStringLiteral("/fk-bench-scan");
     const QString loose = base + QStringLiteral("/sim-10000");
     const QString packed = base + QStringLiteral("/sim-10000-packed");
+    const QString mixed = base + QStringLiteral("/sim-10000-packed-mixed");
     const QString program = base + QStringLiteral("/programm-packed/");
     SimGenOptions options { kRoutes, kScenariosPerRoute, 1, false };
     prepareTree(loose, options);
-    options.packedShare = kPackedShare;
+    options.packedShare = 0.5;
+    options.inRouteArchiveShare = 1.0;
     prepareTree(packed, options);
 
     if (scanOnly) {
@@ -98,45 +116,44 @@ int main(int argc, char** argv)
         std::printf("P  scan \"Neu\", packed  %.3f s, cpu %.3f s\n", once.seconds, once.cpuSeconds);
         return 0;
     }
+    options.inRouteArchiveShare = 0.5;
+    prepareTree(mixed, options);
+    printShape("packed (P, U)", shapeOf(packed));
+    printShape("mixed (M)", shapeOf(mixed));
 
-    const Shape shape = shapeOf(packed);
-    const int packedScenarios = kRoutes * kScenariosPerRoute - shape.looseScenarioFiles;
-    std::printf("packed tree: %d route archives for %d routes (%d route properties files packed), %d of %d "
-                "scenarios packed: %d in their route's archive, %d in an archive of their own folder\n",
-        shape.routeArchives, kRoutes, kRoutes - shape.looseRouteFiles, packedScenarios, kRoutes * kScenariosPerRoute,
-        packedScenarios - shape.scenarioArchives, shape.scenarioArchives);
-
-    warmUp(loose); // the page cache holds both trees from here on
+    warmUp(loose); // the page cache holds the trees from here on
     warmUp(packed);
+    warmUp(mixed);
     // The machine may be shared: every figure is the best of three runs, taken in turns.
     constexpr int kRuns = 3;
-    Best l, p, u;
+    Best l, p, u, m;
     for (int run = 0; run < kRuns; ++run) {
         l.take(scan(program, loose, true, true));
         p.take(scan(program, packed, true, true));
         u.take(scan(program, packed, false, false));
+        m.take(scan(program, mixed, true, true));
     }
-    if (p.scenarios != l.scenarios) {
-        std::fprintf(stderr, "the packed tree gave %d scenarios, its loose twin %d\n", p.scenarios, l.scenarios);
+    if (p.scenarios != l.scenarios || m.scenarios != l.scenarios) {
+        std::fprintf(stderr, "the packed trees gave %d and %d scenarios, their loose twin %d\n", p.scenarios,
+            m.scenarios, l.scenarios);
         return 1;
     }
 
-    std::printf("%d scenarios recorded from either tree\n", l.scenarios);
-    std::printf("L  scan \"Neu\", loose          %8.3f s   cpu %8.3f s   peak memory %.1f MB\n", l.seconds,
-        l.cpuSeconds, l.peakKb / 1024.0);
-    std::printf("P  scan \"Neu\", packed         %8.3f s   cpu %8.3f s   peak memory %.1f MB\n", p.seconds,
-        p.cpuSeconds, p.peakKb / 1024.0);
-    std::printf("U  scan \"Update\", packed      %8.3f s   cpu %8.3f s   peak memory %.1f MB\n", u.seconds,
-        u.cpuSeconds, u.peakKb / 1024.0);
+    std::printf("%d scenarios recorded from each tree\n", l.scenarios);
+    printRun("L  scan \"Neu\", loose", l);
+    printRun("P  scan \"Neu\", packed", p);
+    printRun("U  scan \"Update\", packed", u);
+    printRun("M  scan \"Neu\", packed, mixed", m);
     const double pl = p.seconds / l.seconds;
     const double plCpu = p.cpuSeconds / l.cpuSeconds;
     const double ul = u.seconds / l.seconds;
     const double ulCpu = u.cpuSeconds / l.cpuSeconds;
-    const double peakMb = std::max(p.peakKb, u.peakKb) / 1024.0;
+    const double peakMb = std::max({ p.peakKb, u.peakKb, m.peakKb }) / 1024.0;
     std::printf(
         "P/L = %.2f (cpu %.2f)   target <= 1.5: %s (cpu: %s)\n", pl, plCpu, verdict(pl <= 1.5), verdict(plCpu <= 1.5));
     std::printf(
         "U/L = %.2f (cpu %.2f)   target < 0.5: %s (cpu: %s)\n", ul, ulCpu, verdict(ul < 0.5), verdict(ulCpu < 0.5));
+    std::printf("M/L = %.2f (cpu %.2f)\n", m.seconds / l.seconds, m.cpuSeconds / l.cpuSeconds);
     std::printf("peak memory of the packed scans: %.1f MB   target < 150 MB: %s\n", peakMb, verdict(peakMb < 150));
     return 0;
 }

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void prepareTree(const QString& folder, const SimGenOptions& options)
+bool prepareTree(const QString& folder, const SimGenOptions& options)
 {
     const QString stamp = folder + QStringLiteral("/.fk-bench-complete");
     QByteArray shape = QByteArray::number(options.routes) + 'x' + QByteArray::number(options.scenariosPerRoute)
@@ -29,7 +29,7 @@ void prepareTree(const QString& folder, const SimGenOptions& options)
     shape += '\n';
     QFile marker(stamp);
     if (marker.open(QIODevice::ReadOnly) && marker.readAll() == shape)
-        return;
+        return false;
     marker.close();
     QDir(folder).removeRecursively();
     std::printf(
@@ -43,6 +43,7 @@ void prepareTree(const QString& folder, const SimGenOptions& options)
     QFile done(stamp);
     if (done.open(QIODevice::WriteOnly))
         done.write(shape);
+    return true;
 }
 
 void warmUp(const QString& folder)

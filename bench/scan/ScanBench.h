@@ -6,9 +6,9 @@
 
 // What the scan benchmarks share: a generated tree kept between runs, and one timed update run.
 
-// Generates the tree in the folder unless a complete one with the same options is already there.
-// Ends the program when generation fails.
-void prepareTree(const QString& folder, const SimGenOptions& options);
+// Generates the tree in the folder unless a complete one with the same options is already there;
+// true when it did. Ends the program when generation fails.
+bool prepareTree(const QString& folder, const SimGenOptions& options);
 
 // Reads every file below the folder once, so that the page cache holds the tree from then on.
 void warmUp(const QString& folder);

@@ -106,10 +106,10 @@ int main(int argc, char** argv)
     const QString mixed = base + QStringLiteral("/sim-10000-packed-mixed");
     const QString program = base + QStringLiteral("/programm-packed/");
     SimGenOptions options { kRoutes, kScenariosPerRoute, 1, false };
-    prepareTree(loose, options);
+    bool generated = prepareTree(loose, options);
     options.packedShare = 0.5;
     options.inRouteArchiveShare = 1.0;
-    prepareTree(packed, options);
+    generated |= prepareTree(packed, options);
 
     if (scanOnly) {
         const ScanResult once = scan(program, packed, true, true);
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         return 0;
     }
     options.inRouteArchiveShare = 0.5;
-    prepareTree(mixed, options);
+    generated |= prepareTree(mixed, options);
     printShape("packed (P, U)", shapeOf(packed));
     printShape("mixed (M)", shapeOf(mixed));
 
@@ -155,5 +155,10 @@ int main(int argc, char** argv)
         "U/L = %.2f (cpu %.2f)   target < 0.5: %s (cpu: %s)\n", ul, ulCpu, verdict(ul < 0.5), verdict(ulCpu < 0.5));
     std::printf("M/L = %.2f (cpu %.2f)\n", m.seconds / l.seconds, m.cpuSeconds / l.cpuSeconds);
     std::printf("peak memory of the packed scans: %.1f MB   target < 150 MB: %s\n", peakMb, verdict(peakMb < 150));
+    if (generated) {
+        // The peak can only be reset to what the process holds, and generating leaves much resident.
+        std::printf("(trees were generated in this run, which the first scans' peak memory includes: run again for "
+                    "clean figures)\n");
+    }
     return 0;
 }

@@ -72,10 +72,14 @@ void Archive::Closer::operator()(zip* archive) const
 }
 
 Archive::Archive(PathResolver& resolver, const QString& pathText, const ArchiveLimits& limits)
+    : Archive(pathText, resolver.resolve(pathText), limits)
+{
+}
+
+Archive::Archive(const QString& pathText, const QString& realPath, const ArchiveLimits& limits)
     : m_pathText(pathText)
     , m_limits(limits)
 {
-    const QString realPath = resolver.resolve(pathText);
     // A missing file and a folder get a plain reason; libzip's would be vague.
     if (!QFileInfo(realPath).isFile()) {
         throw FkError(QStringLiteral("Das Archiv \"%1\" kann nicht gelesen werden: %2")

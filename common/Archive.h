@@ -49,6 +49,8 @@ public:
     // Opens the archive at the path text. Raises FkError with a German message naming the archive
     // when it is missing, not a zip archive or damaged.
     Archive(PathResolver& resolver, const QString& pathText, const ArchiveLimits& limits = {});
+    // The same for a caller that has resolved the path text already: realPath is where it leads.
+    Archive(const QString& pathText, const QString& realPath, const ArchiveLimits& limits = {});
     ~Archive();
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;

@@ -5,6 +5,8 @@
 #include "common/PathResolver.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -24,14 +26,57 @@ QString scenarioEntry(const QString& scenarioFolder)
     return QStringLiteral("Scenarios\\") + scenarioFolder + QLatin1Char('\\') + kScenarioProperties;
 }
 
+// One archive lying in a folder: its path text below the folder's text, and where it really is.
+struct ArchiveFile
+{
+    QString pathText;
+    QString realPath;
+};
+
+// The ".ap" files (any case) lying directly in the real folder, in name order; links that lead out
+// of the folder are left out.
+QList<ArchiveFile> archiveFilesIn(const QString& realFolder, const QString& folderText)
+{
+    struct Listed
+    {
+        QString name;
+        bool link = false;
+    };
+    QList<Listed> listed;
+    QDirIterator it(realFolder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.fileName().endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+            listed.append({ info.fileName(), info.isSymLink() });
+    }
+    // Listing order differs between file systems; the first archive wins, so it must not.
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.name < b.name;
+    });
+    QList<ArchiveFile> files;
+    for (const Listed& entry : std::as_const(listed)) {
+        const QString realPath = realFolder + QLatin1Char('/') + entry.name;
+        // A plain name listed in the folder lies inside it unless it is a link; only a link needs
+        // the far costlier look at where it leads.
+        if (isPlainName(entry.name) && !entry.link)
+            files.append({ below(folderText, entry.name), realPath });
+        else if (const auto path = joinInside(folderText, entry.name))
+            files.append({ *path, realPath });
+    }
+    return files;
+}
+
 // Opens every archive of the folder; those that fail are reported, not raised, so one damaged
 // add-on does not hide the rest.
-QList<std::shared_ptr<const Archive>> openAll(PathResolver& resolver, const QString& folderText, QStringList& problems)
+QList<std::shared_ptr<const Archive>> openAll(
+    const QString& realFolder, const QString& folderText, QStringList& problems)
 {
     QList<std::shared_ptr<const Archive>> archives;
-    for (const QString& path : archivesIn(resolver, folderText)) {
+    for (const ArchiveFile& file : archiveFilesIn(realFolder, folderText)) {
         try {
-            archives.append(std::make_shared<const Archive>(resolver, path));
+            archives.append(std::make_shared<const Archive>(file.pathText, file.realPath));
         } catch (const FkError& error) {
             problems.append(error.message());
         }
@@ -43,29 +88,16 @@ QList<std::shared_ptr<const Archive>> openAll(PathResolver& resolver, const QStr
 
 QStringList archivesIn(PathResolver& resolver, const QString& folderText)
 {
-    QStringList names;
-    const QDir folder(resolver.resolve(folderText));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
-        if (name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
-            names.append(name);
-    }
-    // Listing order differs between file systems; the first archive wins, so it must not.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
     QStringList paths;
-    for (const QString& name : std::as_const(names)) {
-        if (const auto path = joinInside(folderText, name))
-            paths.append(*path);
-    }
+    for (const ArchiveFile& file : archiveFilesIn(resolver.resolve(folderText), folderText))
+        paths.append(file.pathText);
     return paths;
 }
 
 RouteArchives::RouteArchives(PathResolver& resolver, const QString& routeFolderText)
     : m_routeFolderText(routeFolderText)
 {
-    m_archives = openAll(resolver, routeFolderText, m_problems);
+    m_archives = openAll(resolver.resolve(routeFolderText), routeFolderText, m_problems);
     const QString scenarios = QStringLiteral("scenarios");
     const QString properties = kScenarioProperties.toCaseFolded();
     QSet<QString> seen;
@@ -117,7 +149,23 @@ PropertiesPlace RouteArchives::scenarioProperties(PathResolver& resolver, const 
     return packedScenarioProperties(resolver, scenarioFolder);
 }
 
+PropertiesPlace RouteArchives::routePackedScenarioProperties(const QString& scenarioFolder) const
+{
+    if (!isPlainName(scenarioFolder))
+        return {};
+    return packedIn(scenarioEntry(scenarioFolder));
+}
+
 PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const
+{
+    if (!isPlainName(scenarioFolder))
+        return {};
+    return packedScenarioProperties(
+        scenarioFolder, resolver.resolve(below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder)));
+}
+
+PropertiesPlace RouteArchives::packedScenarioProperties(
+    const QString& scenarioFolder, const QString& realScenarioFolder) const
 {
     if (!isPlainName(scenarioFolder))
         return {};
@@ -127,7 +175,7 @@ PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, 
     // rather than kept.
     const QString entryName = scenarioEntry(scenarioFolder);
     QStringList problems;
-    for (const auto& archive : openAll(resolver, folder, problems)) {
+    for (const auto& archive : openAll(realScenarioFolder, folder, problems)) {
         if (const ArchiveEntry* entry = archive->find(entryName))
             return { PropertiesPlace::Kind::Packed, archive->pathText(), archive, entry, problems };
     }

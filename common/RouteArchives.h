@@ -48,6 +48,10 @@ public:
     PropertiesPlace scenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const;
     // The same without the look for the loose file, for a caller that has already looked.
     PropertiesPlace packedScenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const;
+    // The same for a scenario folder whose real path the caller knows already (a listed one).
+    PropertiesPlace packedScenarioProperties(const QString& scenarioFolder, const QString& realScenarioFolder) const;
+    // Only the route's own archives, for a scenario that has no folder on disk to look into.
+    PropertiesPlace routePackedScenarioProperties(const QString& scenarioFolder) const;
 
     // The scenario folder names for which the route's archives hold a ScenarioProperties.xml, spelt
     // as in the first such entry, in archive and directory order, each once regardless of case.

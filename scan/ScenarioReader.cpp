@@ -11,7 +11,24 @@
 #include "scan/StartZeit.h"
 #include "scan/XmlParseFailure.h"
 
+#include <QDirIterator>
+
 namespace {
+
+const QString kScenarioProperties = QStringLiteral("ScenarioProperties.xml");
+
+// The first entry of the real folder whose name equals the given one without regard to case, or
+// none. One listing, where resolving the path would look at every folder above as well.
+QString fileNamedLike(const QString& realFolder, const QString& name)
+{
+    QDirIterator it(realFolder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return it.fileName();
+    }
+    return {};
+}
 
 bool isSkippedClass(const QString& klasse)
 {
@@ -100,21 +117,23 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
 
 bool ScenarioReader::readProperties(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading)
 {
-    // The file as spelled is read at once; only when it is not there is every name of the path
-    // searched without regard to case, and only then are archives looked for, so that loose
-    // scenarios cost no look-up more.
+    // The file as spelled is read at once; only when it is not there is its name searched without
+    // regard to case, and only then are archives looked for, so that loose scenarios cost no
+    // look-up more.
+    const QString folder = job.listed ? job.realScenariosFolder + QLatin1Char('/') + job.scenario : QString();
     if (job.listed) {
-        const QString file
-            = job.realScenariosFolder + QLatin1Char('/') + job.scenario + QStringLiteral("/ScenarioProperties.xml");
-        if (m_file.readIfPresent(file))
+        if (m_file.readIfPresent(folder + QLatin1Char('/') + kScenarioProperties))
             return true;
-        const QString resolved = m_resolver.resolve(file);
-        if (resolved != file && m_file.readIfPresent(resolved))
+        // The folders above are real names already: only the file's own name may differ in case.
+        const QString spelt = fileNamedLike(folder, kScenarioProperties);
+        if (!spelt.isEmpty() && spelt != kScenarioProperties && m_file.readIfPresent(folder + QLatin1Char('/') + spelt))
             return true;
     }
     if (!archives)
         return false;
-    const PropertiesPlace place = archives->packedScenarioProperties(m_resolver, job.scenario);
+    // A scenario named only by the route's archives has no folder, so no archives of its own.
+    const PropertiesPlace place = job.listed ? archives->packedScenarioProperties(job.scenario, folder)
+                                             : archives->routePackedScenarioProperties(job.scenario);
     reading.logLines += place.problems;
     if (place.kind != PropertiesPlace::Kind::Packed)
         return false;

@@ -10,18 +10,10 @@
 // and prints the ratios, the cost per scenario at both sizes and the scan's peak memory. Each
 // figure is the best of three runs.
 
-#include "NullRunView.h"
-#include "PeakMemory.h"
+#include "ScanBench.h"
 
-#include "common/AppContext.h"
 #include "common/PathResolver.h"
-#include "common/testing/ScriptedDialogs.h"
 #include "scan/PropertiesFile.h"
-#include "scan/UpdateRun.h"
-#include "store/Database.h"
-#include "store/Schema.h"
-#include "store/Settings.h"
-#include "tools/simgen/SimGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,38 +24,6 @@
 #include <pugixml.hpp>
 
 namespace {
-
-struct TreeInfo
-{
-    QString simulator;
-    int scenarios = 0; // scenario folders with a properties file
-    qint64 bytes = 0;
-};
-
-// Generates the tree unless a complete one with the same options is already there.
-TreeInfo prepareTree(const QString& folder, int routes, int perRoute)
-{
-    TreeInfo info;
-    info.simulator = folder;
-    const QString stamp = folder + QStringLiteral("/.fk-bench-complete");
-    const QByteArray options = QByteArray::number(routes) + 'x' + QByteArray::number(perRoute) + " seed 1\n";
-    QFile marker(stamp);
-    if (!(marker.open(QIODevice::ReadOnly) && marker.readAll() == options)) {
-        marker.close();
-        QDir(folder).removeRecursively();
-        std::printf("generating %d x %d scenarios in %s ...\n", routes, perRoute, qPrintable(folder));
-        std::fflush(stdout);
-        const GeneratedTree tree = generateSimulatorTree(folder, SimGenOptions { routes, perRoute, 1, false });
-        if (!tree.error.isEmpty()) {
-            std::fprintf(stderr, "generation failed: %s\n", qPrintable(tree.error));
-            std::exit(1);
-        }
-        QFile done(stamp);
-        if (done.open(QIODevice::WriteOnly))
-            done.write(options);
-    }
-    return info;
-}
 
 // Every properties file of the tree as a real path: route files first, then scenario files.
 QStringList propertiesFiles(const QString& simulator)
@@ -117,52 +77,6 @@ double readAndParse(const QStringList& files)
     return timer.nsecsElapsed() / 1e9;
 }
 
-struct ScanResult
-{
-    double seconds = 0;
-    double cpuSeconds = 0;
-    int scenarios = 0;
-    long peakKb = 0;
-};
-
-ScanResult scan(const QString& programFolder, const QString& simulator, bool neu, bool freshDatabase)
-{
-    QDir().mkpath(programFolder);
-    if (freshDatabase) {
-        QFile::remove(programFolder + QStringLiteral("FKD.s3db"));
-        QFile::remove(programFolder + QStringLiteral("ErrorLog.txt"));
-    }
-    Database con;
-    con.open(programFolder + QStringLiteral("FKD.s3db"));
-    if (freshDatabase) {
-        ErstelleDatenbank(con);
-        con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis) values (:RWVerzeichnis)"),
-            { { QStringLiteral("RWVerzeichnis"), simulator } });
-    }
-    Settings settings = Settings::load(con);
-    ScriptedDialogs dialogs;
-    dialogs.answer(neu ? DialogAnswer::No : DialogAnswer::Yes);
-    dialogs.answer(DialogAnswer::Yes);
-    AppContext context { programFolder, con, settings, dialogs };
-    NullRunView view;
-
-    resetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuBefore = cpuSeconds();
-    const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
-    ScanResult result;
-    result.seconds = timer.nsecsElapsed() / 1e9;
-    result.cpuSeconds = cpuSeconds() - cpuBefore;
-    result.peakKb = peakMemoryKb();
-    if (outcome != UpdateOutcome::Completed) {
-        std::fprintf(stderr, "scan did not complete: %s\n", qPrintable(dialogs.texts().join(QStringLiteral(" | "))));
-        std::exit(1);
-    }
-    result.scenarios = con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben"));
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,8 +91,8 @@ int main(int argc, char** argv)
     const QString large = base + QStringLiteral("/sim-10000");
     const QString small = base + QStringLiteral("/sim-2000");
     const QString program = base + QStringLiteral("/programm/");
-    prepareTree(large, 200, 50);
-    prepareTree(small, 40, 50);
+    prepareTree(large, SimGenOptions { 200, 50, 1, false });
+    prepareTree(small, SimGenOptions { 40, 50, 1, false });
 
     if (updateOnly) {
         for (int i = 0; i < 3; ++i) {

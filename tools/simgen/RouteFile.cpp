@@ -93,7 +93,7 @@ QByteArray routePropertiesFile(const RouteSpec& spec)
     return withLineEnds(out.take(), spec.lineEnds);
 }
 
-QByteArray routeDescriptionHtml(const RouteSpec& spec, bool german)
+QByteArray routeDescriptionHtml(const RouteSpec& spec, bool german, const QByteArray& pictureName)
 {
     const QByteArray title
         = german && !spec.displayName.german.isEmpty() ? spec.displayName.german : spec.displayName.english;
@@ -102,9 +102,12 @@ QByteArray routeDescriptionHtml(const RouteSpec& spec, bool german)
         stations += QByteArray("<li>") + station + "</li>\n";
     const QByteArray intro
         = german ? "Die Strecke führt über folgende Bahnhöfe:" : "The route runs through these stations:";
+    QByteArray picture;
+    if (!pictureName.isEmpty())
+        picture = "<p><img src=\"" + pictureName + "\" alt=\"" + title + "\"></p>\n";
     return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + title
-        + "</title>\n</head>\n<body>\n<h1>" + title + "</h1>\n<p>" + intro + "</p>\n<ul>\n" + stations
-        + "</ul>\n</body>\n</html>\n";
+        + "</title>\n</head>\n<body>\n<h1>" + title + "</h1>\n<p>" + intro + "</p>\n<ul>\n" + stations + "</ul>\n"
+        + picture + "</body>\n</html>\n";
 }
 
 } // namespace simgen

@@ -16,7 +16,8 @@ struct RouteSpec
 };
 
 QByteArray routePropertiesFile(const RouteSpec& spec);
-// RouteInformation/<language>/Description.html; German when german is set.
-QByteArray routeDescriptionHtml(const RouteSpec& spec, bool german);
+// RouteInformation/<language>/Description.html; German when german is set. With a picture name,
+// the page shows that picture, lying beside it.
+QByteArray routeDescriptionHtml(const RouteSpec& spec, bool german, const QByteArray& pictureName = {});
 
 } // namespace simgen

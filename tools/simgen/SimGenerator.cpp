@@ -7,12 +7,21 @@
 #include "TinyPng.h"
 #include "TreeWriter.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace simgen;
 
 const QString kRoutes = QStringLiteral("Content/Routes/");
 const QString kRouteArchive = QStringLiteral("MainContent.ap");
+const QByteArray kMapPicture = "Streckenkarte.png";
+
+// Drawn from no generator, so that packing a route's pictures shifts no other choice.
+quint32 mapColour(int routeIndex)
+{
+    return quint32(0x2E6B3F + routeIndex * 0x0B1D07) & 0xFFFFFF;
+}
 
 const RouteTheme& themeNamed(QByteArrayView english)
 {
@@ -138,7 +147,8 @@ TreeBuilder::Route TreeBuilder::addRoute(int index)
     }
 
     const QString base = kRoutes + route.folder + u'/';
-    if (packNext()) {
+    const bool packed = packNext();
+    if (packed) {
         const QByteArray bytes = routePropertiesFile(spec);
         m_routeArchives[route.folder].append(
             { entrySpelling(QString(), QStringLiteral("RouteProperties.xml")), bytes });
@@ -147,17 +157,33 @@ TreeBuilder::Route TreeBuilder::addRoute(int index)
     } else {
         writeProperties(base + QStringLiteral("RouteProperties.xml"), routePropertiesFile(spec));
     }
+    // A packed route keeps its pictures and descriptions in its archive too; each description there
+    // shows a map packed beside it.
+    const auto information = [&](const QString& relative, const QByteArray& bytes) {
+        if (packed)
+            m_routeArchives[route.folder].append({ relative, bytes });
+        else
+            m_writer.file(base + relative, bytes);
+    };
+    const auto description = [&](const QString& language, bool german) {
+        const QString folder = QStringLiteral("RouteInformation/%1/").arg(language);
+        if (!packed) {
+            information(folder + QStringLiteral("Description.html"), routeDescriptionHtml(spec, german));
+            return;
+        }
+        information(folder + QStringLiteral("Description.html"), routeDescriptionHtml(spec, german, kMapPicture));
+        information(folder + QString::fromLatin1(kMapPicture), tinyPng(48, 48, mapColour(index)));
+    };
     if (!picture.isEmpty())
-        m_writer.file(base + QStringLiteral("RouteInformation/image.png"), picture);
+        information(QStringLiteral("RouteInformation/image.png"), picture);
     const int descriptions = random.between(1, 100);
     if (descriptions <= 60) {
         static const char* const languages[] = { "De", "de", "En", "en" };
         const QString language = QString::fromLatin1(random.pick(std::span<const char* const>(languages)));
-        m_writer.file(base + QStringLiteral("RouteInformation/%1/Description.html").arg(language),
-            routeDescriptionHtml(spec, language.startsWith(u'D', Qt::CaseInsensitive)));
+        description(language, language.startsWith(u'D', Qt::CaseInsensitive));
     } else if (descriptions <= 80) {
-        m_writer.file(base + QStringLiteral("RouteInformation/De/Description.html"), routeDescriptionHtml(spec, true));
-        m_writer.file(base + QStringLiteral("RouteInformation/En/Description.html"), routeDescriptionHtml(spec, false));
+        description(QStringLiteral("De"), true);
+        description(QStringLiteral("En"), false);
     }
     m_writer.folder(base + QStringLiteral("Scenarios"));
 
@@ -181,7 +207,7 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
     } else if (packNext()) {
         const QByteArray bytes = scenarioPropertiesFile(spec);
         m_tree.totalPropertiesBytes += bytes.size();
-        if (m_packRandom.percent(50)) {
+        if (m_packRandom.percent(int(std::lround(m_options.inRouteArchiveShare * 100)))) {
             // Only in the route's archive: the scenario has no folder on disk.
             scenario.entry = entrySpelling(scenario.scenarioFolder, QStringLiteral("ScenarioProperties.xml"));
             scenario.archive = kRoutes + route.folder + u'/' + kRouteArchive;
@@ -250,6 +276,7 @@ void TreeBuilder::addAssets()
 {
     m_writer.folder(QStringLiteral("Assets/Kuju/RailSimulatorCore"));
     Random random = m_random.fork();
+    QMap<QString, QList<ZipEntry>> productArchives; // archive in a product folder -> its entries
     for (const Loco* loco : std::as_const(m_usedLocos)) {
         if (!loco->installed)
             continue;
@@ -258,13 +285,27 @@ void TreeBuilder::addAssets()
         const QString info = QStringLiteral("Assets/")
             + QString::fromUtf8(loco->providerFolder() + path).replace(u'\\', u'/')
             + QStringLiteral("/LocoInformation/");
-        m_writer.file(info + QStringLiteral("Image.png"), tinyPng(32, 16, quint32(random.next() & 0xFFFFFF)));
+        QList<ZipEntry> files { { QStringLiteral("Image.png"), tinyPng(32, 16, quint32(random.next() & 0xFFFFFF)) } };
         if (loco->german[0] != '\0') {
-            m_writer.file(info + QStringLiteral("De/Description.html"),
+            files.append({ QStringLiteral("De/Description.html"),
                 QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n<h1>")
-                    + loco->german + "</h1>\n</body>\n</html>\n");
+                    + loco->german + "</h1>\n</body>\n</html>\n" });
         }
+        if (!packNext()) {
+            for (const ZipEntry& file : std::as_const(files))
+                m_writer.file(info + file.name, file.bytes);
+            continue;
+        }
+        // Packed in an archive lying in the product folder, named relative to that folder.
+        const QString product = QStringLiteral("Assets/%1/%2/")
+                                    .arg(QString::fromUtf8(loco->providerFolder()), QString::fromUtf8(loco->product));
+        const QString archive = product + QString::fromUtf8(loco->product) + QStringLiteral("Assets.ap");
+        for (const ZipEntry& file : std::as_const(files))
+            productArchives[archive].append({ info.mid(product.size()) + file.name, file.bytes });
+        m_tree.packedLocoInformation.insert(info.chopped(1), archive);
     }
+    for (auto it = productArchives.constBegin(); it != productArchives.constEnd(); ++it)
+        m_writer.archive(it.key(), it.value());
 }
 
 void TreeBuilder::addManuals()

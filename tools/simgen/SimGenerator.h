@@ -16,9 +16,15 @@ struct SimGenOptions
     quint32 seed = 1;
     bool edgeCases = true;
     // Share of routes whose RouteProperties.xml, and of scenarios whose ScenarioProperties.xml, lie
-    // packed in ".ap" archives instead of loose: a scenario half the time in its route's archive
-    // (then without a folder of its own), half the time in an archive in its own folder.
+    // packed in ".ap" archives instead of loose: a scenario in its route's archive (then without a
+    // folder of its own) or in an archive in its own folder, as inRouteArchiveShare says. A packed
+    // route's RouteInformation files lie in its archive too, each description with a map picture
+    // beside it; of the locos, the same share has its LocoInformation files packed in an archive in
+    // its product folder.
     double packedShare = 0.0;
+    // Of the packed scenarios, the share in their route's archive; the others lie in an archive in
+    // their own folder. Taken in whole percent.
+    double inRouteArchiveShare = 0.5;
 };
 
 // What the scan does with a scenario folder.
@@ -56,6 +62,10 @@ struct GeneratedTree
     // Route folder -> archive (as GeneratedScenario::archive) holding its RouteProperties.xml, for
     // the routes whose properties file is packed.
     QMap<QString, QString> packedRoutes;
+    // Loco information folder (relative to the simulator folder, "/" separated, e.g.
+    // "Assets/DTG/Product/RailVehicles/.../LocoInformation") -> archive in the product folder holding
+    // its Image.png and description, for the locos whose information lies packed.
+    QMap<QString, QString> packedLocoInformation;
     QList<GeneratedScenario> scenarios;
     qint64 totalPropertiesBytes = 0; // all RouteProperties.xml and ScenarioProperties.xml together
     QString error; // empty on success, else the first file that could not be written

@@ -3,6 +3,7 @@
 // Runs offscreen; prints the median of several runs.
 
 #include "common/AppContext.h"
+#include "common/LocalTimeZone.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "locos/ManualeScan.h"
 #include "locos/ui/TFrmLokschuppen.h"
@@ -126,6 +127,7 @@ void zeige(const char* was, const Zeit& z, const QString& mehr = QString())
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

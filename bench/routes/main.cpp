@@ -3,6 +3,7 @@
 
 #include "bench/support/Messung.h"
 #include "common/AppContext.h"
+#include "common/LocalTimeZone.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "routes/RouteQueries.h"
 #include "routes/ui/TFrmRouten.h"
@@ -122,6 +123,7 @@ void waehleNummer(TFrmRouten& fenster, const QString& nummer)
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 

@@ -12,6 +12,7 @@
 
 #include "ScanBench.h"
 
+#include "common/LocalTimeZone.h"
 #include "common/PathResolver.h"
 #include "scan/PropertiesFile.h"
 
@@ -81,6 +82,7 @@ double readAndParse(const QStringList& files)
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     QCoreApplication application(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     // --scan-only: just the scan in mode "Neu" on the large tree, for profiling.

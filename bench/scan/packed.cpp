@@ -15,6 +15,7 @@
 // once, for profiling.
 
 #include "ScanBench.h"
+#include "common/LocalTimeZone.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +98,7 @@ const char* verdict(bool met)
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     QCoreApplication application(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool scanOnly = args.removeAll(QStringLiteral("--scan-only")) > 0;

@@ -5,6 +5,7 @@
 // Prints the first run and the median of the following runs of each step, in milliseconds.
 
 #include "common/AppContext.h"
+#include "common/LocalTimeZone.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "scan/ScanStamps.h"
 #include "scan/SchreibeAufgabe.h"
@@ -212,6 +213,7 @@ void zeige(const char* name, const Messung& m)
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int szenarien = argc > 1 ? std::max(kRouten, QString::fromLocal8Bit(argv[1]).toInt()) : 10000;

@@ -1,11 +1,13 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
+#include "common/ContentFile.h"
 #include "common/PathResolver.h"
 #include "common/RouteArchives.h"
 #include "tools/simgen/SimGenerator.h"
 
 #include <QDirIterator>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace archive_test;
@@ -110,6 +112,51 @@ TEST(ArchiveSimGen, PackedTreesAreFoundAndReadAsTheGeneratorSays)
     const GeneratedTree unpacked = generateSimulatorTree(loose.path(), options);
     EXPECT_TRUE(archivesBelow(loose.path()).isEmpty());
     EXPECT_TRUE(unpacked.packedRoutes.isEmpty());
+}
+
+// What the windows show of a generated tree: packed route pictures and descriptions with the map
+// picture beside them, and packed loco pictures, found where the windows look for them.
+TEST(ArchiveSimGen, PackedPicturesAndDescriptionsAreFoundWhereTheWindowsLook)
+{
+    QTemporaryDir dir;
+    SimGenOptions options;
+    options.routes = 12;
+    options.scenariosPerRoute = 1;
+    options.packedShare = 0.5;
+    const GeneratedTree tree = generateSimulatorTree(dir.path(), options);
+    ASSERT_TRUE(tree.error.isEmpty()) << tree.error.toStdString();
+    ASSERT_FALSE(tree.packedRoutes.isEmpty());
+    ASSERT_FALSE(tree.packedLocoInformation.isEmpty());
+
+    // Routes come with or without a picture (some defective) and with descriptions in some
+    // languages; whatever a packed route has lies packed, and some of it shows.
+    int picturesShown = 0;
+    int mapsShown = 0;
+    for (const QString& route : tree.packedRoutes.keys()) {
+        const std::string name = route.toStdString();
+        const ContentFile picture = findRouteFile(dir.path(), route, "RouteInformation\\image.png");
+        EXPECT_NE(picture.kind(), ContentFile::Kind::Loose) << name;
+        if (picture.exists() && !QImage::fromData(picture.read()).isNull())
+            ++picturesShown;
+        for (const char* language : { "De", "En" }) {
+            const ContentFile page
+                = findRouteFile(dir.path(), route, QString("RouteInformation\\%1\\Description.html").arg(language));
+            if (!page.exists())
+                continue;
+            ASSERT_TRUE(page.isPacked()) << name;
+            EXPECT_TRUE(page.read().contains("Streckenkarte.png")) << name;
+            EXPECT_FALSE(QImage::fromData(page.beside("Streckenkarte.png").read()).isNull()) << name;
+            ++mapsShown;
+        }
+    }
+    EXPECT_GE(picturesShown, 1);
+    EXPECT_GE(mapsShown, 1);
+    for (const QString& information : tree.packedLocoInformation.keys()) {
+        const ContentFile picture = findAssetFile(dir.path(), '\\' + information + "\\image.png");
+        ASSERT_TRUE(picture.isPacked()) << information.toStdString();
+        EXPECT_EQ(resolvePath(picture.pathText()), dir.path() + '/' + tree.packedLocoInformation[information]);
+        EXPECT_FALSE(QImage::fromData(picture.read()).isNull()) << information.toStdString();
+    }
 }
 
 #endif

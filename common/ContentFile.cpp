@@ -204,6 +204,36 @@ ContentFile findAssetFile(const QString& rwVerzeichnis, const QString& assetPath
     return ContentFile::findLoose(rwVerzeichnis, parts.join(QLatin1Char('\\')));
 }
 
+bool routeInSimulator(const QString& rwVerzeichnis, const QString& routenNummer)
+{
+    return findRouteFile(rwVerzeichnis, routenNummer, QStringLiteral("RouteProperties.xml")).exists();
+}
+
+ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& routenNummer)
+{
+    const QString picture = QStringLiteral("RouteInformation\\image.png");
+    ContentFile inside = findRouteFile(rwVerzeichnis, routenNummer, picture);
+    if (inside.exists() || routeOut.isEmpty() || !isPlainName(routenNummer))
+        return inside;
+    // Moved-out routes are only ever looked at loose.
+    return ContentFile::findLoose(joined(routeOut, { routenNummer }), picture);
+}
+
+ContentFile findLocoFile(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail)
+{
+    QString folder = lokoHtml;
+    while (folder.startsWith(QLatin1Char('\\')) || folder.startsWith(QLatin1Char('/')))
+        folder.remove(0, 1);
+    if (rwVerzeichnis.isEmpty() || folder.isEmpty())
+        return {};
+    const QString relative = folder + tail;
+    // The loose file's path must stay inside the simulator folder; so must the folders whose
+    // archives are searched, which lie on that path.
+    if (!joinInside(rwVerzeichnis, relative))
+        return {};
+    return findAssetFile(rwVerzeichnis, relative);
+}
+
 QString packedFileMessage(const ContentFile& file)
 {
     return QStringLiteral("Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")

@@ -69,6 +69,20 @@ ContentFile findRouteFile(const QString& rwVerzeichnis, const QString& routenNum
 // looked for loose.
 ContentFile findAssetFile(const QString& rwVerzeichnis, const QString& assetPathText);
 
+// Whether the route is in the simulator: its RouteProperties.xml lies loose in
+// RWVerzeichnis + "\\Content\\Routes\\" + route number, or packed in an archive lying directly in that
+// folder. A route folder linked in from another disk counts, as the simulator reads it.
+bool routeInSimulator(const QString& rwVerzeichnis, const QString& routenNummer);
+
+// The route picture "RouteInformation\\image.png": loose or packed in the simulator's route folder,
+// else loose below the folder of moved-out routes; Missing when neither exists.
+ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& routenNummer);
+
+// A file of a loco's information folder: LokoHTML (relative to the simulator folder, stored with a
+// leading separator) + tail (beginning with a separator), loose or packed where add-ons pack their
+// assets. Missing when there is no folder or the path would leave the simulator folder.
+ContentFile findLocoFile(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail);
+
 // The message of an action that needs the loose file: "Die Datei liegt gepackt in <archive> und
 // kann nicht bearbeitet werden."
 QString packedFileMessage(const ContentFile& file);

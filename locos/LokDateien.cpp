@@ -5,19 +5,6 @@
 
 namespace LokDateien {
 
-namespace {
-
-ContentFile inhalt(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail)
-{
-    // The loose file's path must stay inside the simulator folder; so must the folders whose
-    // archives are searched, which lie on that path.
-    if (!lokDatei(rwVerzeichnis, lokoHtml, tail))
-        return {};
-    return findAssetFile(rwVerzeichnis, lokoHtml + tail);
-}
-
-} // namespace
-
 std::optional<QString> lokDatei(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail)
 {
     QString relativ = lokoHtml + tail;
@@ -53,13 +40,13 @@ QString beschreibungsDatei(const QString& rwVerzeichnis, const QString& lokoHtml
 
 ContentFile bild(const QString& rwVerzeichnis, const QString& lokoHtml)
 {
-    return inhalt(rwVerzeichnis, lokoHtml, QStringLiteral("\\Image.png"));
+    return findLocoFile(rwVerzeichnis, lokoHtml, QStringLiteral("\\Image.png"));
 }
 
 ContentFile beschreibung(const QString& rwVerzeichnis, const QString& lokoHtml)
 {
     for (const QString& tail : beschreibungsTeile()) {
-        ContentFile datei = inhalt(rwVerzeichnis, lokoHtml, tail);
+        ContentFile datei = findLocoFile(rwVerzeichnis, lokoHtml, tail);
         if (datei.exists())
             return datei;
     }

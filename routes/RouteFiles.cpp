@@ -27,7 +27,6 @@ QString routeFile(const QString& folderText, const QString& number, const QStrin
     return folderText + (separated ? QString() : QStringLiteral("\\")) + number + rest;
 }
 
-const QString kPicture = QStringLiteral("RouteInformation\\image.png");
 const QString kProperties = QStringLiteral("RouteProperties.xml");
 
 // Where a route's description may lie, in the order they are taken.
@@ -57,15 +56,6 @@ QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, 
     if (!inside.isEmpty() && fileExists(inside))
         return inside;
     return routeFile(routeOut, number, rest);
-}
-
-ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
-{
-    ContentFile inside = findRouteFile(rwVerzeichnis, number, kPicture);
-    if (inside.exists())
-        return inside;
-    // Below the moved-out folder only the loose file is taken.
-    return ContentFile::findLoose(routeFile(routeOut, number, QString()), kPicture);
 }
 
 PictureFile checkPictureFile(const QString& pathText)
@@ -125,7 +115,7 @@ ContentFile findRouteProperties(const QString& rwVerzeichnis, const QString& num
 
 bool isMovedOut(const QString& rwVerzeichnis, const QString& number)
 {
-    return !findRouteProperties(rwVerzeichnis, number).exists();
+    return !routeInSimulator(rwVerzeichnis, number);
 }
 
 QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)

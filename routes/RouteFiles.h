@@ -17,9 +17,6 @@ class FileOperations;
 // The route's picture loose inside the simulator when that file exists, else the path below the
 // moved-out folder (which need not exist); empty when neither path can be built.
 QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number);
-// The route's picture as the browser shows it: loose inside the simulator, else packed in the
-// route's archives, else loose below the moved-out folder; Missing when there is none.
-ContentFile findRoutePicture(const QString& rwVerzeichnis, const QString& routeOut, const QString& number);
 
 enum class PictureFile { Missing, NotPng, Png };
 // A picture file counts as PNG when its first line (the bytes up to the first line break) holds

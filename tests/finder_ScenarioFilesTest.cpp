@@ -45,10 +45,11 @@ TEST(ScenarioFiles, PathsFromStoredValuesStayInsideTheirFolder)
         EXPECT_FALSE(locoPictureFile(s, folder).exists());
     }
 
-    // A route folder that is a link to somewhere else is not inside the simulator either.
+    // A route folder linked in from another disk is read by the simulator and the scan, so it is
+    // inside, as in the route browser.
     if (QFile::link(t.folder(QStringLiteral("elsewhere")), routes + QStringLiteral("R3"))) {
         writeFile(t.folder(QStringLiteral("elsewhere")) + QStringLiteral("/RouteProperties.xml"), "<x/>");
-        EXPECT_TRUE(routeMovedOut(s, QStringLiteral("R3")));
+        EXPECT_FALSE(routeMovedOut(s, QStringLiteral("R3")));
     }
 }
 

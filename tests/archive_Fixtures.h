@@ -2,9 +2,12 @@
 
 #include "tools/simgen/ZipWriter.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -20,6 +23,18 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The bytes of a PNG picture of one colour, as a packed picture's entry.
+inline QByteArray pngBytes(QSize size, const QColor& colour = Qt::blue)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 inline QByteArray readFile(const QString& path)

@@ -42,17 +42,6 @@ QString where(const ContentTree& tree, const ContentFile& file)
     return "missing";
 }
 
-QByteArray pngBytes(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 TEST(ContentFileTest, LooseWinsThenTheDeepestFoldersArchivesFirst)

@@ -24,17 +24,6 @@ using locos::control;
 
 namespace {
 
-QByteArray png(QColor farbe, QSize groesse = QSize(3, 3))
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    bild.fill(farbe);
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
-    return bytes;
-}
-
 // What a picture control shows: "Platzhalter" or the colour name of its first pixel.
 QString gezeigt(QWidget& fenster, const char* name)
 {
@@ -60,18 +49,23 @@ protected:
                     { "LokoHTML", QStringLiteral("\\Assets\\") + QLatin1String(ordner) + "\\LocoInformation" } });
         };
         lok("Produkt", "dtg\\br101");
-        makeZip(at("Assets/DTG/BR101/BR101Assets.ap"), { { "LocoInformation/image.PNG", png(Qt::blue) } });
+        makeZip(at("Assets/DTG/BR101/BR101Assets.ap"),
+            { { "LocoInformation/image.PNG", archive_test::pngBytes(QSize(3, 3), Qt::blue) } });
         lok("Anbieter", "Kuju\\V200");
-        makeZip(at("Assets/Kuju/Kuju.AP"), { { "V200\\LocoInformation\\Image.png", png(Qt::green) } });
+        makeZip(at("Assets/Kuju/Kuju.AP"),
+            { { "V200\\LocoInformation\\Image.png", archive_test::pngBytes(QSize(3, 3), Qt::green) } });
         lok("Lose", "RSC\\BR185");
-        locos::writeFile(at("Assets/RSC/BR185/LocoInformation/Image.png"), png(Qt::red));
-        makeZip(at("Assets/RSC/BR185/Main.ap"), { { "LocoInformation/Image.png", png(Qt::blue) } });
+        locos::writeFile(
+            at("Assets/RSC/BR185/LocoInformation/Image.png"), archive_test::pngBytes(QSize(3, 3), Qt::red));
+        makeZip(at("Assets/RSC/BR185/Main.ap"),
+            { { "LocoInformation/Image.png", archive_test::pngBytes(QSize(3, 3), Qt::blue) } });
         lok("Kaputt", "RSC\\BR218");
         locos::writeFile(at("Assets/RSC/BR218/Main.ap"), "kein Zip");
         lok("Unlesbar", "RSC\\BR232");
         makeZip(at("Assets/RSC/BR232/Main.ap"), { { "LocoInformation/Image.png", "kein Bild" } });
         lok("Pruefsumme", "RSC\\BR120");
-        makeZip(at("Assets/RSC/BR120/Main.ap"), { { "LocoInformation/Image.png", png(Qt::blue) } });
+        makeZip(at("Assets/RSC/BR120/Main.ap"),
+            { { "LocoInformation/Image.png", archive_test::pngBytes(QSize(3, 3), Qt::blue) } });
         archive_test::patchField(at("Assets/RSC/BR120/Main.ap"), archive_test::Field::Crc, 0x12345678);
         lok("Ohne", "RSC\\BR111");
         QDir().mkpath(at("Assets/RSC/BR111/LocoInformation"));
@@ -127,7 +121,7 @@ TEST_F(PackedLocos, PackedDescriptionWithItsPackedPicturesInShedAndCard)
         { { "LocoInformation/De/Description.html",
               "<html><body><p>Gepackte Baureihe</p><img src=\"bilder/foto.png\"><img "
               "src=\"../Image.png\"></body></html>" },
-            { "LocoInformation/De/bilder/foto.png", png(Qt::yellow, QSize(5, 2)) } });
+            { "LocoInformation/De/bilder/foto.png", archive_test::pngBytes(QSize(5, 2), Qt::yellow) } });
     makeZip(at("Assets/Kuju/V200/V200.ap"), { { "LocoInformation/de/description.html", "<p>Gepackt deutsch</p>" } });
     locos::writeFile(at("Assets/Kuju/V200/LocoInformation/En/Description.html"), "<p>Lose englisch</p>");
     locos::writeFile(at("Assets/RSC/BR185/LocoInformation/De/Description.html"), "<p>Lose deutsch</p>");

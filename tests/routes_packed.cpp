@@ -19,17 +19,6 @@ using namespace archive_test;
 
 namespace {
 
-QByteArray pngBytes(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A simulator folder with route R1 in it (its files written by each test, loose or packed) and a
 // moved-out folder.
 class PackedRoute : public ::testing::Test

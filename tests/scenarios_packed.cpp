@@ -21,17 +21,6 @@ namespace {
 
 using archive_test::makeZip;
 
-QByteArray pngOf(const QColor& colour)
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The colour in the middle of the picture a label shows, by name.
 QString shownColour(QWidget& window, const char* label)
 {
@@ -90,8 +79,10 @@ TEST_F(PackedContent, PackedRouteIsPresentAndPicturesComeFromTheArchives)
 {
     const QString id = addScenario(QStringLiteral("S1"), QStringLiteral("Alpha"));
     makeZip(route("MainContent.ap"),
-        { { "RouteProperties.xml", "<x/>" }, { "RouteInformation/image.png", pngOf(Qt::red) } });
-    makeZip(rw + QStringLiteral("/Assets/P/Pack.ap"), { { "Q/Info/image.png", pngOf(Qt::red) } });
+        { { "RouteProperties.xml", "<x/>" },
+            { "RouteInformation/image.png", archive_test::pngBytes(QSize(40, 20), Qt::red) } });
+    makeZip(rw + QStringLiteral("/Assets/P/Pack.ap"),
+        { { "Q/Info/image.png", archive_test::pngBytes(QSize(40, 20), Qt::red) } });
 
     {
         TFrmAufgaben finder(t.context);
@@ -105,8 +96,9 @@ TEST_F(PackedContent, PackedRouteIsPresentAndPicturesComeFromTheArchives)
     }
 
     // Loose files of the same place win.
-    scenariorows::writeFile(route("RouteInformation/image.png"), pngOf(Qt::blue));
-    scenariorows::writeFile(rw + QStringLiteral("/Assets/P/Q/Info/image.png"), pngOf(Qt::blue));
+    scenariorows::writeFile(route("RouteInformation/image.png"), archive_test::pngBytes(QSize(40, 20), Qt::blue));
+    scenariorows::writeFile(
+        rw + QStringLiteral("/Assets/P/Q/Info/image.png"), archive_test::pngBytes(QSize(40, 20), Qt::blue));
     TFrmAufgaben finder(t.context);
     EXPECT_EQ(shownColour(finder, "RoutenImage"), blue);
     EXPECT_EQ(shownColour(finder, "LokImage"), blue);
@@ -118,7 +110,7 @@ TEST_F(PackedContent, DefectivePackedRoutePictureShowsTheDamagedPicture)
     addScenario(QStringLiteral("S1"), QStringLiteral("Alpha"));
     scenariorows::writeFile(route("RouteProperties.xml"), "<x/>");
     // An archive in the picture's own folder, its only entry's checksum spoilt: it cannot be read.
-    makeZip(route("RouteInformation/Bilder.ap"), { { "image.png", pngOf(Qt::red) } });
+    makeZip(route("RouteInformation/Bilder.ap"), { { "image.png", archive_test::pngBytes(QSize(40, 20), Qt::red) } });
     archive_test::patchField(route("RouteInformation/Bilder.ap"), archive_test::Field::Crc, 0x12345678);
 
     TFrmAufgaben finder(t.context);

@@ -71,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // A fresh reader for every input: nothing found for one input carries over to the next.
+    // The reader keeps references to both; they must outlive it.
     const QSet<QByteArray> stored;
-    ScenarioReader reader(t.rwVerzeichnis, t.routesFolder, stored, PackedRoutes());
+    const PackedRoutes noPackedRoutes;
+    ScenarioReader reader(t.rwVerzeichnis, t.routesFolder, stored, noPackedRoutes);
     const std::atomic_bool stopping = false;
     const RouteReading route = reader.readRoute(QStringLiteral("R1"), stopping);
     if (route.listingError || route.scenarios.size() != 1)

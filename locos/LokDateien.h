@@ -4,28 +4,18 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // The files of a loco below the simulator folder. LokoHTML is the loco's information folder
 // relative to the simulator folder and begins with a backslash; a stored value that climbs out of
 // the simulator folder names no file at all.
 namespace LokDateien {
 
-// RWVerzeichnis + LokoHTML + tail (tail begins with a backslash), when it stays inside the
-// simulator folder.
-std::optional<QString> lokDatei(const QString& rwVerzeichnis, const QString& lokoHtml, const QString& tail);
-
-// The loco's "Image.png" when it exists, else empty.
-QString bildDatei(const QString& rwVerzeichnis, const QString& lokoHtml);
-
 // The description tails, in the order they are tried.
 QStringList beschreibungsTeile();
-// The first description file that exists, else empty.
-QString beschreibungsDatei(const QString& rwVerzeichnis, const QString& lokoHtml);
 
 // Add-ons often ship the loco's files packed in the ".ap" archives of their provider's or product's
-// folder. The two below find them loose first, else packed, under the same rule as the loose files:
-// a stored folder that climbs out of the simulator folder names no file.
+// folder. The two below find them loose first, else packed; a stored folder that climbs out of the
+// simulator folder names no file.
 
 // The loco's "Image.png".
 ContentFile bild(const QString& rwVerzeichnis, const QString& lokoHtml);

@@ -137,16 +137,6 @@ ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& nu
     return {};
 }
 
-QString findDescription(const QString& rwVerzeichnis, const QString& number)
-{
-    for (const QString& candidate : kDescriptions) {
-        const QString path = routeFile(routesFolder(rwVerzeichnis), number, QStringLiteral("\\") + candidate);
-        if (!path.isEmpty() && fileExists(path))
-            return path;
-    }
-    return {};
-}
-
 QString missingDescriptionHint(const QString& number)
 {
     return QStringLiteral("(HTML-Datei in Content\\Routes\\") + number

@@ -42,8 +42,6 @@ QString routePropertiesPath(const QString& rwVerzeichnis, const QString& routeOu
 // The first description inside the simulator, German before English, each looked for loose and
 // then packed; Missing when there is none. Moved-out routes have none.
 ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& number);
-// The same among the loose files only: the path of the first that exists, empty when none does.
-QString findDescription(const QString& rwVerzeichnis, const QString& number);
 // The hint of the no-information board: where the description was expected.
 QString missingDescriptionHint(const QString& number);
 

@@ -85,22 +85,28 @@ TEST(LocoFiles, PictureAndDescriptionInOrderAndInsideTheSimulator)
     const QString lokoHtml = QStringLiteral("\\Assets\\DTG\\BR101\\LocoInformation");
     const QString info = rw + QStringLiteral("/Assets/DTG/BR101/LocoInformation");
 
-    EXPECT_EQ(LokDateien::bildDatei(rw, lokoHtml), QString());
-    EXPECT_EQ(LokDateien::beschreibungsDatei(rw, lokoHtml), QString());
+    // The path text a loose file was found at, empty when none was.
+    const auto gefunden = [](const ContentFile& datei) {
+        return datei.isPacked() ? QString() : datei.pathText();
+    };
+    EXPECT_EQ(gefunden(LokDateien::bild(rw, lokoHtml)), QString());
+    EXPECT_EQ(gefunden(LokDateien::beschreibung(rw, lokoHtml)), QString());
 
     // Stored folders keep the simulator's spelling; the program's tails differ in case.
     writeFile(info + QStringLiteral("/image.PNG"));
     writeFile(info + QStringLiteral("/en/description.html"));
-    EXPECT_EQ(LokDateien::bildDatei(rw, lokoHtml), rw + lokoHtml + QStringLiteral("\\Image.png"));
-    EXPECT_EQ(LokDateien::beschreibungsDatei(rw, lokoHtml), rw + lokoHtml + QStringLiteral("\\En\\Description.html"));
+    EXPECT_EQ(gefunden(LokDateien::bild(rw, lokoHtml)), rw + lokoHtml + QStringLiteral("\\Image.png"));
+    EXPECT_EQ(
+        gefunden(LokDateien::beschreibung(rw, lokoHtml)), rw + lokoHtml + QStringLiteral("\\En\\Description.html"));
     writeFile(info + QStringLiteral("/De/Description.html"));
-    EXPECT_EQ(LokDateien::beschreibungsDatei(rw, lokoHtml), rw + lokoHtml + QStringLiteral("\\De\\Description.html"));
+    EXPECT_EQ(
+        gefunden(LokDateien::beschreibung(rw, lokoHtml)), rw + lokoHtml + QStringLiteral("\\De\\Description.html"));
 
     // A stored folder that climbs out of the simulator names no file, even when one is there.
     writeFile(t.folder(QStringLiteral("aussen")) + QStringLiteral("/Image.png"));
     writeFile(t.folder(QStringLiteral("aussen")) + QStringLiteral("/De/Description.html"));
-    EXPECT_EQ(LokDateien::bildDatei(rw, QStringLiteral("\\..\\aussen")), QString());
-    EXPECT_EQ(LokDateien::beschreibungsDatei(rw, QStringLiteral("\\..\\aussen")), QString());
+    EXPECT_FALSE(LokDateien::bild(rw, QStringLiteral("\\..\\aussen")).exists());
+    EXPECT_FALSE(LokDateien::beschreibung(rw, QStringLiteral("\\..\\aussen")).exists());
 }
 
 TEST(LocoFiles, PdfOfThePlayerBeforeTheCatalogue)

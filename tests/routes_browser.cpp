@@ -353,7 +353,7 @@ TEST_F(RouteBrowser, DescriptionTakenInOrderGermanBeforeEnglish)
 
     // A route number that climbs out of the routes folder finds nothing there.
     writeFile(rw + QStringLiteral("/Content/RouteInformation/De/Description.html"), "<p>outside</p>");
-    EXPECT_TRUE(findDescription(rw, QStringLiteral("..")).isEmpty());
+    EXPECT_FALSE(findRouteDescription(rw, QStringLiteral("..")).exists());
     EXPECT_TRUE(routePicturePath(rw, out, QStringLiteral("..\\..")).isEmpty());
 }
 

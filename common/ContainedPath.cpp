@@ -84,8 +84,7 @@ std::optional<QString> joinInside(const QString& folderText, const QString& rela
 {
     if (!isRelativeBelow(relativeText))
         return std::nullopt;
-    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
-    const QString joined = separated ? folderText + relativeText : folderText + QLatin1Char('\\') + relativeText;
+    const QString joined = joinPathText(folderText, relativeText);
     if (!liesInside(joined, folderText))
         return std::nullopt;
     return joined;

@@ -74,8 +74,7 @@ QString joined(const QString& folderText, const QStringList& parts)
 {
     if (parts.isEmpty())
         return folderText;
-    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
-    return folderText + (separated ? QString() : QStringLiteral("\\")) + parts.join(QLatin1Char('\\'));
+    return joinPathText(folderText, parts.join(QLatin1Char('\\')));
 }
 
 } // namespace
@@ -156,6 +155,17 @@ QByteArray ContentFile::read() const
     }
     throw FkError(QStringLiteral("Die Datei %1 gibt es nicht.")
                       .arg(QDir::toNativeSeparators(joined(m_rootText, { m_relativeText }))));
+}
+
+QByteArray ContentFile::readOrEmpty() const
+{
+    if (m_kind == Kind::Missing)
+        return {};
+    try {
+        return read();
+    } catch (const FkError&) {
+        return {};
+    }
 }
 
 ContentFile ContentFile::beside(const QString& relativeName) const

@@ -38,6 +38,9 @@ public:
     // The file's bytes, at most 64 MB, packed entries within the archive's limits. Raises FkError
     // with a German message naming the file (and the archive) when it cannot be read.
     QByteArray read() const;
+    // The same for a picture, where a file that cannot be read is one that cannot be shown:
+    // empty when it is missing or read() would raise.
+    QByteArray readOrEmpty() const;
 
     // A file named relative to this file's folder, as a description names its pictures: found like
     // find() below the same root ("." and ".." allowed while they stay below the root).

@@ -198,6 +198,12 @@ bool folderExists(const QString& text)
     return sharedResolver().folderExists(text);
 }
 
+QString joinPathText(const QString& folderText, const QString& rest)
+{
+    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
+    return separated ? folderText + rest : folderText + QLatin1Char('\\') + rest;
+}
+
 QString folderPartOf(const QString& text)
 {
     const qsizetype cut = std::max(text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char('/')));

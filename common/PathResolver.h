@@ -62,5 +62,9 @@ QString resolvePath(const QString& text);
 bool fileExists(const QString& text);
 bool folderExists(const QString& text);
 
+// A folder text and a path text below it with exactly one separator between them (a backslash
+// when the folder text does not end in one of either kind). Plain text; nothing is checked.
+QString joinPathText(const QString& folderText, const QString& rest);
+
 // Folder part of a path text: everything before its last separator (either kind), without it.
 QString folderPartOf(const QString& text);

@@ -15,12 +15,6 @@ namespace {
 const QString kRouteProperties = QStringLiteral("RouteProperties.xml");
 const QString kScenarioProperties = QStringLiteral("ScenarioProperties.xml");
 
-QString below(const QString& folderText, const QString& rest)
-{
-    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
-    return separated ? folderText + rest : folderText + QLatin1Char('\\') + rest;
-}
-
 QString scenarioEntry(const QString& scenarioFolder)
 {
     return QStringLiteral("Scenarios\\") + scenarioFolder + QLatin1Char('\\') + kScenarioProperties;
@@ -61,7 +55,7 @@ QList<ArchiveFile> archiveFilesIn(const QString& realFolder, const QString& fold
         // A plain name listed in the folder lies inside it unless it is a link; only a link needs
         // the far costlier look at where it leads.
         if (isPlainName(entry.name) && !entry.link)
-            files.append({ below(folderText, entry.name), realPath });
+            files.append({ joinPathText(folderText, entry.name), realPath });
         else if (const auto path = joinInside(folderText, entry.name))
             files.append({ *path, realPath });
     }
@@ -132,7 +126,7 @@ PropertiesPlace RouteArchives::packedIn(const QString& entryName) const
 
 PropertiesPlace RouteArchives::routeProperties(PathResolver& resolver) const
 {
-    const QString loose = below(m_routeFolderText, kRouteProperties);
+    const QString loose = joinPathText(m_routeFolderText, kRouteProperties);
     if (resolver.fileExists(loose))
         return { PropertiesPlace::Kind::Loose, loose, nullptr, nullptr, {} };
     return packedIn(kRouteProperties);
@@ -142,8 +136,8 @@ PropertiesPlace RouteArchives::scenarioProperties(PathResolver& resolver, const 
 {
     if (!isPlainName(scenarioFolder))
         return {};
-    const QString folder = below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
-    const QString loose = below(folder, kScenarioProperties);
+    const QString folder = joinPathText(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
+    const QString loose = joinPathText(folder, kScenarioProperties);
     if (resolver.fileExists(loose))
         return { PropertiesPlace::Kind::Loose, loose, nullptr, nullptr, {} };
     return packedScenarioProperties(resolver, scenarioFolder);
@@ -160,8 +154,8 @@ PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, 
 {
     if (!isPlainName(scenarioFolder))
         return {};
-    return packedScenarioProperties(
-        scenarioFolder, resolver.resolve(below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder)));
+    return packedScenarioProperties(scenarioFolder,
+        resolver.resolve(joinPathText(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder)));
 }
 
 PropertiesPlace RouteArchives::packedScenarioProperties(
@@ -169,7 +163,7 @@ PropertiesPlace RouteArchives::packedScenarioProperties(
 {
     if (!isPlainName(scenarioFolder))
         return {};
-    const QString folder = below(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
+    const QString folder = joinPathText(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
 
     // The scenario's own archives are rare and read by one lookup only, so they are opened here
     // rather than kept.

@@ -3,8 +3,8 @@
 #include "common/ContainedPath.h"
 #include "common/ContentFile.h"
 #include "common/FileOperations.h"
-#include "common/FkError.h"
 #include "common/PathResolver.h"
+#include "common/PictureCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +23,7 @@ QString routeFile(const QString& folderText, const QString& number, const QStrin
 {
     if (folderText.isEmpty() || !isPlainName(number))
         return {};
-    const bool separated = folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'));
-    return folderText + (separated ? QString() : QStringLiteral("\\")) + number + rest;
+    return joinPathText(folderText, number + rest);
 }
 
 const QString kProperties = QStringLiteral("RouteProperties.xml");
@@ -38,15 +37,6 @@ const QString kDescriptions[] = {
 };
 
 // The bytes up to the first line break.
-QByteArray firstLineOf(const QByteArray& bytes)
-{
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n')
-            return bytes.left(i);
-    }
-    return bytes;
-}
-
 } // namespace
 
 QString routePicturePath(const QString& rwVerzeichnis, const QString& routeOut, const QString& number)
@@ -65,28 +55,22 @@ PictureFile checkPictureFile(const QString& pathText)
     QFile file(resolvePath(pathText));
     if (!file.open(QIODevice::ReadOnly))
         return PictureFile::NotPng;
-    QByteArray line;
+    // Only the first line counts; a file without a line break is read to its end.
+    QByteArray head;
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(4096);
         if (chunk.isEmpty())
             break;
-        qsizetype end = chunk.size();
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
-            if (chunk[i] == '\r' || chunk[i] == '\n') {
-                end = i;
-                break;
-            }
-        }
-        line += chunk.left(end);
-        if (end < chunk.size())
+        head += chunk;
+        if (chunk.contains('\r') || chunk.contains('\n'))
             break;
     }
-    return line.contains("PNG") ? PictureFile::Png : PictureFile::NotPng;
+    return checkPictureBytes(head);
 }
 
 PictureFile checkPictureBytes(const QByteArray& bytes)
 {
-    return firstLineOf(bytes).contains("PNG") ? PictureFile::Png : PictureFile::NotPng;
+    return firstLineHoldsPng(bytes) ? PictureFile::Png : PictureFile::NotPng;
 }
 
 PictureFile checkPicture(const ContentFile& picture, QByteArray& packedBytes)
@@ -100,11 +84,8 @@ PictureFile checkPicture(const ContentFile& picture, QByteArray& packedBytes)
     case ContentFile::Kind::Packed:
         break;
     }
-    try {
-        packedBytes = picture.read();
-    } catch (const FkError&) {
-        return PictureFile::NotPng;
-    }
+    // An entry that cannot be read is as damaged as one that is no PNG.
+    packedBytes = picture.readOrEmpty();
     return checkPictureBytes(packedBytes);
 }
 

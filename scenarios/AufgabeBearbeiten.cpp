@@ -151,7 +151,7 @@ void AufgabeBearbeiten::lade()
 
     const ContentFile lokBild = locoPictureFile(m_settings, d.LokoHTML);
     m_lokBildDatei = whereFound(lokBild);
-    m_lokBildDaten = bytesOrEmpty(lokBild);
+    m_lokBildDaten = lokBild.readOrEmpty();
     // The small button beside "Edit XML" trusts what loading found.
     m_eigenschaften = m_ausgelagert
         ? ContentFile()

@@ -1,5 +1,6 @@
 #include "scenarios/AufgabenSuche.h"
 
+#include "common/PictureCheck.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
 
@@ -174,15 +175,15 @@ AufgabenDetail AufgabenSuche::zeigeAufgabe(Database& con, const QString& name)
     d.routenBildDatei = whereFound(routenBild);
     if (routenBild.exists()) {
         // A picture that cannot be read, as a damaged archive entry, counts as damaged.
-        d.routenBildDaten = bytesOrEmpty(routenBild);
-        d.routenBild = ersteZeileHatPng(d.routenBildDaten) ? AufgabenDetail::RoutenBild::Datei
-                                                           : AufgabenDetail::RoutenBild::Defekt;
+        d.routenBildDaten = routenBild.readOrEmpty();
+        d.routenBild = firstLineHoldsPng(d.routenBildDaten) ? AufgabenDetail::RoutenBild::Datei
+                                                            : AufgabenDetail::RoutenBild::Defekt;
         if (d.routenBild == AufgabenDetail::RoutenBild::Defekt)
             d.routenBildDaten.clear();
     }
     const ContentFile lokBild = locoPictureFile(settings, d.daten.LokoHTML);
     d.lokBildDatei = whereFound(lokBild);
-    d.lokBildDaten = bytesOrEmpty(lokBild);
+    d.lokBildDaten = lokBild.readOrEmpty();
     return d;
 }
 
@@ -198,16 +199,4 @@ QString AufgabenSuche::markenText(const QString& mark)
 QString AufgabenSuche::gefundenText(int anzahl)
 {
     return QStringLiteral("Ich habe ") + QString::number(anzahl) + QStringLiteral(" Aufgabe(n) Gefunden !");
-}
-
-bool ersteZeileHatPng(const QByteArray& bytes)
-{
-    qsizetype ende = bytes.size();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            ende = i;
-            break;
-        }
-    }
-    return bytes.left(ende).contains("PNG");
 }

@@ -70,7 +70,3 @@ QString markenText(const QString& mark);
 QString gefundenText(int anzahl);
 
 } // namespace AufgabenSuche
-
-// Whether the picture's first line (up to the first line break) contains "PNG": a PNG file's
-// signature does.
-bool ersteZeileHatPng(const QByteArray& bytes);

@@ -22,13 +22,6 @@ const QString routeMovedOutMessage()
                           "ausgelagert ?");
 }
 
-// A folder text and a name below it, with exactly one separator between them.
-QString below(const QString& folder, const QString& name)
-{
-    const bool separated = folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
-    return separated ? folder + name : folder + QLatin1Char('\\') + name;
-}
-
 // The scenario's properties file below the simulator folder, when the stored numbers keep it
 // inside the route folder.
 std::optional<QString> propertiesFileOf(const QString& rwVerzeichnis, const EditorScenario& scenario)
@@ -68,15 +61,15 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
         return;
     }
     const QString route = scenario.RoutenNummer;
-    const QString scenarios = below(route, QStringLiteral("Scenarios"));
-    const QString ownScenario = below(scenarios, scenario.ScenarioNummer);
+    const QString scenarios = joinPathText(route, QStringLiteral("Scenarios"));
+    const QString ownScenario = joinPathText(scenarios, scenario.ScenarioNummer);
 
     // Each step is taken whatever the one before answered: the moves make the folders right as far
     // as they can, and the file operations have shown their own questions.
     operations.VerschiebeVerzeichnis(routes, *routeOut);
-    operations.VerschiebeOrdner(below(*routeOut, route), below(routes, route));
-    operations.VerschiebeOrdner(below(routes, scenarios), below(*routeOut, scenarios));
-    operations.VerschiebeOrdner(below(*routeOut, ownScenario), below(routes, ownScenario));
+    operations.VerschiebeOrdner(joinPathText(*routeOut, route), joinPathText(routes, route));
+    operations.VerschiebeOrdner(joinPathText(routes, scenarios), joinPathText(*routeOut, scenarios));
+    operations.VerschiebeOrdner(joinPathText(*routeOut, ownScenario), joinPathText(routes, ownScenario));
 
     const DialogAnswer answer
         = dialogs.FrageDialog(QStringLiteral("Erledigt"), QStringLiteral("Soll ich den TS starten ?"),

@@ -1,7 +1,6 @@
 #include "scenarios/ScenarioFiles.h"
 
 #include "common/ContainedPath.h"
-#include "common/FkError.h"
 #include "common/PathResolver.h"
 #include "store/Settings.h"
 
@@ -12,13 +11,6 @@ namespace {
 QString routesFolder(const QString& rwVerzeichnis)
 {
     return rwVerzeichnis + QStringLiteral("\\Content\\Routes");
-}
-
-// A folder text and a name below it, with exactly one separator between them.
-QString below(const QString& folder, const QString& name)
-{
-    const bool separated = folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
-    return separated ? folder + name : folder + QLatin1Char('\\') + name;
 }
 
 } // namespace
@@ -53,22 +45,11 @@ bool packedOutsideScenarioFolder(const ContentFile& properties, const QString& r
     if (!properties.isPacked())
         return false;
     const QString scenarioFolder
-        = below(routesFolder(rwVerzeichnis), routenNummer + QStringLiteral("\\Scenarios\\") + scenarioNummer);
+        = joinPathText(routesFolder(rwVerzeichnis), routenNummer + QStringLiteral("\\Scenarios\\") + scenarioNummer);
     return !liesInside(properties.pathText(), scenarioFolder);
 }
 
 QString whereFound(const ContentFile& file)
 {
     return file.exists() ? resolvePath(file.pathText()) : QString();
-}
-
-QByteArray bytesOrEmpty(const ContentFile& file)
-{
-    if (!file.exists())
-        return {};
-    try {
-        return file.read();
-    } catch (const FkError&) {
-        return {};
-    }
 }

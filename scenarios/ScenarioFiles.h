@@ -2,7 +2,6 @@
 
 #include "common/ContentFile.h"
 
-#include <QByteArray>
 #include <QString>
 
 struct Settings;
@@ -40,6 +39,3 @@ bool packedOutsideScenarioFolder(const ContentFile& properties, const QString& r
 
 // The real path of the file, or of the archive that holds it; empty when it is missing.
 QString whereFound(const ContentFile& file);
-
-// The file's bytes; empty when it is missing or cannot be read, as a damaged archive entry cannot.
-QByteArray bytesOrEmpty(const ContentFile& file);

@@ -1,6 +1,5 @@
 #include "locos/ui/LokBild.h"
 
-#include "common/FkError.h"
 #include "common/PathResolver.h"
 #include "common/ui/TFrmImageList.h"
 #include "locos/LokDateien.h"
@@ -9,14 +8,9 @@ QPixmap lokBild(const QString& rwVerzeichnis, const QString& lokoHtml)
 {
     const ContentFile datei = LokDateien::bild(rwVerzeichnis, lokoHtml);
     QPixmap bild;
-    if (datei.isPacked()) {
-        // A damaged entry is a picture that cannot be read, nothing more.
-        try {
-            bild.loadFromData(datei.read());
-        } catch (const FkError&) {
-        }
-    } else if (datei.exists()) {
+    if (datei.isPacked())
+        bild.loadFromData(datei.readOrEmpty());
+    else if (datei.exists())
         bild.load(resolvePath(datei.pathText()));
-    }
     return bild.isNull() ? TFrmImageList::bild(6) : bild;
 }

@@ -2,6 +2,7 @@
 // 300 routes with long folder-name ids, 2,000 of them with the player's entries, 500 locos and the
 // routes all commented.
 
+#include "BenchProgramm.h"
 #include "common/Stamps.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "store/Backup.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
 
@@ -59,11 +59,9 @@ void fuelleDatenbank(Database& con)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QLatin1Char('/');
-    Database con;
-    con.open(folder + QStringLiteral("FKD.s3db"));
-    ErstelleDatenbank(con);
+    BenchProgramm umgebung;
+    const QString& folder = umgebung.programFolder;
+    Database& con = umgebung.con;
     Database conBackup;
     conBackup.open(backupDateiIn(folder));
     ErstelleBackupDatenbank(conBackup);

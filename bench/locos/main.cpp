@@ -2,13 +2,13 @@
 // search and showing one loco; and the manuals scan over 20,000 PDF files, first and second run.
 // Runs offscreen; prints the median of several runs.
 
+#include "BenchProgramm.h"
 #include "common/AppContext.h"
 #include "common/LocalTimeZone.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "locos/ManualeScan.h"
 #include "locos/ui/TFrmLokschuppen.h"
 #include "store/Database.h"
-#include "store/Schema.h"
 #include "store/Settings.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -130,15 +129,10 @@ int main(int argc, char** argv)
     loadLocalTimeZoneOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString programm = dir.path() + QStringLiteral("/programm/");
-    const QString rw = dir.path() + QStringLiteral("/RailWorks");
-    QDir().mkpath(programm);
-    QDir().mkpath(rw);
-
-    Database con;
-    con.open(programm + QStringLiteral("FKD.s3db"));
-    ErstelleDatenbank(con);
+    BenchProgramm umgebung;
+    const QString& programm = umgebung.programFolder;
+    const QString& rw = umgebung.rwVerzeichnis;
+    Database& con = umgebung.con;
     fuelleDatenbank(con, rw);
     Settings settings = Settings::load(con);
     ScriptedDialogs dialogs;

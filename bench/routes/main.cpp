@@ -1,6 +1,7 @@
 // Times the route browser on a large collection: 1,000 routes with 20,000 scenarios, one route
 // holding 500 of them, every route folder in the simulator folder. Runs offscreen.
 
+#include "BenchProgramm.h"
 #include "bench/support/Messung.h"
 #include "common/AppContext.h"
 #include "common/LocalTimeZone.h"
@@ -8,7 +9,6 @@
 #include "routes/RouteQueries.h"
 #include "routes/ui/TFrmRouten.h"
 #include "store/Database.h"
-#include "store/Schema.h"
 #include "store/Settings.h"
 
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
 #include <functional>
@@ -127,18 +126,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    const QString programFolder = dir.path() + QStringLiteral("/programm/");
-    const QString rwVerzeichnis = dir.path() + QStringLiteral("/RailWorks");
-    QDir().mkpath(programFolder);
-    Database con;
-    con.open(programFolder + QStringLiteral("FKD.s3db"));
-    ErstelleDatenbank(con);
+    BenchProgramm umgebung;
+    const QString& programFolder = umgebung.programFolder;
+    const QString& rwVerzeichnis = umgebung.rwVerzeichnis;
+    Database& con = umgebung.con;
     QElapsedTimer aufbau;
     aufbau.start();
     const QStringList routen = fuelleDatenbank(con, rwVerzeichnis);
     con.execute(QStringLiteral("INSERT INTO SystemDaten (RWVerzeichnis, RouteOut) VALUES (:RW, :Out)"),
-        { { QStringLiteral("RW"), rwVerzeichnis }, { QStringLiteral("Out"), dir.path() + QStringLiteral("/Out/") } });
+        { { QStringLiteral("RW"), rwVerzeichnis },
+            { QStringLiteral("Out"), umgebung.dir.path() + QStringLiteral("/Out/") } });
     Settings settings = Settings::load(con);
     ScriptedDialogs dialogs;
     AppContext context { programFolder, con, settings, dialogs };

@@ -4,6 +4,7 @@
 // packs every route and loco picture into archives, as bought add-ons ship them, and times again.
 // Prints the first run and the median of the following runs of each step, in milliseconds.
 
+#include "BenchProgramm.h"
 #include "common/AppContext.h"
 #include "common/LocalTimeZone.h"
 #include "common/testing/ScriptedDialogs.h"
@@ -14,7 +15,6 @@
 #include "scenarios/ui/TFrmAufgaben.h"
 #include "store/Database.h"
 #include "store/Handover.h"
-#include "store/Schema.h"
 #include "store/Settings.h"
 
 #include "app/ui/TFrmMain.h"
@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -218,13 +217,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const int szenarien = argc > 1 ? std::max(kRouten, QString::fromLocal8Bit(argv[1]).toInt()) : 10000;
 
-    QTemporaryDir dir;
-    const QString programFolder = QDir(dir.path()).filePath(QStringLiteral("programm")) + QLatin1Char('/');
-    const QString rw = QDir(dir.path()).filePath(QStringLiteral("RailWorks"));
-    QDir().mkpath(programFolder);
-    Database con;
-    con.open(programFolder + QStringLiteral("FKD.s3db"));
-    ErstelleDatenbank(con);
+    BenchProgramm umgebung;
+    const QString& programFolder = umgebung.programFolder;
+    const QString& rw = umgebung.rwVerzeichnis;
+    Database& con = umgebung.con;
     QElapsedTimer aufbau;
     aufbau.start();
     baueDatenbank(con, rw, szenarien);

@@ -1,6 +1,7 @@
 // Times the opening of the status lists and of "Was ist neu" on a database shaped like a large
 // collection: 10,000 scenarios of 300 routes, 2,000 of them in each list. Runs offscreen.
 
+#include "BenchProgramm.h"
 #include "bench/support/Messung.h"
 #include "common/AppContext.h"
 #include "common/Stamps.h"
@@ -12,13 +13,11 @@
 #include "scenarios/ui/TFrmVormerkungen.h"
 #include "scenarios/ui/TFrmWasNeu.h"
 #include "store/Database.h"
-#include "store/Schema.h"
 #include "store/Settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
 #include <functional>
@@ -142,11 +141,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    const QString programFolder = dir.path() + QLatin1Char('/');
-    Database con;
-    con.open(programFolder + QStringLiteral("FKD.s3db"));
-    ErstelleDatenbank(con);
+    BenchProgramm umgebung;
+    const QString& programFolder = umgebung.programFolder;
+    Database& con = umgebung.con;
     QElapsedTimer aufbau;
     aufbau.start();
     fuelleDatenbank(con);

@@ -3,7 +3,9 @@
 #include "common/ui/ReportList.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPair>
 #include <QStringList>
@@ -43,4 +45,23 @@ inline void expectButtonsNamedByCaption(const QWidget& window)
             EXPECT_EQ(button->accessibleName(), button->text()) << button->objectName().toStdString();
         }
     }
+}
+
+// The text of the one label that stands for the control (its buddy).
+inline QString buddyText(const QWidget& window, const QWidget* control)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<const QLabel*>()) {
+        if (label->buddy() == control)
+            texts << label->text();
+    }
+    EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
+    return texts.value(0);
+}
+
+// The player presses Esc with the focus on the widget.
+inline void pressEscape(QWidget* target)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &escape);
 }

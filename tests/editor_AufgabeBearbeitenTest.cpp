@@ -1,13 +1,12 @@
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowTexts.h"
 
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,23 +51,6 @@ protected:
     static void schliesse(QWidget& window) { control<QPushButton>(window, "Speichern")->click(); }
 
     QString wert(const char* name) { return columnOf(t.con, zeile.id(), QString::fromLatin1(name)); }
-
-    // The text of the one label that stands for the control (its buddy).
-    static QString labelFor(QWidget& window, const QWidget* control)
-    {
-        QStringList texts;
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->buddy() == control)
-                texts << label->text();
-        }
-        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
-        return texts.value(0);
-    }
-    static void esc(QWidget& window)
-    {
-        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &event);
-    }
 
     TestContext t;
     ScannedScenario zeile;
@@ -118,7 +100,7 @@ TEST_F(EditorTest, EveryFixedTextOfTheWindow)
     };
     for (const auto& [name, text] : felder) {
         auto* feld = control<QWidget>(*editor, name);
-        EXPECT_EQ(labelFor(*editor, feld), text) << name;
+        EXPECT_EQ(buddyText(*editor, feld), text) << name;
         EXPECT_EQ(feld->accessibleName(), text) << name;
     }
     const QList<std::pair<const char*, QString>> beschriftungen = {
@@ -188,7 +170,7 @@ TEST_F(EditorTest, EscSavesLikeSchliessen)
     {
         auto editor = oeffne();
         editor->show();
-        esc(*editor);
+        pressEscape(editor.get());
         EXPECT_FALSE(editor->isVisible());
         EXPECT_TRUE(t.dialogs.shown().isEmpty());
         EXPECT_EQ(wert("DatensatzAktualisiert"), kJetztStempel);
@@ -198,7 +180,7 @@ TEST_F(EditorTest, EscSavesLikeSchliessen)
     editor->show();
     control<QPlainTextEdit>(*editor, "Memo3")->setPlainText(QStringLiteral("Bitte behalten"));
     t.dialogs.answer(DialogAnswer::Yes);
-    esc(*editor);
+    pressEscape(editor.get());
     ASSERT_EQ(t.dialogs.shown().size(), 1);
     EXPECT_EQ(t.dialogs.shown()[0].title, QStringLiteral("Schließen"));
     EXPECT_FALSE(editor->isVisible());

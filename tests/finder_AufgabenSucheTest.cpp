@@ -1,5 +1,6 @@
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowTexts.h"
 
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/AufgabenSuche.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,17 +59,6 @@ protected:
         Q_EMIT box->activated(index);
     }
 
-    // The text of the one label that stands for the control (its buddy).
-    static QString labelFor(QWidget& window, const QWidget* control)
-    {
-        QStringList texts;
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->buddy() == control)
-                texts << label->text();
-        }
-        EXPECT_EQ(texts.size(), 1) << control->objectName().toStdString();
-        return texts.value(0);
-    }
     static QStringList items(QWidget& window, const char* combo)
     {
         QStringList texts;
@@ -128,7 +117,7 @@ TEST_F(FinderTest, EveryFixedTextOfTheWindow)
     };
     for (const auto& [name, text] : felder) {
         auto* feld = control<QWidget>(finder, name);
-        EXPECT_EQ(labelFor(finder, feld), text) << name;
+        EXPECT_EQ(buddyText(finder, feld), text) << name;
         EXPECT_EQ(feld->accessibleName(), text) << name;
     }
     const QList<std::pair<const char*, QString>> beschriftungen = {
@@ -259,8 +248,7 @@ TEST_F(FinderTest, EscDoesNotCloseTheWindowOnlySchliessenDoes)
     neu(QStringLiteral("Alpha"));
     TFrmAufgaben finder(t.context);
     finder.show();
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&finder, &esc);
+    pressEscape(&finder);
     EXPECT_TRUE(finder.isVisible());
     finder.close();
     EXPECT_TRUE(finder.isVisible());

@@ -5,8 +5,6 @@
 #include "app/ui/TFrmKonfig.h"
 #include "tests/WindowTexts.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,8 +92,7 @@ TEST(KonfigWindow, EscNeitherClosesNorSaves)
     TFrmKonfig w(t.context);
     w.show();
     feld(w, "TextEditor")->setText(QStringLiteral("C:\\Tools\\edit.exe"));
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(feld(w, "TextEditor"), &esc);
+    pressEscape(feld(w, "TextEditor"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(feld(w, "TextEditor")->text(), QStringLiteral("C:\\Tools\\edit.exe"));

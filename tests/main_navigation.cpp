@@ -3,12 +3,12 @@
 
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowTexts.h"
 
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -184,8 +184,7 @@ TEST(MainNavigation, OnlyBeendenClosesTheWindow)
     TFrmMain w(t.context);
     ASSERT_TRUE(w.starte());
     w.show();
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &esc);
+    pressEscape(&w);
     EXPECT_TRUE(w.isVisible());
     klicke(w, "ColorButton12");
     EXPECT_FALSE(w.isVisible());

@@ -8,8 +8,6 @@
 #include "tests/WindowTexts.h"
 #include "tests/statuslists_Fixture.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <memory>
 
 using namespace statuslists;
@@ -93,9 +91,8 @@ TEST(StatusListTexts, EscLeavesEveryListWindowOpen)
         TestContext t;
         std::unique_ptr<QDialog> window(c.make(t.context));
         window->show();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(listOf(*window), &esc);
-        QCoreApplication::sendEvent(window.get(), &esc);
+        pressEscape(listOf(*window));
+        pressEscape(window.get());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->result(), QDialog::Rejected);
         window->hide();

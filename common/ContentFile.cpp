@@ -25,7 +25,8 @@ class OpenArchives
 public:
     std::shared_ptr<const Archive> open(PathResolver& resolver, const QString& pathText)
     {
-        const QFileInfo info(resolver.resolve(pathText));
+        const QString realPath = resolver.resolve(pathText);
+        const QFileInfo info(realPath);
         const Key key { info.absoluteFilePath(), info.size(), info.lastModified() };
         std::lock_guard lock(m_lock);
         for (auto it = m_open.begin(); it != m_open.end(); ++it) {
@@ -34,7 +35,7 @@ public:
                 return it->second;
             }
         }
-        auto archive = std::make_shared<const Archive>(resolver, pathText);
+        auto archive = std::make_shared<const Archive>(pathText, realPath);
         m_open.emplace_front(key, archive);
         if (m_open.size() > kKept)
             m_open.pop_back();

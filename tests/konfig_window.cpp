@@ -5,7 +5,6 @@
 #include "app/ui/TFrmKonfig.h"
 #include "tests/WindowTexts.h"
 
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "app/Konfiguration.h"
 
 #include "common/Dialogs.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/FileOperations.h"
-#include "common/RouteOutFolder.h"
+#include "content/FileOperations.h"
+#include "content/RouteOutFolder.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 

@@ -2,14 +2,14 @@
 
 #include "common/Cp1252.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
 #include "common/Stamps.h"
 
 #include <QFile>
 
 void SchreibeFehlerLog(const QString& programFolder, const QString& message)
 {
-    QFile file(resolvePath(programFolder + QStringLiteral("ErrorLog.txt")));
+    // The program folder is a real path of this machine, never a stored text.
+    QFile file(programFolder + QStringLiteral("ErrorLog.txt"));
     const auto failed = [&file] {
         return FkError(QStringLiteral("E/A-Fehler: %1: %2").arg(file.fileName(), file.errorString()));
     };

@@ -1,9 +1,7 @@
 #include "common/ProgramFolderLock.h"
 
-#include "common/PathResolver.h"
-
 ProgramFolderLock::ProgramFolderLock(const QString& programFolder)
-    : m_file(resolvePath(programFolder + QStringLiteral("Fahrkontor.lock")))
+    : m_file(programFolder + QStringLiteral("Fahrkontor.lock"))
 {
     // The program runs for hours: its lock never turns stale while it lives.
     m_file.setStaleLockTime(0);

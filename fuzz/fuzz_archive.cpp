@@ -2,9 +2,9 @@
 // is opened, every entry is looked up by its name and read within small limits. Whatever the bytes,
 // the layer must answer with an entry's declared bytes or an error, never crash or expand more
 // than it allows.
-#include "common/Archive.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
+#include "content/Archive.h"
+#include "content/PathResolver.h"
 #include "fuzz/QuietQt.h"
 
 #include <QFile>

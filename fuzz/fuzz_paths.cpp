@@ -1,7 +1,7 @@
 // The path resolver, on path texts built from the input below a small fixed tree: it must never
 // crash or hang, a second resolution must change nothing, and a text that lies inside the tree
 // must resolve to a path inside it.
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 #include "fuzz/QuietQt.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "locos/LokDateien.h"
 
-#include "common/ContainedPath.h"
-#include "common/PathResolver.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
 
 namespace LokDateien {
 

@@ -1,7 +1,7 @@
 #include "locos/ManualeKatalog.h"
 
-#include "common/ContainedPath.h"
 #include "common/Stamps.h"
+#include "content/ContainedPath.h"
 #include "store/Database.h"
 
 namespace ManualeKatalog {

@@ -1,7 +1,7 @@
 #include "locos/ManualeScan.h"
 
-#include "common/PathResolver.h"
 #include "common/Stamps.h"
+#include "content/PathResolver.h"
 #include "locos/LokDateien.h"
 #include "store/Database.h"
 

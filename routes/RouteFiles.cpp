@@ -1,10 +1,10 @@
 #include "routes/RouteFiles.h"
 
-#include "common/ContainedPath.h"
-#include "common/ContentFile.h"
-#include "common/FileOperations.h"
-#include "common/PathResolver.h"
-#include "common/PictureCheck.h"
+#include "content/ContainedPath.h"
+#include "content/ContentFile.h"
+#include "content/FileOperations.h"
+#include "content/PathResolver.h"
+#include "content/PictureCheck.h"
 
 #include <QDir>
 #include <QFile>

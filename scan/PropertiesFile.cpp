@@ -1,7 +1,7 @@
 #include "scan/PropertiesFile.h"
 
-#include "common/Archive.h"
 #include "common/FkError.h"
+#include "content/Archive.h"
 #include "scan/RegularFile.h"
 
 #include <QFile>

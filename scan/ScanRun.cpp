@@ -4,7 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorLog.h"
-#include "common/RouteArchives.h"
+#include "content/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
 #include "scan/SpielerLok.h"

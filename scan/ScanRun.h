@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 #include "scan/HeapRetention.h"
 #include "scan/PropertiesFile.h"
 #include "scan/ReadAhead.h"

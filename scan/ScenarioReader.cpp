@@ -2,7 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/FkError.h"
-#include "common/RouteArchives.h"
+#include "content/RouteArchives.h"
 #include "scan/BereinigeText.h"
 #include "scan/Klassifikation.h"
 #include "scan/PropertiesLines.h"

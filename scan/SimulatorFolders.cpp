@@ -1,11 +1,11 @@
 #include "scan/SimulatorFolders.h"
 
-#include "common/ContainedPath.h"
 #include "common/Cp1252.h"
 #include "common/ErrorLog.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
-#include "common/RouteArchives.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
+#include "content/RouteArchives.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenarios/AufgabenSuche.h"
 
-#include "common/PictureCheck.h"
+#include "content/PictureCheck.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
 

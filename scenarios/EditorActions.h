@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ContentFile.h"
+#include "content/ContentFile.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "scenarios/MakeUndelete.h"
 
-#include "common/ContainedPath.h"
-#include "common/FileOperations.h"
 #include "common/Stamps.h"
+#include "content/ContainedPath.h"
+#include "content/FileOperations.h"
 #include "scenarios/RouteNameCache.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"

@@ -1,7 +1,7 @@
 #include "scenarios/ScenarioFiles.h"
 
-#include "common/ContainedPath.h"
-#include "common/PathResolver.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
 #include "store/Settings.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "store/Database.h"
 
 #include "common/Cp1252.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/Archive.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
+#include "content/Archive.h"
+#include "content/PathResolver.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -1,8 +1,8 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/PathResolver.h"
-#include "common/RouteArchives.h"
+#include "content/PathResolver.h"
+#include "content/RouteArchives.h"
 
 #include <QTemporaryDir>
 

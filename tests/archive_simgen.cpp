@@ -1,9 +1,9 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/ContentFile.h"
-#include "common/PathResolver.h"
-#include "common/RouteArchives.h"
+#include "content/ContentFile.h"
+#include "content/PathResolver.h"
+#include "content/RouteArchives.h"
 #include "tools/simgen/SimGenerator.h"
 
 #include <QDirIterator>

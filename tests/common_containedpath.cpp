@@ -1,4 +1,4 @@
-#include "common/ContainedPath.h"
+#include "content/ContainedPath.h"
 
 #include <QDir>
 #include <QFile>

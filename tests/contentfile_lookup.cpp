@@ -1,10 +1,10 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/ContentFile.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
-#include "common/ui/HtmlView.h"
+#include "content/ContentFile.h"
+#include "content/PathResolver.h"
+#include "content/ui/HtmlView.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 #include "TestContext.h"
 #include "fileops_Tree.h"
 
-#include "common/FileOperations.h"
 #include "common/WindowOpener.h"
+#include "content/FileOperations.h"
 #include "scenarios/EditorActions.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"

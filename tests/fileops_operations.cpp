@@ -1,5 +1,5 @@
-#include "common/FileOperations.h"
 #include "common/testing/ScriptedDialogs.h"
+#include "content/FileOperations.h"
 #include "fileops_Tree.h"
 
 #include <QTemporaryDir>

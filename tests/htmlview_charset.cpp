@@ -1,4 +1,4 @@
-#include "common/ui/HtmlView.h"
+#include "content/ui/HtmlView.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/ui/HtmlView.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/ui/HtmlView.h"
 #include "locos/ui/TFrmAufgabenZurLok.h"
 #include "locos/ui/TFrmLokBearbeiten.h"
 #include "locos/ui/TFrmLokInfo.h"

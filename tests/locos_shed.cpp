@@ -1,6 +1,6 @@
 #include "app/ui/TFrmMain.h"
-#include "common/PathResolver.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/PathResolver.h"
 #include "locos/ui/TFrmLokschuppen.h"
 #include "tests/locos_Fixture.h"
 

@@ -1,7 +1,7 @@
-#include "common/PathResolver.h"
 #include "common/WindowOpener.h"
 #include "common/ui/ReportList.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/PathResolver.h"
 #include "locos/ui/TFrmAufgabenZurLok.h"
 #include "locos/ui/TFrmLokBearbeiten.h"
 #include "locos/ui/TFrmLokInfo.h"

@@ -1,4 +1,4 @@
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 #include "locos/ManualeKatalog.h"
 #include "locos/ManualeScan.h"
 #include "tests/locos_Fixture.h"

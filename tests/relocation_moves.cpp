@@ -1,8 +1,8 @@
 #include "TestContext.h"
 #include "app/Relocation.h"
 #include "app/ui/TFrmMain.h"
-#include "common/FileOperations.h"
-#include "common/RouteOutFolder.h"
+#include "content/FileOperations.h"
+#include "content/RouteOutFolder.h"
 #include "fileops_Tree.h"
 
 #include <QPushButton>

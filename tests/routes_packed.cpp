@@ -1,8 +1,8 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
-#include "common/ui/HtmlView.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/ui/HtmlView.h"
 #include "routes/ui/TFrmRouten.h"
 #include "tests/ScenarioRows.h"
 #include "tests/TestContext.h"

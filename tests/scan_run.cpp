@@ -1,7 +1,7 @@
 #include "scan_Fixtures.h"
 
-#include "common/PathResolver.h"
 #include "common/Stamps.h"
+#include "content/PathResolver.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "common/Cp1252.h"
 #include "common/ErrorLog.h"
-#include "common/PathResolver.h"
-#include "common/StarteProgramm.h"
+#include "content/PathResolver.h"
+#include "content/StarteProgramm.h"
 
 #include <QFile>
 

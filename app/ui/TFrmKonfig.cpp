@@ -2,9 +2,9 @@
 #include "ui_TFrmKonfig.h"
 
 #include "common/Dialogs.h"
-#include "common/PathResolver.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/Farben.h"
+#include "content/PathResolver.h"
 
 TFrmKonfig::TFrmKonfig(AppContext& context, QWidget* parent)
     : QDialog(parent)

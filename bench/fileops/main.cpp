@@ -1,8 +1,8 @@
 // Moves 200 route folders with 50,000 files out of a route folder and back, first by renames on one
 // file system, then by the copy path (across to a tmpfs where there is one, and forced on one
 // disk), and times cp -a of the same tree for comparison.
-#include "common/FileOperations.h"
 #include "common/testing/ScriptedDialogs.h"
+#include "content/FileOperations.h"
 
 #include <QCoreApplication>
 #include <QDir>

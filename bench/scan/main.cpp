@@ -13,7 +13,7 @@
 #include "ScanBench.h"
 
 #include "common/LocalTimeZone.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 #include "scan/PropertiesFile.h"
 
 #include <QCoreApplication>

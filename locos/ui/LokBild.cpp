@@ -1,7 +1,7 @@
 #include "locos/ui/LokBild.h"
 
-#include "common/PathResolver.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/PathResolver.h"
 #include "locos/LokDateien.h"
 
 QPixmap lokBild(const QString& rwVerzeichnis, const QString& lokoHtml)

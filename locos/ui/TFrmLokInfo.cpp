@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/StarteProgramm.h"
 #include "common/ui/DialogRahmen.h"
+#include "content/StarteProgramm.h"
 #include "locos/LokDateien.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ui/LokBild.h"

@@ -2,9 +2,9 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/StarteProgramm.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/FocusMove.h"
+#include "content/StarteProgramm.h"
 #include "locos/LokDateien.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ManualeScan.h"

@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/StarteProgramm.h"
 #include "common/ui/FocusMove.h"
+#include "content/StarteProgramm.h"
 #include "locos/Lokschuppen.h"
 #include "locos/ManualeKatalog.h"
 #include "locos/ui/LokBild.h"

@@ -5,12 +5,12 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/FileOperations.h"
 #include "common/Stamps.h"
 #include "common/WindowOpener.h"
 #include "common/ui/DialogRahmen.h"
-#include "common/ui/ProgressWindow.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/FileOperations.h"
+#include "content/ui/ProgressWindow.h"
 
 #include <QShowEvent>
 #include <QStyle>

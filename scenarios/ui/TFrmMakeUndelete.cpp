@@ -4,10 +4,10 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
-#include "common/FileOperations.h"
 #include "common/WindowOpener.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/TFrmImageList.h"
+#include "content/FileOperations.h"
 #include "scenarios/MakeUndelete.h"
 #include "store/Settings.h"
 

@@ -1,6 +1,6 @@
-#include "common/ContainedPath.h"
+#include "content/ContainedPath.h"
 
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 #include <QDir>
 #include <QFileInfo>

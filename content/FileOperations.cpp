@@ -1,9 +1,9 @@
-#include "common/FileOperations.h"
+#include "content/FileOperations.h"
 
-#include "common/ContainedPath.h"
 #include "common/Dialogs.h"
-#include "common/FileProgress.h"
-#include "common/PathResolver.h"
+#include "content/ContainedPath.h"
+#include "content/FileProgress.h"
+#include "content/PathResolver.h"
 
 #include <QFile>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "common/RouteOutFolder.h"
+#include "content/RouteOutFolder.h"
 
-#include "common/ContainedPath.h"
 #include "common/Dialogs.h"
-#include "common/PathResolver.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Archive.h"
+#include "content/Archive.h"
 
 #include <QList>
 #include <QString>

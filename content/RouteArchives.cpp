@@ -1,8 +1,8 @@
-#include "common/RouteArchives.h"
+#include "content/RouteArchives.h"
 
-#include "common/ContainedPath.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
 
 #include <QDir>
 #include <QDirIterator>

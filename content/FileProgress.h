@@ -3,7 +3,7 @@
 #include <QString>
 
 // Watches long file work (a move that has to copy, a large delete) and lets the player cancel it.
-// The window in common/ui/ implements it; the file operations know nothing of widgets.
+// The window in content/ui/ implements it; the file operations know nothing of widgets.
 class FileProgress
 {
 public:

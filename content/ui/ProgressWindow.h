@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileProgress.h"
+#include "content/FileProgress.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

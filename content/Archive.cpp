@@ -1,7 +1,7 @@
-#include "common/Archive.h"
+#include "content/Archive.h"
 
 #include "common/FkError.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "common/StarteProgramm.h"
+#include "content/StarteProgramm.h"
 
 #include "common/Dialogs.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 ProgramStart planeProgrammStart(const QString& program, const QString& parameter, StartVariant variant)
 {

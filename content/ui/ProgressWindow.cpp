@@ -1,4 +1,4 @@
-#include "common/ui/ProgressWindow.h"
+#include "content/ui/ProgressWindow.h"
 
 #include "ui_ProgressWindow.h"
 

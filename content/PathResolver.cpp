@@ -1,4 +1,4 @@
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "common/ContentFile.h"
+#include "content/ContentFile.h"
 
-#include "common/Archive.h"
-#include "common/ContainedPath.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
-#include "common/RouteArchives.h"
+#include "content/Archive.h"
+#include "content/ContainedPath.h"
+#include "content/PathResolver.h"
+#include "content/RouteArchives.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "common/ui/HtmlView.h"
+#include "content/ui/HtmlView.h"
 
 #include "common/Cp1252.h"
 #include "common/FkError.h"
-#include "common/PathResolver.h"
+#include "content/PathResolver.h"
 
 #include <QFile>
 #include <QFileInfo>

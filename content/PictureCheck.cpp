@@ -1,4 +1,4 @@
-#include "common/PictureCheck.h"
+#include "content/PictureCheck.h"
 
 bool firstLineHoldsPng(const QByteArray& bytes)
 {

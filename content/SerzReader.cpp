@@ -1,0 +1,461 @@
+#include "content/SerzReader.h"
+
+#include <cstring>
+
+#include "common/Cp1252.h"
+
+namespace {
+
+constexpr char magic[4] = { 'S', 'E', 'R', 'Z' };
+constexpr char version[4] = { 0x00, 0x00, 0x01, 0x00 };
+constexpr qsizetype headerSize = 8;
+
+constexpr quint8 kindOpen = 0x50;
+constexpr quint8 kindClose = 0x70;
+constexpr quint8 kindValue = 0x56;
+constexpr quint8 kindArray = 0x41;
+constexpr quint8 kindReference = 0x52;
+constexpr quint8 kindNil = 0x4E;
+constexpr quint8 kindBlob = 0x42;
+constexpr quint8 kindMarker = 0x43;
+
+struct TypeInfo
+{
+    std::string_view name;
+    SerzType type;
+    int size;
+};
+
+constexpr TypeInfo typeTable[] = {
+    { "bool", SerzType::Bool, 1 },
+    { "sInt8", SerzType::Int8, 1 },
+    { "sUInt8", SerzType::UInt8, 1 },
+    { "sInt16", SerzType::Int16, 2 },
+    { "sUInt16", SerzType::UInt16, 2 },
+    { "sInt32", SerzType::Int32, 4 },
+    { "sUInt32", SerzType::UInt32, 4 },
+    { "sInt64", SerzType::Int64, 8 },
+    { "sUInt64", SerzType::UInt64, 8 },
+    { "sFloat32", SerzType::Float32, 4 },
+    { "sFloat64", SerzType::Float64, 8 },
+    { "cDeltaString", SerzType::String, 0 },
+};
+
+template <typename T> T load(const char* p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value; // the files are little-endian, as every platform the program runs on
+}
+
+// Bytes of the UTF-8 sequence a lead byte starts. Bytes that start no sequence count as one
+// character each, so damaged text still has a length and never runs past its end.
+int utf8Length(unsigned char lead)
+{
+    if (lead < 0xC0)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    if (lead < 0xF8)
+        return 4;
+    return 1;
+}
+
+// Reads a value of the type at p, widened.
+qint64 loadInteger(SerzType type, const char* p)
+{
+    switch (type) {
+    case SerzType::Bool:
+    case SerzType::UInt8:
+        return load<quint8>(p);
+    case SerzType::Int8:
+        return load<qint8>(p);
+    case SerzType::Int16:
+        return load<qint16>(p);
+    case SerzType::UInt16:
+        return load<quint16>(p);
+    case SerzType::Int32:
+        return load<qint32>(p);
+    case SerzType::UInt32:
+        return load<quint32>(p);
+    case SerzType::Int64:
+        return load<qint64>(p);
+    case SerzType::UInt64:
+        return qint64(load<quint64>(p));
+    case SerzType::Float32:
+        return qint64(load<float>(p));
+    case SerzType::Float64:
+        return qint64(load<double>(p));
+    case SerzType::String:
+        break;
+    }
+    return 0;
+}
+
+double loadNumber(SerzType type, const char* p)
+{
+    switch (type) {
+    case SerzType::Float32:
+        return load<float>(p);
+    case SerzType::Float64:
+        return load<double>(p);
+    case SerzType::UInt64:
+        return double(load<quint64>(p));
+    case SerzType::String:
+        return 0;
+    default:
+        return double(loadInteger(type, p));
+    }
+}
+
+} // namespace
+
+std::string_view serzTypeName(SerzType type)
+{
+    return typeTable[int(type)].name;
+}
+
+int serzTypeSize(SerzType type)
+{
+    return typeTable[int(type)].size;
+}
+
+bool serzTypeIsFloat(SerzType type)
+{
+    return type == SerzType::Float32 || type == SerzType::Float64;
+}
+
+SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
+    : m_data(data.data())
+    , m_size(data.size())
+    , m_fileName(fileName)
+{
+    m_strings.reserve(256);
+    m_strings.emplace_back(); // id 0: no name
+    if (m_size < headerSize || std::memcmp(m_data, magic, 4) != 0)
+        fail(0, QStringLiteral("keine SERZ-Datei"));
+    if (std::memcmp(m_data + 4, version, 4) != 0)
+        fail(4, QStringLiteral("unbekannte Version"));
+    m_pos = headerSize;
+}
+
+void SerzReader::fail(qsizetype at, const QString& reason) const
+{
+    throw SerzError(QStringLiteral("%1: Byte %2: %3").arg(m_fileName).arg(at).arg(reason), at, reason);
+}
+
+void SerzReader::need(qsizetype bytes, const char* what)
+{
+    if (bytes > m_size - m_pos)
+        fail(m_pos, QStringLiteral("Datei endet mitten in %1").arg(QLatin1StringView(what)));
+}
+
+quint8 SerzReader::readU8()
+{
+    need(1, "einem Eintrag");
+    return quint8(m_data[m_pos++]);
+}
+
+quint16 SerzReader::readU16()
+{
+    need(2, "einem Eintrag");
+    const quint16 value = load<quint16>(m_data + m_pos);
+    m_pos += 2;
+    return value;
+}
+
+quint32 SerzReader::readU32()
+{
+    need(4, "einem Eintrag");
+    const quint32 value = load<quint32>(m_data + m_pos);
+    m_pos += 4;
+    return value;
+}
+
+quint32 SerzReader::readString()
+{
+    const qsizetype at = m_pos;
+    const quint16 field = readU16();
+    if (field != 0xFFFF) {
+        if (field + 1u >= m_strings.size())
+            fail(at,
+                QStringLiteral("Text Nr. %1 gibt es nicht (die Tabelle hat %2)").arg(field).arg(m_strings.size() - 1));
+        return field + 1u;
+    }
+    const quint32 characters = readU32();
+    // Every character takes at least one byte: a larger count is damage, never a reason to allocate.
+    if (characters > quint64(m_size - m_pos))
+        fail(at, QStringLiteral("Text mit %1 Zeichen, aber nur %2 Bytes übrig").arg(characters).arg(m_size - m_pos));
+    const qsizetype start = m_pos;
+    qsizetype p = start;
+    for (quint32 i = 0; i < characters; ++i) {
+        if (p >= m_size)
+            fail(at, QStringLiteral("Datei endet mitten in einem Text"));
+        p += utf8Length(static_cast<unsigned char>(m_data[p]));
+    }
+    if (p > m_size)
+        fail(at, QStringLiteral("Datei endet mitten in einem Text"));
+    m_pos = p;
+    m_strings.emplace_back(m_data + start, size_t(p - start));
+    return quint32(m_strings.size() - 1);
+}
+
+SerzType SerzReader::readType()
+{
+    const qsizetype at = m_pos;
+    const std::string_view name = m_strings[readString()];
+    for (const TypeInfo& info : typeTable)
+        if (info.name == name)
+            return info.type;
+    fail(at, QStringLiteral("unbekannter Werttyp \"%1\"").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+}
+
+void SerzReader::readPayload(quint8 kind)
+{
+    switch (kind) {
+    case kindOpen:
+        m_id = readU32();
+        m_children = readU32();
+        break;
+    case kindClose:
+    case kindNil:
+        break;
+    case kindValue:
+        if (m_type == SerzType::String) {
+            m_textIndex = readString();
+        } else {
+            const int size = serzTypeSize(m_type);
+            need(size, "einem Wert");
+            m_payload = m_data + m_pos;
+            m_pos += size;
+        }
+        break;
+    case kindArray: {
+        if (m_type == SerzType::String)
+            fail(m_recordOffset, QStringLiteral("Liste aus Texten wird nicht unterstützt"));
+        m_arraySize = readU8();
+        const qsizetype bytes = qsizetype(m_arraySize) * serzTypeSize(m_type);
+        need(bytes, "einer Liste");
+        m_payload = m_data + m_pos;
+        m_pos += bytes;
+        break;
+    }
+    case kindReference:
+        m_id = readU32();
+        break;
+    case kindBlob: {
+        const quint32 size = readU32();
+        need(qsizetype(size), "einem Datenblock");
+        m_payload = m_data + m_pos;
+        m_blobSize = size;
+        m_pos += size;
+        break;
+    }
+    case kindMarker:
+        readU8();
+        m_id = readU32();
+        break;
+    }
+}
+
+void SerzReader::countChild()
+{
+    if (m_stack.empty())
+        fail(m_recordOffset,
+            m_rootClosed ? QStringLiteral("Eintrag nach dem Ende des Wurzelelements")
+                         : QStringLiteral("Eintrag vor dem Wurzelelement"));
+    Frame& parent = m_stack.back();
+    ++parent.counted;
+    // The root of save files declares no children although it has some; everywhere else the
+    // declared count binds.
+    if (parent.counted > parent.declared && !(parent.declared == 0 && m_stack.size() == 1))
+        fail(m_recordOffset,
+            QStringLiteral("\"%1\" hat mehr als die angegebenen %2 Kinder")
+                .arg(QString::fromUtf8(m_strings[parent.name].data(), qsizetype(m_strings[parent.name].size())))
+                .arg(parent.declared));
+}
+
+SerzEvent SerzReader::finishRecord(quint8 kind)
+{
+    switch (kind) {
+    case kindOpen:
+        if (m_stack.empty() && m_rootClosed)
+            fail(m_recordOffset, QStringLiteral("mehr als ein Wurzelelement"));
+        if (!m_stack.empty())
+            countChild();
+        if (int(m_stack.size()) >= maxDepth)
+            fail(m_recordOffset, QStringLiteral("Elemente tiefer als %1 Ebenen verschachtelt").arg(maxDepth));
+        m_stack.push_back(Frame { m_name, m_children, 0, m_recordOffset });
+        m_depth = int(m_stack.size());
+        return SerzEvent::Open;
+    case kindClose: {
+        if (m_stack.empty())
+            fail(m_recordOffset, QStringLiteral("Ende eines Elements, das nicht offen ist"));
+        const Frame& open = m_stack.back();
+        if (m_strings[open.name] != m_strings[m_name])
+            fail(m_recordOffset,
+                QStringLiteral("Ende von \"%1\", offen ist \"%2\" (Byte %3)")
+                    .arg(QString::fromUtf8(m_strings[m_name].data(), qsizetype(m_strings[m_name].size())),
+                        QString::fromUtf8(m_strings[open.name].data(), qsizetype(m_strings[open.name].size())))
+                    .arg(open.offset));
+        if (open.counted != open.declared && !(open.declared == 0 && m_stack.size() == 1))
+            fail(m_recordOffset,
+                QStringLiteral("\"%1\" gibt %2 Kinder an, hat aber %3")
+                    .arg(QString::fromUtf8(m_strings[m_name].data(), qsizetype(m_strings[m_name].size())))
+                    .arg(open.declared)
+                    .arg(open.counted));
+        m_depth = int(m_stack.size());
+        m_stack.pop_back();
+        if (m_stack.empty())
+            m_rootClosed = true;
+        return SerzEvent::Close;
+    }
+    case kindValue:
+        countChild();
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Value;
+    case kindArray:
+        countChild();
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Array;
+    case kindReference:
+        countChild();
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Reference;
+    case kindNil:
+        countChild();
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Nil;
+    case kindBlob:
+        if (m_stack.empty())
+            fail(m_recordOffset, QStringLiteral("Datenblock außerhalb des Wurzelelements"));
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Blob;
+    default: // kindMarker: allowed anywhere, counted nowhere
+        m_depth = int(m_stack.size()) + 1;
+        return SerzEvent::Marker;
+    }
+}
+
+SerzEvent SerzReader::next()
+{
+    for (;;) {
+        if (m_ended)
+            return SerzEvent::End;
+        m_recordOffset = m_pos;
+        if (m_pos >= m_size) {
+            if (!m_stack.empty())
+                fail(m_pos,
+                    QStringLiteral("Datei endet, bevor \"%1\" (Byte %2) geschlossen ist")
+                        .arg(QString::fromUtf8(
+                            m_strings[m_stack.back().name].data(), qsizetype(m_strings[m_stack.back().name].size())))
+                        .arg(m_stack.back().offset));
+            if (!m_rootClosed)
+                fail(m_pos, QStringLiteral("kein Wurzelelement"));
+            m_ended = true;
+            m_name = 0;
+            m_depth = 0;
+            return SerzEvent::End;
+        }
+        const quint8 lead = quint8(m_data[m_pos++]);
+        quint8 kind;
+        if (lead == 0xFF) {
+            kind = readU8();
+            Slot slot;
+            slot.kind = kind;
+            switch (kind) {
+            case kindOpen:
+            case kindClose:
+            case kindReference:
+                slot.name = readString();
+                break;
+            case kindValue:
+            case kindArray:
+                slot.name = readString();
+                slot.type = readType();
+                break;
+            case kindNil:
+            case kindBlob:
+            case kindMarker:
+                break;
+            default:
+                fail(m_recordOffset, QStringLiteral("unbekannte Eintragsart 0x%1").arg(kind, 2, 16, QLatin1Char('0')));
+            }
+            m_history[m_fullRecords % 255] = slot;
+            ++m_fullRecords;
+            m_name = slot.name;
+            m_type = slot.type;
+        } else {
+            if (lead >= m_fullRecords)
+                fail(m_recordOffset, QStringLiteral("Wiederholung von Platz %1, der noch leer ist").arg(lead));
+            const Slot& slot = m_history[lead];
+            kind = slot.kind;
+            m_name = slot.name;
+            m_type = slot.type;
+        }
+        m_payload = nullptr;
+        m_textIndex = 0;
+        readPayload(kind);
+        const SerzEvent event = finishRecord(kind);
+        m_event = event;
+        if (event != SerzEvent::Marker || m_reportMarkers)
+            return event;
+    }
+}
+
+std::string_view SerzReader::text() const
+{
+    return m_strings[m_textIndex];
+}
+
+QString SerzReader::textAsQString() const
+{
+    const std::string_view utf8 = text();
+    QString result = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    for (QChar& c : result)
+        if (c.unicode() >= 0xFF80) {
+            const char byte = char(c.unicode() & 0xFF);
+            c = fromCp1252(&byte, 1).front();
+        }
+    return result;
+}
+
+qint64 SerzReader::integer() const
+{
+    if (m_event != SerzEvent::Value || m_type == SerzType::String)
+        return 0;
+    return loadInteger(m_type, m_payload);
+}
+
+quint64 SerzReader::unsignedInteger() const
+{
+    if (m_event == SerzEvent::Value && m_type == SerzType::UInt64)
+        return load<quint64>(m_payload);
+    return quint64(integer());
+}
+
+double SerzReader::number() const
+{
+    if (m_event != SerzEvent::Value)
+        return 0;
+    return loadNumber(m_type, m_payload);
+}
+
+double SerzReader::arrayElement(int i) const
+{
+    if (m_event != SerzEvent::Array || i < 0 || i >= m_arraySize)
+        return 0;
+    return loadNumber(m_type, m_payload + qsizetype(i) * serzTypeSize(m_type));
+}
+
+void SerzReader::skipElement()
+{
+    const int depth = m_depth;
+    for (;;) {
+        const SerzEvent event = next();
+        if ((event == SerzEvent::Close && m_depth == depth) || event == SerzEvent::End)
+            return;
+    }
+}

@@ -1,0 +1,247 @@
+#include "content/SerzXml.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "content/SerzReader.h"
+
+namespace {
+
+// Appends to a QByteArray through a raw pointer: growing in large steps keeps the many short
+// appends of a conversion cheap.
+class Out
+{
+public:
+    explicit Out(QByteArray& target)
+        : m_target(target)
+        , m_start(target.size())
+    {
+    }
+    ~Out() { m_target.truncate(m_used); }
+
+    char* room(qsizetype bytes)
+    {
+        if (m_used + bytes > m_target.size())
+            m_target.resize(std::max(m_used + bytes, m_target.size() * 2 + 4096));
+        return m_target.data() + m_used;
+    }
+    void commit(char* end) { m_used = end - m_target.data(); }
+    void add(std::string_view text)
+    {
+        char* p = room(qsizetype(text.size()));
+        std::memcpy(p, text.data(), text.size());
+        m_used += qsizetype(text.size());
+    }
+    void add(char c) { *room(1) = c, ++m_used; }
+    void tabs(int count)
+    {
+        char* p = room(count);
+        std::memset(p, '\t', size_t(count));
+        m_used += count;
+    }
+    template <typename T> void number(T value)
+    {
+        char* p = room(24);
+        commit(std::to_chars(p, p + 24, value).ptr);
+    }
+    void floating(double value, std::chars_format format, int precision)
+    {
+        // Room for the widest %.7f of a double (309 digits and more).
+        char* p = room(340);
+        commit(std::to_chars(p, p + 340, value, format, precision).ptr);
+    }
+    // The name as an XML tag: "::" becomes "-", an empty name "e".
+    void tag(std::string_view name)
+    {
+        if (name.empty()) {
+            add('e');
+            return;
+        }
+        if (name.find(':') == std::string_view::npos) {
+            add(name);
+            return;
+        }
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+                add('-');
+                ++i;
+            } else {
+                add(name[i]);
+            }
+        }
+    }
+    void escaped(std::string_view text)
+    {
+        size_t from = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c != '&' && c != '<' && c != '>')
+                continue;
+            add(text.substr(from, i - from));
+            add(c == '&' ? std::string_view("&amp;") : c == '<' ? std::string_view("&lt;") : std::string_view("&gt;"));
+            from = i + 1;
+        }
+        add(text.substr(from));
+    }
+    void hexUpper(const unsigned char* bytes, int count)
+    {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        char* p = room(count * 2);
+        for (int i = 0; i < count; ++i) {
+            *p++ = digits[bytes[i] >> 4];
+            *p++ = digits[bytes[i] & 15];
+        }
+        m_used += count * 2;
+    }
+    void hexLower(QByteArrayView bytes)
+    {
+        static constexpr char digits[] = "0123456789abcdef";
+        char* p = room(bytes.size() * 2);
+        for (const char b : bytes) {
+            const auto c = static_cast<unsigned char>(b);
+            *p++ = digits[c >> 4];
+            *p++ = digits[c & 15];
+        }
+        m_used += bytes.size() * 2;
+    }
+
+private:
+    QByteArray& m_target;
+    qsizetype m_start;
+    qsizetype m_used = m_start;
+};
+
+void scalar(Out& out, const SerzReader& reader)
+{
+    switch (reader.type()) {
+    case SerzType::UInt64:
+        out.number(reader.unsignedInteger());
+        break;
+    case SerzType::Float32:
+    case SerzType::Float64: {
+        out.floating(reader.number(), std::chars_format::general, 6);
+        break;
+    }
+    case SerzType::String:
+        out.escaped(reader.text());
+        break;
+    default:
+        out.number(reader.integer());
+        break;
+    }
+}
+
+} // namespace
+
+void appendSerzXml(SerzReader& reader, QByteArray& target)
+{
+    Out out(target);
+    out.add("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+    bool openPending = false; // an open tag waits for its ">" or "/>"
+    for (;;) {
+        const SerzEvent event = reader.next();
+        if (openPending) {
+            openPending = false;
+            if (event == SerzEvent::Close) {
+                out.add("/>\n");
+                continue;
+            }
+            out.add(">\n");
+        }
+        if (event == SerzEvent::End)
+            break;
+        out.tabs(reader.depth() - 1);
+        switch (event) {
+        case SerzEvent::Open:
+            out.add('<');
+            out.tag(reader.name());
+            if (reader.depth() == 1)
+                out.add(" xmlns:d=\"http://www.kuju.com/TnT/2003/Delta\" d:version=\"1.0\"");
+            if (reader.id() != 0) {
+                out.add(" d:id=\"");
+                out.number(reader.id());
+                out.add('"');
+            }
+            openPending = true;
+            break;
+        case SerzEvent::Close:
+            out.add("</");
+            out.tag(reader.name());
+            out.add(">\n");
+            break;
+        case SerzEvent::Value:
+            out.add('<');
+            out.tag(reader.name());
+            out.add(" d:type=\"");
+            out.add(reader.typeName());
+            if (serzTypeIsFloat(reader.type())) {
+                // The exact value: the double's bytes in memory order.
+                const double exact = reader.number();
+                unsigned char bytes[8];
+                std::memcpy(bytes, &exact, 8);
+                out.add("\" d:alt_encoding=\"");
+                out.hexUpper(bytes, 8);
+                out.add("\" d:precision=\"string");
+            }
+            out.add("\">");
+            scalar(out, reader);
+            out.add("</");
+            out.tag(reader.name());
+            out.add(">\n");
+            break;
+        case SerzEvent::Array: {
+            out.add('<');
+            out.tag(reader.name());
+            out.add(" d:numElements=\"");
+            out.number(reader.arraySize());
+            out.add("\" d:elementType=\"");
+            out.add(reader.typeName());
+            const bool floats = serzTypeIsFloat(reader.type());
+            out.add(floats ? "\" d:precision=\"string\">" : "\">");
+            for (int i = 0; i < reader.arraySize(); ++i) {
+                if (i > 0)
+                    out.add(' ');
+                if (floats)
+                    out.floating(reader.arrayElement(i), std::chars_format::fixed, 7);
+                else
+                    out.number(qint64(reader.arrayElement(i)));
+            }
+            out.add("</");
+            out.tag(reader.name());
+            out.add(">\n");
+            break;
+        }
+        case SerzEvent::Reference:
+            out.add('<');
+            out.tag(reader.name());
+            out.add(" d:type=\"ref\">");
+            out.number(reader.id());
+            out.add("</");
+            out.tag(reader.name());
+            out.add(">\n");
+            break;
+        case SerzEvent::Nil:
+            out.add("<d:nil/>\n");
+            break;
+        case SerzEvent::Blob:
+            out.add("<d:blob d:size=\"");
+            out.number(reader.blob().size());
+            out.add("\">");
+            out.hexLower(reader.blob());
+            out.add("</d:blob>\n");
+            break;
+        case SerzEvent::End:
+        case SerzEvent::Marker:
+            break;
+        }
+    }
+}
+
+QByteArray serzToXml(QByteArrayView data, const QString& fileName)
+{
+    SerzReader reader(data, fileName);
+    QByteArray out;
+    out.reserve(data.size() * 8);
+    appendSerzXml(reader, out);
+    return out;
+}

@@ -1,6 +1,8 @@
 #include "content/SerzReader.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "common/Cp1252.h"
 
@@ -85,9 +87,9 @@ qint64 loadInteger(SerzType type, const char* p)
     case SerzType::UInt64:
         return qint64(load<quint64>(p));
     case SerzType::Float32:
-        return qint64(load<float>(p));
+        return serzClampedInteger(load<float>(p));
     case SerzType::Float64:
-        return qint64(load<double>(p));
+        return serzClampedInteger(load<double>(p));
     case SerzType::String:
         break;
     }
@@ -120,6 +122,17 @@ std::string_view serzTypeName(SerzType type)
 int serzTypeSize(SerzType type)
 {
     return typeTable[int(type)].size;
+}
+
+qint64 serzClampedInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
 }
 
 bool serzTypeIsFloat(SerzType type)
@@ -441,6 +454,13 @@ double SerzReader::number() const
     if (m_event != SerzEvent::Value)
         return 0;
     return loadNumber(m_type, m_payload);
+}
+
+qint64 SerzReader::arrayInteger(int i) const
+{
+    if (m_event != SerzEvent::Array || i < 0 || i >= m_arraySize)
+        return 0;
+    return loadInteger(m_type, m_payload + qsizetype(i) * serzTypeSize(m_type));
 }
 
 double SerzReader::arrayElement(int i) const

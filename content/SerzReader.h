@@ -20,6 +20,9 @@ std::string_view serzTypeName(SerzType type);
 // Bytes a value of the type takes; 0 for String (a string field of varying size).
 int serzTypeSize(SerzType type);
 bool serzTypeIsFloat(SerzType type);
+// A double as the nearest value a 64-bit integer holds (NaN as 0), without the undefined cast of a
+// value out of range.
+qint64 serzClampedInteger(double value);
 
 // A pull reader of the simulator's binary files (magic "SERZ"): next() steps from record to
 // record and the accessors describe the current one. It builds no tree and copies no names:
@@ -67,6 +70,8 @@ public:
     // Array: number of elements and each one widened to double.
     int arraySize() const { return m_arraySize; }
     double arrayElement(int i) const;
+    // The same for an array of an integer type, exact (sUInt64 above the signed range wraps).
+    qint64 arrayInteger(int i) const;
     // Blob: its bytes (a view into the buffer); Marker: the marker's u32 in marker().
     QByteArrayView blob() const
     {

@@ -154,7 +154,7 @@ void SerzWriter::value(std::string_view name, SerzType type, qint64 value)
 void SerzWriter::value(std::string_view name, double value, SerzType type)
 {
     if (!serzTypeIsFloat(type)) {
-        this->value(name, type, std::isfinite(value) ? qint64(value) : 0);
+        this->value(name, type, serzClampedInteger(value));
         return;
     }
     childAdded();
@@ -189,7 +189,17 @@ void SerzWriter::array(std::string_view name, SerzType type, std::span<const dou
     const size_t count = std::min<size_t>(elements.size(), 255);
     u8(quint8(count));
     for (size_t i = 0; i < count; ++i)
-        scalar(type, std::isfinite(elements[i]) ? qint64(elements[i]) : 0, elements[i]);
+        scalar(type, serzTypeIsFloat(type) ? 0 : serzClampedInteger(elements[i]), elements[i]);
+}
+
+void SerzWriter::array(std::string_view name, SerzType type, std::span<const qint64> elements)
+{
+    childAdded();
+    lead(0x41, name, serzTypeName(type), true, true);
+    const size_t count = std::min<size_t>(elements.size(), 255);
+    u8(quint8(count));
+    for (size_t i = 0; i < count; ++i)
+        scalar(type, elements[i], double(elements[i]));
 }
 
 void SerzWriter::blob(QByteArrayView bytes)

@@ -31,7 +31,10 @@ public:
     void text(std::string_view name, std::string_view utf8);
     void reference(std::string_view name, quint32 id);
     void nil();
+    // At most 255 elements (the count is one byte); further ones are dropped.
     void array(std::string_view name, SerzType type, std::span<const double> elements);
+    // The same for an integer type, with values beyond a double's precision.
+    void array(std::string_view name, SerzType type, std::span<const qint64> elements);
     void blob(QByteArrayView bytes);
     void unknownMarker(quint32 value);
     void appendRaw(QByteArrayView bytes) { m_out.append(bytes); }

@@ -203,8 +203,10 @@ void appendSerzXml(SerzReader& reader, QByteArray& target)
                     out.add(' ');
                 if (floats)
                     out.floating(reader.arrayElement(i), std::chars_format::fixed, 7);
+                else if (reader.type() == SerzType::UInt64)
+                    out.number(quint64(reader.arrayInteger(i)));
                 else
-                    out.number(qint64(reader.arrayElement(i)));
+                    out.number(reader.arrayInteger(i));
             }
             out.add("</");
             out.tag(reader.name());

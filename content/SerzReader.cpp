@@ -146,6 +146,7 @@ SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
     , m_fileName(fileName)
 {
     m_strings.reserve(256);
+    m_stack.reserve(32);
     m_strings.emplace_back(); // id 0: no name
     if (m_size < headerSize || std::memcmp(m_data, magic, 4) != 0)
         fail(0, QStringLiteral("keine SERZ-Datei"));
@@ -159,19 +160,72 @@ void SerzReader::fail(qsizetype at, const QString& reason) const
     throw SerzError(QStringLiteral("%1: Byte %2: %3").arg(m_fileName).arg(at).arg(reason), at, reason);
 }
 
-void SerzReader::need(qsizetype bytes, const char* what)
+QString SerzReader::nameText(quint32 id) const
 {
-    if (bytes > m_size - m_pos)
-        fail(m_pos, QStringLiteral("Datei endet mitten in %1").arg(QLatin1StringView(what)));
+    return QString::fromUtf8(m_strings[id].data(), qsizetype(m_strings[id].size()));
 }
 
-quint8 SerzReader::readU8()
+void SerzReader::failTruncated(const char* what) const
+{
+    fail(m_pos, QStringLiteral("Datei endet mitten in %1").arg(QLatin1StringView(what)));
+}
+
+void SerzReader::failOutsideRoot() const
+{
+    fail(m_recordOffset,
+        m_rootClosed ? QStringLiteral("Eintrag nach dem Ende des Wurzelelements")
+                     : QStringLiteral("Eintrag vor dem Wurzelelement"));
+}
+
+void SerzReader::failTooManyChildren() const
+{
+    const Frame& parent = m_stack.back();
+    fail(m_recordOffset,
+        QStringLiteral("\"%1\" hat mehr als die angegebenen %2 Kinder")
+            .arg(nameText(parent.name))
+            .arg(parent.declared));
+}
+
+void SerzReader::failClose() const
+{
+    if (m_stack.empty())
+        fail(m_recordOffset, QStringLiteral("Ende eines Elements, das nicht offen ist"));
+    const Frame& open = m_stack.back();
+    if (m_strings[open.name] != m_strings[m_name])
+        fail(m_recordOffset,
+            QStringLiteral("Ende von \"%1\", offen ist \"%2\" (Byte %3)")
+                .arg(nameText(m_name), nameText(open.name))
+                .arg(open.offset));
+    fail(m_recordOffset,
+        QStringLiteral("\"%1\" gibt %2 Kinder an, hat aber %3")
+            .arg(nameText(m_name))
+            .arg(open.declared)
+            .arg(open.counted));
+}
+
+void SerzReader::failAtEnd() const
+{
+    if (!m_stack.empty())
+        fail(m_pos,
+            QStringLiteral("Datei endet, bevor \"%1\" (Byte %2) geschlossen ist")
+                .arg(nameText(m_stack.back().name))
+                .arg(m_stack.back().offset));
+    fail(m_pos, QStringLiteral("kein Wurzelelement"));
+}
+
+inline void SerzReader::need(qsizetype bytes, const char* what)
+{
+    if (Q_UNLIKELY(bytes > m_size - m_pos))
+        failTruncated(what);
+}
+
+inline quint8 SerzReader::readU8()
 {
     need(1, "einem Eintrag");
     return quint8(m_data[m_pos++]);
 }
 
-quint16 SerzReader::readU16()
+inline quint16 SerzReader::readU16()
 {
     need(2, "einem Eintrag");
     const quint16 value = load<quint16>(m_data + m_pos);
@@ -179,7 +233,7 @@ quint16 SerzReader::readU16()
     return value;
 }
 
-quint32 SerzReader::readU32()
+inline quint32 SerzReader::readU32()
 {
     need(4, "einem Eintrag");
     const quint32 value = load<quint32>(m_data + m_pos);
@@ -225,16 +279,49 @@ SerzType SerzReader::readType()
     fail(at, QStringLiteral("unbekannter Werttyp \"%1\"").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
 }
 
-void SerzReader::readPayload(quint8 kind)
+inline void SerzReader::countChild()
+{
+    if (Q_UNLIKELY(m_stack.empty()))
+        failOutsideRoot();
+    Frame& parent = m_stack.back();
+    ++parent.counted;
+    // The root of save files declares no children although it has some; everywhere else the
+    // declared count binds.
+    if (Q_UNLIKELY(parent.counted > parent.declared) && !(parent.declared == 0 && m_stack.size() == 1))
+        failTooManyChildren();
+    m_depth = int(m_stack.size()) + 1;
+}
+
+// Reads the payload of the record and takes it into the structure, in one pass over its kind.
+inline SerzEvent SerzReader::finishRecord(quint8 kind)
 {
     switch (kind) {
     case kindOpen:
         m_id = readU32();
         m_children = readU32();
-        break;
-    case kindClose:
-    case kindNil:
-        break;
+        if (m_stack.empty() && m_rootClosed)
+            fail(m_recordOffset, QStringLiteral("mehr als ein Wurzelelement"));
+        if (!m_stack.empty())
+            countChild();
+        if (Q_UNLIKELY(int(m_stack.size()) >= maxDepth))
+            fail(m_recordOffset, QStringLiteral("Elemente tiefer als %1 Ebenen verschachtelt").arg(maxDepth));
+        m_stack.push_back(Frame { m_name, m_children, 0, m_recordOffset });
+        m_depth = int(m_stack.size());
+        return SerzEvent::Open;
+    case kindClose: {
+        if (Q_UNLIKELY(m_stack.empty()))
+            failClose();
+        const Frame& open = m_stack.back();
+        if (Q_UNLIKELY(open.name != m_name && m_strings[open.name] != m_strings[m_name]))
+            failClose();
+        if (Q_UNLIKELY(open.counted != open.declared) && !(open.declared == 0 && m_stack.size() == 1))
+            failClose();
+        m_depth = int(m_stack.size());
+        m_stack.pop_back();
+        if (m_stack.empty())
+            m_rootClosed = true;
+        return SerzEvent::Close;
+    }
     case kindValue:
         if (m_type == SerzType::String) {
             m_textIndex = readString();
@@ -244,7 +331,8 @@ void SerzReader::readPayload(quint8 kind)
             m_payload = m_data + m_pos;
             m_pos += size;
         }
-        break;
+        countChild();
+        return SerzEvent::Value;
     case kindArray: {
         if (m_type == SerzType::String)
             fail(m_recordOffset, QStringLiteral("Liste aus Texten wird nicht unterstützt"));
@@ -253,100 +341,30 @@ void SerzReader::readPayload(quint8 kind)
         need(bytes, "einer Liste");
         m_payload = m_data + m_pos;
         m_pos += bytes;
-        break;
+        countChild();
+        return SerzEvent::Array;
     }
     case kindReference:
         m_id = readU32();
-        break;
+        countChild();
+        return SerzEvent::Reference;
+    case kindNil:
+        countChild();
+        return SerzEvent::Nil;
     case kindBlob: {
         const quint32 size = readU32();
         need(qsizetype(size), "einem Datenblock");
         m_payload = m_data + m_pos;
         m_blobSize = size;
         m_pos += size;
-        break;
-    }
-    case kindMarker:
-        readU8();
-        m_id = readU32();
-        break;
-    }
-}
-
-void SerzReader::countChild()
-{
-    if (m_stack.empty())
-        fail(m_recordOffset,
-            m_rootClosed ? QStringLiteral("Eintrag nach dem Ende des Wurzelelements")
-                         : QStringLiteral("Eintrag vor dem Wurzelelement"));
-    Frame& parent = m_stack.back();
-    ++parent.counted;
-    // The root of save files declares no children although it has some; everywhere else the
-    // declared count binds.
-    if (parent.counted > parent.declared && !(parent.declared == 0 && m_stack.size() == 1))
-        fail(m_recordOffset,
-            QStringLiteral("\"%1\" hat mehr als die angegebenen %2 Kinder")
-                .arg(QString::fromUtf8(m_strings[parent.name].data(), qsizetype(m_strings[parent.name].size())))
-                .arg(parent.declared));
-}
-
-SerzEvent SerzReader::finishRecord(quint8 kind)
-{
-    switch (kind) {
-    case kindOpen:
-        if (m_stack.empty() && m_rootClosed)
-            fail(m_recordOffset, QStringLiteral("mehr als ein Wurzelelement"));
-        if (!m_stack.empty())
-            countChild();
-        if (int(m_stack.size()) >= maxDepth)
-            fail(m_recordOffset, QStringLiteral("Elemente tiefer als %1 Ebenen verschachtelt").arg(maxDepth));
-        m_stack.push_back(Frame { m_name, m_children, 0, m_recordOffset });
-        m_depth = int(m_stack.size());
-        return SerzEvent::Open;
-    case kindClose: {
-        if (m_stack.empty())
-            fail(m_recordOffset, QStringLiteral("Ende eines Elements, das nicht offen ist"));
-        const Frame& open = m_stack.back();
-        if (m_strings[open.name] != m_strings[m_name])
-            fail(m_recordOffset,
-                QStringLiteral("Ende von \"%1\", offen ist \"%2\" (Byte %3)")
-                    .arg(QString::fromUtf8(m_strings[m_name].data(), qsizetype(m_strings[m_name].size())),
-                        QString::fromUtf8(m_strings[open.name].data(), qsizetype(m_strings[open.name].size())))
-                    .arg(open.offset));
-        if (open.counted != open.declared && !(open.declared == 0 && m_stack.size() == 1))
-            fail(m_recordOffset,
-                QStringLiteral("\"%1\" gibt %2 Kinder an, hat aber %3")
-                    .arg(QString::fromUtf8(m_strings[m_name].data(), qsizetype(m_strings[m_name].size())))
-                    .arg(open.declared)
-                    .arg(open.counted));
-        m_depth = int(m_stack.size());
-        m_stack.pop_back();
-        if (m_stack.empty())
-            m_rootClosed = true;
-        return SerzEvent::Close;
-    }
-    case kindValue:
-        countChild();
-        m_depth = int(m_stack.size()) + 1;
-        return SerzEvent::Value;
-    case kindArray:
-        countChild();
-        m_depth = int(m_stack.size()) + 1;
-        return SerzEvent::Array;
-    case kindReference:
-        countChild();
-        m_depth = int(m_stack.size()) + 1;
-        return SerzEvent::Reference;
-    case kindNil:
-        countChild();
-        m_depth = int(m_stack.size()) + 1;
-        return SerzEvent::Nil;
-    case kindBlob:
         if (m_stack.empty())
             fail(m_recordOffset, QStringLiteral("Datenblock außerhalb des Wurzelelements"));
         m_depth = int(m_stack.size()) + 1;
         return SerzEvent::Blob;
+    }
     default: // kindMarker: allowed anywhere, counted nowhere
+        readU8();
+        m_id = readU32();
         m_depth = int(m_stack.size()) + 1;
         return SerzEvent::Marker;
     }
@@ -359,14 +377,8 @@ SerzEvent SerzReader::next()
             return SerzEvent::End;
         m_recordOffset = m_pos;
         if (m_pos >= m_size) {
-            if (!m_stack.empty())
-                fail(m_pos,
-                    QStringLiteral("Datei endet, bevor \"%1\" (Byte %2) geschlossen ist")
-                        .arg(QString::fromUtf8(
-                            m_strings[m_stack.back().name].data(), qsizetype(m_strings[m_stack.back().name].size())))
-                        .arg(m_stack.back().offset));
-            if (!m_rootClosed)
-                fail(m_pos, QStringLiteral("kein Wurzelelement"));
+            if (!m_stack.empty() || !m_rootClosed)
+                failAtEnd();
             m_ended = true;
             m_name = 0;
             m_depth = 0;
@@ -410,7 +422,6 @@ SerzEvent SerzReader::next()
         }
         m_payload = nullptr;
         m_textIndex = 0;
-        readPayload(kind);
         const SerzEvent event = finishRecord(kind);
         m_event = event;
         if (event != SerzEvent::Marker || m_reportMarkers)

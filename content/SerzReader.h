@@ -102,14 +102,20 @@ private:
         qsizetype offset;
     };
 
-    [[noreturn]] void fail(qsizetype at, const QString& reason) const;
+    // The reasons of damage, built only when it is found (kept out of the hot paths).
+    [[noreturn]] Q_NEVER_INLINE void fail(qsizetype at, const QString& reason) const;
+    [[noreturn]] Q_NEVER_INLINE void failTruncated(const char* what) const;
+    [[noreturn]] Q_NEVER_INLINE void failOutsideRoot() const;
+    [[noreturn]] Q_NEVER_INLINE void failTooManyChildren() const;
+    [[noreturn]] Q_NEVER_INLINE void failClose() const;
+    [[noreturn]] Q_NEVER_INLINE void failAtEnd() const;
+    QString nameText(quint32 id) const;
     void need(qsizetype bytes, const char* what);
     quint8 readU8();
     quint16 readU16();
     quint32 readU32();
     quint32 readString(); // string field -> table index
     SerzType readType();
-    void readPayload(quint8 kind);
     SerzEvent finishRecord(quint8 kind);
     void countChild();
 

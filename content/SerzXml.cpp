@@ -1,6 +1,7 @@
 #include "content/SerzXml.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "content/SerzReader.h"
@@ -14,41 +15,57 @@ class Out
 public:
     explicit Out(QByteArray& target)
         : m_target(target)
-        , m_start(target.size())
     {
+        const qsizetype used = target.size();
+        target.resize(std::max<qsizetype>(target.capacity(), used + 4096));
+        m_cur = target.data() + used;
+        m_end = target.data() + target.size();
     }
-    ~Out() { m_target.truncate(m_used); }
+    ~Out() { m_target.truncate(m_cur - m_target.constData()); }
 
+    // Room for the given bytes at the returned position; commit() or advancing m_cur uses it.
     char* room(qsizetype bytes)
     {
-        if (m_used + bytes > m_target.size())
-            m_target.resize(std::max(m_used + bytes, m_target.size() * 2 + 4096));
-        return m_target.data() + m_used;
+        if (Q_UNLIKELY(bytes > m_end - m_cur))
+            grow(bytes);
+        return m_cur;
     }
-    void commit(char* end) { m_used = end - m_target.data(); }
+    void commit(char* end) { m_cur = end; }
     void add(std::string_view text)
     {
         char* p = room(qsizetype(text.size()));
         std::memcpy(p, text.data(), text.size());
-        m_used += qsizetype(text.size());
+        m_cur = p + text.size();
     }
-    void add(char c) { *room(1) = c, ++m_used; }
+    template <size_t N> void add(const char (&literal)[N]) { add(std::string_view(literal, N - 1)); }
+    void add(char c) { *room(1) = c, ++m_cur; }
     void tabs(int count)
     {
         char* p = room(count);
         std::memset(p, '\t', size_t(count));
-        m_used += count;
+        m_cur = p + count;
     }
     template <typename T> void number(T value)
     {
         char* p = room(24);
-        commit(std::to_chars(p, p + 24, value).ptr);
+        m_cur = std::to_chars(p, p + 24, value).ptr;
     }
+    // C's "%.6g" (general) or "%.7f" (fixed). Whole numbers, the most common floats of the files
+    // (0, 1, masses, ids), skip the general conversion.
     void floating(double value, std::chars_format format, int precision)
     {
         // Room for the widest %.7f of a double (309 digits and more).
         char* p = room(340);
-        commit(std::to_chars(p, p + 340, value, format, precision).ptr);
+        if (value == std::trunc(value) && std::fabs(value) < 999999.5 && !(value == 0 && std::signbit(value))) {
+            p = std::to_chars(p, p + 24, qint64(value)).ptr;
+            if (format == std::chars_format::fixed) {
+                std::memcpy(p, ".0000000", 8);
+                p += 1 + precision;
+            }
+            m_cur = p;
+            return;
+        }
+        m_cur = std::to_chars(p, p + 340, value, format, precision).ptr;
     }
     // The name as an XML tag: "::" becomes "-", an empty name "e".
     void tag(std::string_view name)
@@ -91,7 +108,7 @@ public:
             *p++ = digits[bytes[i] >> 4];
             *p++ = digits[bytes[i] & 15];
         }
-        m_used += count * 2;
+        m_cur = p;
     }
     void hexLower(QByteArrayView bytes)
     {
@@ -102,13 +119,21 @@ public:
             *p++ = digits[c >> 4];
             *p++ = digits[c & 15];
         }
-        m_used += bytes.size() * 2;
+        m_cur = p;
     }
 
 private:
+    Q_NEVER_INLINE void grow(qsizetype bytes)
+    {
+        const qsizetype used = m_cur - m_target.constData();
+        m_target.resize(std::max(used + bytes, m_target.size() * 2));
+        m_cur = m_target.data() + used;
+        m_end = m_target.data() + m_target.size();
+    }
+
     QByteArray& m_target;
-    qsizetype m_start;
-    qsizetype m_used = m_start;
+    char* m_cur;
+    char* m_end;
 };
 
 void scalar(Out& out, const SerzReader& reader)
@@ -243,7 +268,7 @@ QByteArray serzToXml(QByteArrayView data, const QString& fileName)
 {
     SerzReader reader(data, fileName);
     QByteArray out;
-    out.reserve(data.size() * 8);
+    out.reserve(data.size() * 7); // what real files grow by
     appendSerzXml(reader, out);
     return out;
 }

@@ -49,7 +49,7 @@ QByteArray generatedScenario()
     w.unknownMarker(0x684);
     w.open("cRecordSet", ++id);
     w.open("Record");
-    for (int c = 0; c < 260; ++c) {
+    for (int c = 0; c < 640; ++c) {
         w.open("cConsist", ++id);
         w.open("RailVehicles");
         for (int v = 0; v < 8; ++v) {

@@ -1,7 +1,10 @@
 #include "app/Konfiguration.h"
 
+#include "common/Cp1252.h"
 #include "common/Dialogs.h"
+#include "content/ContainedPath.h"
 #include "content/PathResolver.h"
+#include "content/RouteOutFolder.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
@@ -18,6 +21,36 @@ bool endetMitTrenner(const QString& text)
 bool istLaufwerk(const QString& text)
 {
     return text.size() == 2 && text[1] == QLatin1Char(':') && text[0].isLetter();
+}
+
+// The characters of the text that Windows-1252 has no code for; the database stores that code.
+QString ohneCp1252(const QString& text)
+{
+    QString fremd;
+    for (const QChar c : text) {
+        if (cp1252Code(c) == '?' && c != QLatin1Char('?') && !fremd.contains(c))
+            fremd += c;
+    }
+    return fremd;
+}
+
+// Why the paths cannot be saved, or nothing. Checked before anything is asked or created.
+QString pfadFehler(const KonfigFelder& felder, const QString& programmOrdner)
+{
+    const QString texte[] = { felder.railworksPfad, felder.routesOut, felder.textEditor, felder.bildEditor,
+        felder.pdfReader, felder.htmlEditor };
+    for (const QString& text : texte) {
+        const QString fremd = ohneCp1252(text);
+        if (!fremd.isEmpty())
+            return QStringLiteral("Der Pfad \"%1\" enthält Zeichen, die das Programm nicht speichern kann (%2).\r\n"
+                                  "Bitte einen Pfad ohne diese Zeichen wählen.")
+                .arg(text, fremd);
+    }
+    if (!isAbsolutePathText(felder.railworksPfad))
+        return QStringLiteral("Bitte den kompletten Pfad zum TS angeben (z. B. C:\\TS\\RailWorks.exe), nicht "
+                              "\"%1\".")
+            .arg(felder.railworksPfad);
+    return routeOutRefusal(felder.routesOut, simulatorOrdner(felder.railworksPfad), programmOrdner);
 }
 
 } // namespace
@@ -44,7 +77,7 @@ KonfigFelder leseKonfigFelder(Database& con2, Settings& settings)
 }
 
 SpeicherErgebnis speichereKonfiguration(
-    Database& con2, Settings& settings, Dialogs& dialogs, const KonfigFelder& felder)
+    Database& con2, Settings& settings, Dialogs& dialogs, const KonfigFelder& felder, const QString& programmOrdner)
 {
     if (felder.railworksPfad.isEmpty()) {
         dialogs.message(QStringLiteral("Bitte den Railworkspfad angeben !"));
@@ -52,6 +85,11 @@ SpeicherErgebnis speichereKonfiguration(
     }
     if (felder.routesOut.isEmpty()) {
         dialogs.message(QStringLiteral("Bitte das Routenauslagerungsverzeichnis angeben!"));
+        return SpeicherErgebnis::Unvollstaendig;
+    }
+    const QString fehler = pfadFehler(felder, programmOrdner);
+    if (!fehler.isEmpty()) {
+        dialogs.message(fehler);
         return SpeicherErgebnis::Unvollstaendig;
     }
     if (felder.textEditor.isEmpty() || felder.bildEditor.isEmpty() || felder.pdfReader.isEmpty()

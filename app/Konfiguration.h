@@ -37,5 +37,8 @@ KonfigFelder leseKonfigFelder(Database& con2, Settings& settings);
 
 // Checks the fields, asks about missing program paths, creates the folder for moved-out routes
 // when missing and replaces the settings row. RWVerzeichnis in memory follows a successful save.
+// Refused with a message: a path with characters Windows-1252 cannot store, a simulator path or a
+// folder for moved-out routes without its full path, and such a folder that is, contains or lies
+// in the simulator's folder or the program's folder (programmOrdner).
 SpeicherErgebnis speichereKonfiguration(
-    Database& con2, Settings& settings, Dialogs& dialogs, const KonfigFelder& felder);
+    Database& con2, Settings& settings, Dialogs& dialogs, const KonfigFelder& felder, const QString& programmOrdner);

@@ -3,9 +3,31 @@
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
 #include "content/FileOperations.h"
+#include "content/PathResolver.h"
 #include "content/RouteOutFolder.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+
+#include <QDir>
+
+namespace {
+
+QString shownFolder(const QString& text)
+{
+    return QDir::toNativeSeparators(resolvePath(text));
+}
+
+} // namespace
+
+QString leftBehindMessage(const QString& folder, const QStringList& names)
+{
+    constexpr int listed = 10;
+    QStringList shown = names.mid(0, listed);
+    if (names.size() > listed)
+        shown << QStringLiteral("und %1 weitere").arg(names.size() - listed);
+    return QStringLiteral("Diese Einträge in %1 sind keine Routen und bleiben dort:\r\n%2")
+        .arg(shownFolder(folder), shown.join(QStringLiteral("\r\n")));
+}
 
 void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileOperations& operations)
 {
@@ -16,7 +38,8 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
     }
     const QString routes = routesFolderOf(context.settings.RWVerzeichnis);
     // Checked before the question, so the player is not asked for a move that cannot be made.
-    const std::optional<QString> routeOut = usableRouteOut(Settings::load(context.con).RouteOut, routes, dialogs);
+    const std::optional<QString> routeOut = usableRouteOut(
+        Settings::load(context.con).RouteOut, context.settings.RWVerzeichnis, context.programFolder, dialogs);
     if (!routeOut)
         return;
 
@@ -30,12 +53,19 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
     if (answer != DialogAnswer::Yes)
         return;
 
+    // Only routes come back into the simulator: whatever else lies in RouteOut stays there.
     const bool moved = out ? operations.VerschiebeVerzeichnis(routes, *routeOut)
-                           : operations.VerschiebeVerzeichnis(*routeOut, routes);
+                           : operations.VerschiebeVerzeichnis(*routeOut, routes, isRouteFolder);
+    const QString from = out ? routes : *routeOut;
+    const QString to = out ? *routeOut : routes;
     if (!moved)
-        dialogs.message(QStringLiteral("Bewegung fehlgeschlagen"));
+        dialogs.message(QStringLiteral("Bewegung fehlgeschlagen\r\n\r\n%1\r\n\r\nWas bis dahin verschoben wurde, "
+                                       "liegt in %2, alles andere noch in %3.")
+                            .arg(operations.failure(), shownFolder(to), shownFolder(from)));
     else if (out)
         dialogs.message(QStringLiteral("Alle Routen erfolgreich ausgelagert !"));
     else
         dialogs.message(QStringLiteral("Alle Routen erfolgreich eingelagert !"));
+    if (!operations.leftBehind().isEmpty())
+        dialogs.message(leftBehindMessage(from, operations.leftBehind()));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 struct AppContext;
 class FileOperations;
 
@@ -11,5 +14,9 @@ enum class RelocationDirection {
 // One click on "Alle Routen Auslagern" or "Alle Routen Einlagern": the test for saved paths, the
 // check of the folder for moved-out routes (read afresh from SystemDaten, so a changed setting
 // counts at once), the question, the move of every route folder and the message on its outcome.
-// The database is not touched.
+// Moving back takes only the folders that are routes; anything else in RouteOut stays and is named
+// in one message. A failure says what failed and where the files are. The database is not touched.
 void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileOperations& operations);
+
+// The message naming the entries of the folder that are no routes and were left where they are.
+QString leftBehindMessage(const QString& folder, const QStringList& names);

@@ -19,3 +19,9 @@ CaptionSet CaptionSet::routen()
 {
     return { QStringLiteral("Hinzufügen"), QStringLiteral("Abbrechen"), QStringLiteral("Abbrechen") };
 }
+
+CaptionSet CaptionSet::ersetzen()
+{
+    return { QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen"), QStringLiteral("Ja, alle"),
+        QStringLiteral("Nein, alle") };
+}

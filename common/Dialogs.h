@@ -5,9 +5,12 @@
 
 class QObject;
 
-enum class DialogAnswer { Yes, No, Cancel };
+// YesToAll and NoToAll only come from questions with the YesNoToAllCancel buttons.
+enum class DialogAnswer { Yes, No, Cancel, YesToAll, NoToAll };
 enum class DialogKind { Warning, Confirmation };
-enum class DialogButtons { YesNo, YesNoCancel };
+// YesNoToAllCancel: Yes, Yes to all, No, No to all, Cancel (for a question asked once per file of
+// a large operation).
+enum class DialogButtons { YesNo, YesNoCancel, YesNoToAllCancel };
 
 // The captions a window gives the Yes, No and Cancel buttons of its questions.
 struct CaptionSet
@@ -15,11 +18,14 @@ struct CaptionSet
     QString yes;
     QString no;
     QString cancel;
+    QString yesToAll = {};
+    QString noToAll = {};
 
     static CaptionSet jaNein(); // "Ja", "Nein", "Abbrechen"
     static CaptionSet update(); // the update's first question: "Update", "Neu", "Abbrechen"
     static CaptionSet konfig(); // "Na gut", "Scheiß Drauf", "Abbrechen"
     static CaptionSet routen(); // "Hinzufügen", "Abbrechen", "Abbrechen"
+    static CaptionSet ersetzen(); // "Ja", "Nein", "Abbrechen", "Ja, alle", "Nein, alle"
 };
 
 // Every question, message box, file dialog, program start, clipboard write and modal window of the

@@ -46,8 +46,25 @@ QString canonicalOf(const QString& realPath)
 
 bool isPlainName(const QString& name)
 {
+    // Windows drops a trailing dot or blank from a name, so "R1." would land on "R1".
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char(':'));
+        && !name.contains(QLatin1Char(':')) && !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
+}
+
+bool isAbsolutePathText(const QString& text)
+{
+    auto separator = [&text](qsizetype i) {
+        return text.size() > i && (text.at(i) == QLatin1Char('\\') || text.at(i) == QLatin1Char('/'));
+    };
+    if (hasDrive(text) && text.at(0).isLetter() && separator(2))
+        return true;
+    if (separator(0) && separator(1))
+        return true; // a network share
+#ifndef Q_OS_WIN
+    if (text.startsWith(QLatin1Char('/')))
+        return true;
+#endif
+    return false;
 }
 
 bool isRelativeBelow(const QString& relativeText)
@@ -78,6 +95,14 @@ bool liesInside(const QString& pathText, const QString& folderText)
 #endif
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     return path.size() > prefix.size() && path.startsWith(prefix, cs);
+}
+
+bool sameOrNested(const QString& pathText, const QString& folderText)
+{
+    if (pathText.isEmpty() || folderText.isEmpty())
+        return false;
+    return liesInside(pathText, folderText) || liesInside(folderText, pathText)
+        || canonicalOf(resolvePath(pathText)) == canonicalOf(resolvePath(folderText));
 }
 
 std::optional<QString> joinInside(const QString& folderText, const QString& relativeText)

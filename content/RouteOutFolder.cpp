@@ -3,18 +3,17 @@
 #include "common/Dialogs.h"
 #include "content/ContainedPath.h"
 #include "content/PathResolver.h"
+#include "content/RouteArchives.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// The real path with links resolved as far as it exists, for telling two texts of one folder.
-QString realFolder(const QString& text)
+// Also what the text resolves to on this machine: "C:\\Out" names no place on Linux.
+bool resolvesToFullPath(const QString& text)
 {
-    const QFileInfo info(resolvePath(text));
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return QDir::isAbsolutePath(resolvePath(text));
 }
 
 } // namespace
@@ -24,19 +23,57 @@ QString routesFolderOf(const QString& rwVerzeichnis)
     return rwVerzeichnis + QStringLiteral("\\Content\\Routes\\");
 }
 
-std::optional<QString> usableRouteOut(const QString& routeOut, const QString& routesFolder, Dialogs& dialogs)
+QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder)
 {
-    if (routeOut.trimmed().isEmpty()) {
-        dialogs.message(QStringLiteral("Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
-                                       "Bitte zuerst in der Konfiguration einen Ordner angeben."));
-        return std::nullopt;
-    }
-    if (liesInside(routeOut, routesFolder) || liesInside(routesFolder, routeOut)
-        || realFolder(routeOut) == realFolder(routesFolder)) {
-        dialogs.message(QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Routenordner des "
-                                       "Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration "
-                                       "einen anderen Ordner angeben."));
+    if (routeOut.trimmed().isEmpty())
+        return QStringLiteral("Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
+                              "Bitte zuerst in der Konfiguration einen Ordner angeben.");
+    if (!isAbsolutePathText(routeOut))
+        return QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" ist nicht mit vollständigem Pfad "
+                              "angegeben (z. B. D:\\RoutesOut\\).\r\nBitte in der Konfiguration den ganzen Pfad "
+                              "angeben.")
+            .arg(routeOut);
+    if (!isAbsolutePathText(rwVerzeichnis))
+        return QStringLiteral("Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
+                              "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
+            .arg(rwVerzeichnis);
+    if (sameOrNested(routeOut, rwVerzeichnis))
+        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
+                              "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
+                              "anderen Ordner angeben.");
+    if (!programFolder.isEmpty() && sameOrNested(routeOut, programFolder))
+        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
+                              "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
+                              "Konfiguration einen anderen Ordner angeben.");
+    return {};
+}
+
+std::optional<QString> usableRouteOut(
+    const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder, Dialogs& dialogs)
+{
+    QString refusal = routeOutRefusal(routeOut, rwVerzeichnis, programFolder);
+    if (refusal.isEmpty() && !(resolvesToFullPath(routeOut) && resolvesToFullPath(rwVerzeichnis)))
+        refusal = QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
+                                 "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
+                                 "Konfiguration die ganzen Pfade angeben.")
+                      .arg(routeOut, rwVerzeichnis);
+    if (!refusal.isEmpty()) {
+        dialogs.message(refusal);
         return std::nullopt;
     }
     return routeOut;
+}
+
+bool isRouteFolder(const QString& realPath)
+{
+    if (!QFileInfo(realPath).isDir())
+        return false;
+    PathResolver resolver;
+    const RouteArchives archives(resolver, realPath);
+    if (archives.routeProperties(resolver).kind != PropertiesPlace::Kind::Missing)
+        return true;
+    const QStringList entries
+        = QDir(realPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return entries.size() == 1 && entries.first().compare(QLatin1String("Scenarios"), Qt::CaseInsensitive) == 0
+        && QFileInfo(realPath + QLatin1Char('/') + entries.first()).isDir();
 }

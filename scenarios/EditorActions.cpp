@@ -12,6 +12,7 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QDir>
 #include <optional>
 
 namespace {
@@ -52,7 +53,8 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
 {
     Dialogs& dialogs = context.dialogs;
     const QString routes = routesFolderOf(scenario.RWVerzeichnis);
-    const std::optional<QString> routeOut = usableRouteOut(Settings::load(context.con).RouteOut, routes, dialogs);
+    const std::optional<QString> routeOut
+        = usableRouteOut(Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);
     if (!routeOut)
         return;
     // Stored numbers name folders; one that climbs or holds a separator would move other folders.
@@ -64,12 +66,43 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
     const QString scenarios = joinPathText(route, QStringLiteral("Scenarios"));
     const QString ownScenario = joinPathText(scenarios, scenario.ScenarioNummer);
 
-    // Each step is taken whatever the one before answered: the moves make the folders right as far
-    // as they can, and the file operations have shown their own questions.
-    operations.VerschiebeVerzeichnis(routes, *routeOut);
-    operations.VerschiebeOrdner(joinPathText(*routeOut, route), joinPathText(routes, route));
-    operations.VerschiebeOrdner(joinPathText(routes, scenarios), joinPathText(*routeOut, scenarios));
-    operations.VerschiebeOrdner(joinPathText(*routeOut, ownScenario), joinPathText(routes, ownScenario));
+    // The steps stop at the first that fails: what follows would build on a half-done move.
+    const auto failed = [&](const QString& step) {
+        dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist fehlgeschlagen.\r\n%2\r\n\r\nDie Routen liegen "
+                                       "jetzt teils in %3, teils in %4. Mit \"Alle Routen Einlagern\" kommt alles "
+                                       "wieder zurück.")
+                            .arg(step, operations.failure(), QDir::toNativeSeparators(resolvePath(routes)),
+                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+    };
+    if (!operations.VerschiebeVerzeichnis(routes, *routeOut)) {
+        failed(QStringLiteral("Das Auslagern aller Routen"));
+        return;
+    }
+    // Only a route comes into the simulator, never another folder that happens to bear its name.
+    const QString routeOutside = joinPathText(*routeOut, route);
+    if (!isRouteFolder(resolvePath(routeOutside))) {
+        dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator "
+                                       "geholt.\r\n\r\nAlle Routen liegen jetzt in %2. Mit \"Alle Routen Einlagern\" "
+                                       "kommt alles wieder zurück.")
+                            .arg(QDir::toNativeSeparators(resolvePath(routeOutside)),
+                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+        return;
+    }
+    if (!operations.VerschiebeOrdner(routeOutside, joinPathText(routes, route))) {
+        failed(QStringLiteral("Das Zurückholen der Route %1").arg(route));
+        return;
+    }
+    // A route whose scenarios lie packed has no scenario folders to move.
+    if (folderExists(joinPathText(routes, scenarios))) {
+        if (!operations.VerschiebeOrdner(joinPathText(routes, scenarios), joinPathText(*routeOut, scenarios))) {
+            failed(QStringLiteral("Das Auslagern der Aufgaben der Route %1").arg(route));
+            return;
+        }
+        if (!operations.VerschiebeOrdner(joinPathText(*routeOut, ownScenario), joinPathText(routes, ownScenario))) {
+            failed(QStringLiteral("Das Zurückholen dieser Aufgabe"));
+            return;
+        }
+    }
 
     const DialogAnswer answer
         = dialogs.FrageDialog(QStringLiteral("Erledigt"), QStringLiteral("Soll ich den TS starten ?"),

@@ -26,10 +26,11 @@ struct EditorScenario
 EditorScenario editorScenarioOf(const AufgabeBearbeiten& aufgabe);
 
 // "Diese Aufgabe spielen": leaves only this scenario's route, and in it only this scenario, in the
-// simulator. In order, whatever each step answers: all routes out into RouteOut, this route back,
-// its scenarios out into RouteOut, this scenario back; then the question whether to start the
-// simulator. RouteOut is read afresh and must be usable; the route and scenario numbers must be
-// plain folder names. Otherwise the player is told and nothing moves.
+// simulator. In order: all routes out into RouteOut, this route back (only when it is a route), its
+// scenarios out into RouteOut, this scenario back; then the question whether to start the
+// simulator. The first step that fails ends it with a message saying what failed and that "Alle
+// Routen Einlagern" brings everything back. RouteOut is read afresh and must be usable; the route
+// and scenario numbers must be plain folder names. Otherwise the player is told and nothing moves.
 void playThisScenario(AppContext& context, const EditorScenario& scenario, FileOperations& operations);
 
 // "Edit XML": reads the simulator folder and the text editor afresh and opens the scenario's

@@ -3,11 +3,14 @@
 #include "common/Stamps.h"
 #include "content/ContainedPath.h"
 #include "content/FileOperations.h"
+#include "content/PathResolver.h"
 #include "scenarios/RouteNameCache.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
+#include "store/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +22,13 @@ QString text(const SqlQuery& row, const char* column)
 QString routesFolder(const QString& rwVerzeichnis)
 {
     return rwVerzeichnis + QStringLiteral("\\Content\\Routes");
+}
+
+// An entry of that path, a broken link included.
+bool existsHere(const QString& pathText)
+{
+    const QFileInfo info(resolvePath(pathText));
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -52,7 +62,14 @@ MakeUndelete::Ort MakeUndelete::szenarioOrt(Database& con, const QString& rwVerz
     if (!isPlainName(route) || !isPlainName(scenario))
         return {};
     Ort ort;
-    ort.ordner = routesFolder(rwVerzeichnis) + QLatin1Char('\\') + route + QStringLiteral("\\Scenarios\\") + scenario;
+    ort.routenOrdner = routesFolder(rwVerzeichnis) + QLatin1Char('\\') + route;
+    ort.ordner = ort.routenOrdner + QStringLiteral("\\Scenarios\\") + scenario;
+    const QString routeOut = Settings::load(con).RouteOut;
+    if (!existsHere(ort.ordner) && !routeOut.isEmpty()) {
+        const QString outside = joinPathText(routeOut, route + QStringLiteral("\\Scenarios\\") + scenario);
+        if (existsHere(outside))
+            ort.ausgelagert = outside;
+    }
     const ContentFile properties = scenarioPropertiesFile(rwVerzeichnis, route, scenario);
     if (packedOutsideScenarioFolder(properties, rwVerzeichnis, route, scenario))
         ort.routenArchiv = whereFound(properties);
@@ -66,10 +83,18 @@ QString MakeUndelete::gepacktText(const QString& routenArchiv)
         .arg(QDir::toNativeSeparators(routenArchiv));
 }
 
-bool MakeUndelete::entferne(
-    Database& con, FileOperations& files, const QString& rwVerzeichnis, const QString& folder, const QString& id)
+QString MakeUndelete::entferne(Database& con, FileOperations& files, const Ort& ort, const QString& id)
 {
-    const bool removed = !folder.isEmpty() && files.LoescheVerzeichnis(folder, routesFolder(rwVerzeichnis));
+    if (!ort.ausgelagert.isEmpty())
+        return QStringLiteral("Die Aufgabe liegt ausgelagert in %1 und wird nicht entfernt. Bitte erst mit \"Alle "
+                              "Routen Einlagern\" zurückholen. Sie bleibt in der Liste der gelöschten Aufgaben.")
+            .arg(QDir::toNativeSeparators(resolvePath(ort.ausgelagert)));
+    // A folder that is gone needs no removal; one that is there must go before its row does, or
+    // the next update would bring the scenario back.
+    if (!ort.ordner.isEmpty() && existsHere(ort.ordner) && !files.LoescheVerzeichnis(ort.ordner, ort.routenOrdner))
+        return QStringLiteral("Die Aufgabe konnte nicht vom Datenträger entfernt werden:\r\n%1\r\nSie bleibt in der "
+                              "Liste der gelöschten Aufgaben.")
+            .arg(files.failure());
     con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = :id"), { { QStringLiteral("id"), id } });
-    return removed;
+    return {};
 }

@@ -27,6 +27,11 @@ public:
         // The scenario's folder: RWVerzeichnis + "\Content\Routes\" + route number + "\Scenarios\" +
         // scenario number. Empty when either number is empty or is no plain folder name.
         QString ordner;
+        // The scenario's route folder, RWVerzeichnis + "\Content\Routes\" + route number, which the
+        // scenario folder must lie strictly inside (where a link of the player's leads, when it is one).
+        QString routenOrdner;
+        // The scenario folder in RouteOut, when it is not in the simulator but lies moved out there.
+        QString ausgelagert;
         // The real path of the route's archive that holds the scenario's properties file, when the
         // file is neither loose nor packed in the scenario's own folder; such a scenario cannot be
         // cut out of the archive and is not removed. Empty otherwise.
@@ -36,8 +41,9 @@ public:
     // What the player is told when the scenario lies packed in its route's archive.
     static QString gepacktText(const QString& routenArchiv);
 
-    // Removes the folder (when there is one) without a question and without a trash, then the row;
-    // a folder that cannot be removed does not keep the row. Returns whether the folder went.
-    static bool entferne(
-        Database& con, FileOperations& files, const QString& rwVerzeichnis, const QString& folder, const QString& id);
+    // Removes the scenario's folder without a question and without a trash, then its row. A folder
+    // that is not there needs no removal, nor does a row without usable numbers; a folder that
+    // cannot be removed, or lies moved out, keeps the row. Returns what the player is told then,
+    // empty when the scenario went.
+    static QString entferne(Database& con, FileOperations& files, const Ort& ort, const QString& id);
 };

@@ -26,6 +26,13 @@ TEST(ContainedPath, NamesAndRelativeTexts)
         { "/abs", false, false },
         { "C:\\x", false, false },
         { "C:x", false, false },
+        // Windows drops a trailing dot or blank: "R1." and "R1 " would be R1.
+        { "R1.", false, false },
+        { "R1 ", false, false },
+        { "...", false, false },
+        { "a\\b.\\c", false, false },
+        { ".versteckt", true, true },
+        { "R 1.ap", true, true },
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -55,4 +62,25 @@ TEST(ContainedPath, ResolvedPathsStayInsideAndLinksAreFollowed)
     EXPECT_EQ(joinInside(base + QLatin1Char('/'), QStringLiteral("Inner")), base + QStringLiteral("/Inner"));
     EXPECT_FALSE(joinInside(base, QStringLiteral("..\\Outside")));
     EXPECT_FALSE(joinInside(base, QStringLiteral("Link\\x")));
+}
+
+TEST(ContainedPath, AbsolutePathTexts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "C:\\TS\\Out\\", true },
+        { "d:/Out", true },
+        { "C:\\", true },
+        { "\\\\server\\share\\Out", true },
+        { "/home/spieler/Out", true },
+        { "C:Out", false },
+        { "C:", false },
+        { "1:\\Out", false },
+        { ".\\", false },
+        { "Out", false },
+        { "..\\Out", false },
+        { "\\Out", false },
+        { "", false },
+    };
+    for (const auto& [text, absolute] : cases)
+        EXPECT_EQ(isAbsolutePathText(QString::fromLatin1(text)), absolute) << text;
 }

@@ -2,12 +2,14 @@
 #include "TestContext.h"
 #include "fileops_Tree.h"
 
+#include "app/Relocation.h"
 #include "common/WindowOpener.h"
 #include "content/FileOperations.h"
 #include "scenarios/EditorActions.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -143,6 +145,66 @@ TEST_F(EditorActions, PlayRefusesBeforeAnythingMoves)
         EXPECT_EQ(filesOf(snapshot(routes)), allFiles);
         EXPECT_TRUE(snapshot(out).isEmpty());
     }
+}
+
+TEST_F(EditorActions, PlayStopsAtTheFirstFailedStep)
+{
+    // A copy of a route lies in RouteOut already; the player cancels at the replace question.
+    writeFile(out + QStringLiteral("/R2/RouteProperties.xml"), "andere Fassung");
+    FileOperations operations(t.dialogs);
+    t.dialogs.answer(DialogAnswer::Cancel);
+    playThisScenario(t.context, scenario, operations);
+    ASSERT_EQ(t.dialogs.shown().size(), 2);
+    EXPECT_EQ(t.dialogs.shown()[0].title, QStringLiteral("Datei ersetzen"));
+    const QString message = t.dialogs.texts().last();
+    EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("message"));
+    EXPECT_TRUE(message.contains(QStringLiteral("Auslagern aller Routen"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("RouteProperties.xml"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"Alle Routen Einlagern\""))) << message.toStdString();
+    EXPECT_TRUE(t.dialogs.started().isEmpty());
+}
+
+// A route the player keeps on another disk, linked into the route folder.
+TEST_F(EditorActions, PlayingAScenarioOfALinkedRouteStrandsNothing)
+{
+    const QString elsewhere = t.folder(QStringLiteral("AnderePlatte/R4"));
+    for (const char* file :
+        { "RouteProperties.xml", "Scenarios/S4/ScenarioProperties.xml", "Scenarios/S5/ScenarioProperties.xml" })
+        writeFile(elsewhere + QLatin1Char('/') + QLatin1String(file), file);
+    ASSERT_TRUE(QFile::link(elsewhere, routes + QStringLiteral("/R4")));
+    const auto linkedBefore = snapshot(elsewhere);
+    t.settings.RWVerzeichnis = rw;
+    scenario.RoutenNummer = QStringLiteral("R4");
+    scenario.ScenarioNummer = QStringLiteral("S4");
+    FileOperations operations(t.dialogs);
+    operations.setForceCopy(true);
+
+    t.dialogs.answer(DialogAnswer::No);
+    playThisScenario(t.context, scenario, operations);
+    EXPECT_EQ(t.dialogs.texts(), QStringList { QStringLiteral("Soll ich den TS starten ?") });
+    EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R4")).isSymLink());
+    EXPECT_EQ(filesOf(snapshot(elsewhere)).keys(),
+        QStringList({ QStringLiteral("RouteProperties.xml"), QStringLiteral("Scenarios/S4/ScenarioProperties.xml") }));
+
+    // Another scenario of the same route, without moving back in between.
+    scenario.ScenarioNummer = QStringLiteral("S5");
+    t.dialogs.answer(DialogAnswer::No);
+    playThisScenario(t.context, scenario, operations);
+    EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Soll ich den TS starten ?"));
+    EXPECT_EQ(filesOf(snapshot(elsewhere)).keys(),
+        QStringList({ QStringLiteral("RouteProperties.xml"), QStringLiteral("Scenarios/S5/ScenarioProperties.xml") }));
+
+    // "Alle Routen Einlagern" brings everything back where it was.
+    t.dialogs.clear();
+    t.dialogs.answer(DialogAnswer::Yes);
+    relocateAllRoutes(t.context, RelocationDirection::Back, operations);
+    EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Alle Routen erfolgreich eingelagert !"));
+    EXPECT_EQ(snapshot(elsewhere), linkedBefore);
+    EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R4")).isSymLink());
+    EXPECT_TRUE(filesOf(snapshot(out)).isEmpty());
+    auto inSimulator = filesOf(snapshot(routes));
+    inSimulator.remove(QStringLiteral("R4"));
+    EXPECT_EQ(inSimulator, allFiles);
 }
 
 class RecordingOpener : public WindowOpener

@@ -3,6 +3,7 @@
 #include "fileops_Tree.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using tree::filesOf;
@@ -116,9 +117,12 @@ TEST_P(FileOperationsTest, MergesFoldersAndReplacesFilesOnlyWhenTheAnswerIsJa)
         dialogs.answer(c.answer);
 
         EXPECT_EQ(ops.VerschiebeVerzeichnis(from, to), c.result);
+        // A failure names the entry it stopped at.
+        EXPECT_EQ(ops.failure().contains(QStringLiteral("A.xml")), !c.result) << ops.failure().toStdString();
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.shown()[0].buttons,
-            QStringList({ QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen") }));
+            QStringList({ QStringLiteral("Ja"), QStringLiteral("Ja, alle"), QStringLiteral("Nein"),
+                QStringLiteral("Nein, alle"), QStringLiteral("Abbrechen") }));
         EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("A.xml")));
 
         const auto target = snapshot(to);
@@ -191,6 +195,98 @@ TEST_P(FileOperationsTest, LinksAreMovedAndDeletedAsLinks)
     EXPECT_EQ(snapshot(outside).value(QStringLiteral("Wichtig.txt")), "wichtig");
 }
 
+TEST_P(FileOperationsTest, TheReplaceQuestionNamesBothFilesAndCanAnswerForAll)
+{
+    const struct
+    {
+        DialogAnswer answer;
+        QByteArray kept;
+    } cases[] = { { DialogAnswer::YesToAll, "neu, länger" }, { DialogAnswer::NoToAll, "alt" } };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(round);
+        const QString from = sourceRoot + QStringLiteral("/von%1").arg(round);
+        const QString to = destinationRoot + QStringLiteral("/nach%1").arg(round++);
+        for (const char* name : { "R1/A.xml", "R1/Sub/B.xml", "R2/C.xml" }) {
+            writeFile(from + QLatin1Char('/') + QLatin1String(name), "neu, länger");
+            writeFile(to + QLatin1Char('/') + QLatin1String(name), "alt");
+        }
+        dialogs.clear();
+        dialogs.answer(c.answer);
+
+        EXPECT_TRUE(ops.VerschiebeVerzeichnis(from, to));
+        ASSERT_EQ(dialogs.shown().size(), 1); // once for the whole operation, across route folders
+        const ShownDialog& question = dialogs.shown()[0];
+        EXPECT_EQ(question.buttons,
+            QStringList({ QStringLiteral("Ja"), QStringLiteral("Ja, alle"), QStringLiteral("Nein"),
+                QStringLiteral("Nein, alle"), QStringLiteral("Abbrechen") }));
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Im Ziel: 3 Bytes, geändert am ")))
+            << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Neu: 12 Bytes, geändert am ")))
+            << question.text.toStdString();
+        const auto files = filesOf(snapshot(to));
+        for (const QByteArray& content : files)
+            EXPECT_EQ(content, c.kept);
+        EXPECT_EQ(files.size(), 3);
+        // Kept files stay at their source, with their folders; replaced ones are gone there.
+        EXPECT_EQ(filesOf(snapshot(from)).size(), c.answer == DialogAnswer::NoToAll ? 3 : 0);
+    }
+}
+
+TEST_P(FileOperationsTest, LeftoversOfAKilledCopyAreRemovedNeverMoved)
+{
+    const QString from = sourceRoot + QStringLiteral("/Out");
+    const QString to = destinationRoot + QStringLiteral("/Routes");
+    writeFile(from + QStringLiteral("/R1/A.xml"), "a");
+    writeFile(from + QStringLiteral("/R1/.Gross.ap.fkpart"), "abgeschnitten");
+    writeFile(from + QStringLiteral("/R1/Sub/.B.xml.fkpart"), "b");
+    writeFile(from + QStringLiteral("/.R2.fkpart"), "x");
+    writeFile(to + QStringLiteral("/R1/.C.xml.fkpart"), "c");
+    // The killed run had made the folders it was copying into.
+    QDir().mkpath(to + QStringLiteral("/R1/Sub"));
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(from, to)) << ops.failure().toStdString();
+    EXPECT_EQ(filesOf(snapshot(to)), (QMap<QString, QByteArray> { { QStringLiteral("R1/A.xml"), "a" } }));
+    EXPECT_TRUE(filesOf(snapshot(from)).isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// The player's own link to a route folder stands for that folder: its scenarios go out of it and
+// come back into it, whichever of the two moves comes first.
+TEST_P(FileOperationsTest, ALinkedRouteFolderTakesItsScenariosBack)
+{
+    const QString elsewhere = sourceRoot + QStringLiteral("/AnderePlatte/R3");
+    for (const char* file :
+        { "RouteProperties.xml", "Scenarios/S1/ScenarioProperties.xml", "Scenarios/S2/ScenarioProperties.xml" })
+        writeFile(elsewhere + QLatin1Char('/') + QLatin1String(file), file);
+    const auto before = snapshot(elsewhere);
+    const QString routes = sourceRoot + QStringLiteral("/Routes");
+    QDir().mkpath(routes);
+    ASSERT_TRUE(QFile::link(elsewhere, routes + QStringLiteral("/R3")));
+    const QString out = destinationRoot + QStringLiteral("/Out");
+
+    for (bool routesOutFirst : { false, true }) {
+        SCOPED_TRACE(routesOutFirst);
+        ASSERT_TRUE(
+            ops.VerschiebeOrdner(routes + QStringLiteral("\\R3\\Scenarios"), out + QStringLiteral("\\R3\\Scenarios")))
+            << ops.failure().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios")));
+        if (routesOutFirst) {
+            // All routes out: the link meets the folder of its scenarios and takes them in first.
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(routes, out)) << ops.failure().toStdString();
+            EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R3")).isSymLink());
+            EXPECT_EQ(snapshot(elsewhere), before);
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes)) << ops.failure().toStdString();
+        } else {
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes)) << ops.failure().toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R3")).isSymLink());
+        EXPECT_EQ(snapshot(elsewhere), before);
+        EXPECT_TRUE(snapshot(out).isEmpty());
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 // The ways that copy (a rename has no inside to cancel in).
 class CopyPathTest : public FileOperationsTest
 {
@@ -215,6 +311,69 @@ TEST_P(CopyPathTest, CancelInsideALargeFileKeepsItAtItsSource)
     ASSERT_TRUE(ops.VerschiebeVerzeichnis(from, to));
     EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.bin")), large);
     EXPECT_GE(progress.entries.size(), 2);
+}
+
+// A progress watcher that looks at the folders at every step of the work.
+class WatchingProgress : public FileProgress
+{
+public:
+    explicit WatchingProgress(std::function<void(const QString&)> look)
+        : m_look(std::move(look))
+    {
+    }
+    void begin(const QString&) override { }
+    bool step(const QString& entry) override
+    {
+        m_look(entry);
+        return true;
+    }
+    void end() override { }
+
+private:
+    std::function<void(const QString&)> m_look;
+};
+
+// What a program killed in the middle of a copy would leave: never a cut file under its own name,
+// and never a source gone before the copies of its route folder are on the disk.
+TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
+{
+    const QString from = sourceRoot + QStringLiteral("/Routes");
+    const QString to = destinationRoot + QStringLiteral("/Out");
+    QByteArray large(9 * 1024 * 1024 + 5, 'a');
+    writeFile(from + QStringLiteral("/R1/Gross.ap"), large);
+    for (int i = 0; i < 20; ++i)
+        writeFile(from + QStringLiteral("/R1/Klein%1.xml").arg(i), "klein");
+    writeFile(from + QStringLiteral("/R2/B.xml"), "b");
+    int looks = 0;
+    int inProgress = 0;
+    WatchingProgress watching([&](const QString& entry) {
+        ++looks;
+        // The route folder being moved; those before it are done.
+        const QString batch = entry.mid(from.size() + 1).section(QLatin1Char('/'), 0, 0);
+        const auto there = filesOf(snapshot(to));
+        for (auto it = there.begin(); it != there.end(); ++it) {
+            if (it.key().endsWith(QStringLiteral(".fkpart"))) {
+                ++inProgress;
+                continue;
+            }
+            // Whatever stands under its own name is whole.
+            if (it.key().endsWith(QStringLiteral("Gross.ap"))) {
+                EXPECT_EQ(it.value().size(), large.size());
+            }
+            // In the route folder being moved every source waits for the flush at its end; the
+            // sources of the folders moved before are gone.
+            const bool current = it.key().section(QLatin1Char('/'), 0, 0) == batch;
+            EXPECT_EQ(QFileInfo::exists(from + QLatin1Char('/') + it.key()), current) << it.key().toStdString();
+        }
+    });
+    FileOperations watched(dialogs, &watching);
+    watched.setForceCopy(GetParam() == Way::ForcedCopy);
+
+    ASSERT_TRUE(watched.VerschiebeVerzeichnis(from, to)) << watched.failure().toStdString();
+    EXPECT_GT(inProgress, 0); // the large file was seen in the middle of its copy
+    EXPECT_GT(looks, 20);
+    EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.ap")), large);
+    EXPECT_TRUE(filesOf(snapshot(from)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,6 +440,33 @@ TEST(FileOperations, DeleteStaysStrictlyInsideTheRouteFolder)
     EXPECT_FALSE(QFileInfo::exists(routes + QStringLiteral("/R1/Scenarios/S1")));
     EXPECT_TRUE(QFileInfo::exists(routes + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml")));
     EXPECT_TRUE(dialogs.shown().isEmpty()); // no question before a delete
+}
+
+TEST(FileOperations, DeleteFollowsALinkedRouteFolderButNeverALinkedScenarioFolder)
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.path() + QStringLiteral("/AnderePlatte/R3");
+    writeFile(elsewhere + QStringLiteral("/Scenarios/S1/ScenarioProperties.xml"), "s1");
+    writeFile(elsewhere + QStringLiteral("/Scenarios/S2/ScenarioProperties.xml"), "s2");
+    const QString routes = dir.path() + QStringLiteral("/RailWorks/Content/Routes");
+    QDir().mkpath(routes + QStringLiteral("/R1/Scenarios"));
+    ASSERT_TRUE(QFile::link(elsewhere, routes + QStringLiteral("/R3")));
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/Scenarios/S2"), routes + QStringLiteral("/R1/Scenarios/S2")));
+    const QString routesText = dir.path() + QStringLiteral("\\RailWorks\\Content\\Routes\\");
+    ScriptedDialogs dialogs;
+    FileOperations ops(dialogs);
+
+    EXPECT_FALSE(
+        ops.LoescheVerzeichnis(routesText + QStringLiteral("R1\\Scenarios\\S2"), routesText + QStringLiteral("R1")));
+    EXPECT_TRUE(ops.failure().contains(QStringLiteral("Verweis"))) << ops.failure().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios/S2/ScenarioProperties.xml")));
+
+    EXPECT_TRUE(
+        ops.LoescheVerzeichnis(routesText + QStringLiteral("R3\\Scenarios\\S1"), routesText + QStringLiteral("R3")))
+        << ops.failure().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios/S1")));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios/S2")));
+    EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R3")).isSymLink());
 }
 
 TEST(FileOperations, LargeDeleteReportsEntriesAndCanBeCancelled)

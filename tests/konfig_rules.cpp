@@ -69,7 +69,8 @@ TEST(KonfigRules, SavingStoresOneRowCreatesTheRouteFolderAndUpdatesTheSimulatorF
     const QString out = QDir(t.dir.path()).filePath(QStringLiteral("Out"));
     ASSERT_FALSE(QFileInfo::exists(out));
 
-    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(out)), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(out), t.programFolder),
+        SpeicherErgebnis::Gespeichert);
     EXPECT_EQ(t.dialogs.texts(), QStringList { kGespeichert });
     EXPECT_TRUE(QFileInfo(out).isDir());
     EXPECT_EQ(t.settings.RWVerzeichnis, QStringLiteral("C:\\TS"));
@@ -88,7 +89,8 @@ TEST(KonfigRules, SavingStoresOneRowCreatesTheRouteFolderAndUpdatesTheSimulatorF
     // unchanged and created all the same.
     KonfigFelder zweite = vollstaendig(t.dir.path() + QStringLiteral("\\Ausgelagert\\"));
     zweite.railworksPfad = QStringLiteral("E:\\Spiele\\O'Neil's TS\\RailWorks.exe");
-    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, zweite), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(
+        speichereKonfiguration(t.con, t.settings, t.dialogs, zweite, t.programFolder), SpeicherErgebnis::Gespeichert);
     rows = zeilen(t.con);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].RouteOut, zweite.routesOut);
@@ -104,19 +106,24 @@ TEST(KonfigRules, RequiredFieldsStopTheSaveWithTheirMessage)
     KonfigFelder ohneSimulator = vollstaendig(out);
     ohneSimulator.railworksPfad.clear();
     ohneSimulator.textEditor.clear(); // the question comes only after the required fields
-    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, ohneSimulator), SpeicherErgebnis::Unvollstaendig);
+    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, ohneSimulator, t.programFolder),
+        SpeicherErgebnis::Unvollstaendig);
     KonfigFelder ohneOrdner = vollstaendig(QString());
-    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, ohneOrdner), SpeicherErgebnis::Unvollstaendig);
+    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, ohneOrdner, t.programFolder),
+        SpeicherErgebnis::Unvollstaendig);
     EXPECT_EQ(t.dialogs.texts(),
         QStringList({ QStringLiteral("Bitte den Railworkspfad angeben !"),
             QStringLiteral("Bitte das Routenauslagerungsverzeichnis angeben!") }));
     EXPECT_TRUE(zeilen(t.con).isEmpty());
     EXPECT_TRUE(t.settings.RWVerzeichnis.isEmpty());
 
-    // Blanks count as filled.
+    // Blanks count as filled, but are no path to the simulator.
     KonfigFelder blank = vollstaendig(out);
     blank.railworksPfad = QStringLiteral(" ");
-    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, blank), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(
+        speichereKonfiguration(t.con, t.settings, t.dialogs, blank, t.programFolder), SpeicherErgebnis::Unvollstaendig);
+    EXPECT_TRUE(t.dialogs.texts().last().startsWith(QStringLiteral("Bitte den kompletten Pfad zum TS angeben")));
+    EXPECT_TRUE(zeilen(t.con).isEmpty());
 }
 
 TEST(KonfigRules, MissingProgramPathsAskAndTheAnswerDecides)
@@ -142,7 +149,8 @@ TEST(KonfigRules, MissingProgramPathsAskAndTheAnswerDecides)
                                                                 : felder.htmlEditor;
             feld.clear();
             t.dialogs.answer(a.antwort);
-            EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, felder), a.ergebnis) << leer;
+            EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, felder, t.programFolder), a.ergebnis)
+                << leer;
             ASSERT_FALSE(t.dialogs.shown().isEmpty());
             const ShownDialog& frage = t.dialogs.shown().first();
             EXPECT_EQ(frage.kind, QStringLiteral("frage"));
@@ -173,12 +181,13 @@ TEST(KonfigRules, AFailedInsertKeepsTheSavedPaths)
 {
     TestContext t;
     const QString out = t.folder(QStringLiteral("Out"));
-    ASSERT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(out)), SpeicherErgebnis::Gespeichert);
+    ASSERT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(out), t.programFolder),
+        SpeicherErgebnis::Gespeichert);
     t.con.execute(QStringLiteral(
         "CREATE TRIGGER kaputt BEFORE INSERT ON SystemDaten BEGIN SELECT RAISE(ABORT, 'Datentraeger voll'); END"));
     KonfigFelder neu = vollstaendig(out);
     neu.railworksPfad = QStringLiteral("F:\\Neu\\RailWorks.exe");
-    EXPECT_THROW(speichereKonfiguration(t.con, t.settings, t.dialogs, neu), DatabaseError);
+    EXPECT_THROW(speichereKonfiguration(t.con, t.settings, t.dialogs, neu, t.programFolder), DatabaseError);
     const QList<Gespeichert> rows = zeilen(t.con);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].PfadTS, QStringLiteral("C:\\TS\\RailWorks.exe"));
@@ -190,15 +199,69 @@ TEST(KonfigRules, ReadingFillsTheFieldsAndTheSimulatorFolderInMemory)
     TestContext t;
     Settings leer;
     const KonfigFelder nichts = leseKonfigFelder(t.con, leer);
+    const QString routeOut = t.dir.path() + QStringLiteral("/Aus\\");
     EXPECT_TRUE(nichts.railworksPfad.isEmpty() && nichts.routesOut.isEmpty() && nichts.htmlEditor.isEmpty());
 
-    ASSERT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(QStringLiteral("/tmp\\"))),
+    ASSERT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(routeOut), t.programFolder),
         SpeicherErgebnis::Gespeichert);
     Settings settings;
     const KonfigFelder felder = leseKonfigFelder(t.con, settings);
     EXPECT_EQ(settings.RWVerzeichnis, QStringLiteral("C:\\TS"));
     EXPECT_TRUE(settings.PfadTS.isEmpty()); // only the simulator folder goes into memory here
     EXPECT_EQ(felder.railworksPfad, QStringLiteral("C:\\TS\\RailWorks.exe"));
-    EXPECT_EQ(felder.routesOut, QStringLiteral("/tmp\\"));
+    EXPECT_EQ(felder.routesOut, routeOut);
     EXPECT_EQ(felder.pdfReader, QStringLiteral("C:\\Tools\\Acrobat Reader.exe"));
+}
+
+// Paths the database cannot hold, or that would make moving the routes take the wrong folders.
+TEST(KonfigRules, RefusesPathsThatCannotBeStoredOrWouldMoveOtherFolders)
+{
+    TestContext t;
+    const QString out = QDir(t.dir.path()).filePath(QStringLiteral("Out"));
+    const struct
+    {
+        QString railworksPfad;
+        QString routesOut;
+        QString textEditor;
+        const char* grund;
+    } faelle[] = {
+        { {}, t.dir.path() + QStringLiteral("/Łokomotywy"), {}, "Zeichen" },
+        { {}, out, QStringLiteral("C:\\Программы\\edit.exe"), "Zeichen" },
+        { QStringLiteral("RailWorks.exe"), out, {}, "kompletten Pfad zum TS" },
+        { QStringLiteral("TS\\RailWorks.exe"), out, {}, "kompletten Pfad zum TS" },
+        { {}, QStringLiteral(".\\"), {}, "vollständigem Pfad" },
+        { {}, QStringLiteral("Out"), {}, "vollständigem Pfad" },
+        { {}, QStringLiteral("C:Out"), {}, "vollständigem Pfad" },
+        { {}, QStringLiteral("C:\\TS\\Assets\\"), {}, "Simulators" },
+        { {}, QStringLiteral("C:\\TS"), {}, "Simulators" },
+        { {}, QStringLiteral("C:\\"), {}, "Simulators" },
+        { {}, t.programFolder, {}, "Fahrkontors" },
+        { {}, t.programFolder + QStringLiteral("Out"), {}, "Fahrkontors" },
+        { {}, t.dir.path(), {}, "Fahrkontors" },
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.routesOut.toStdString() + " " + fall.railworksPfad.toStdString());
+        KonfigFelder felder = vollstaendig(fall.routesOut);
+        if (!fall.railworksPfad.isEmpty())
+            felder.railworksPfad = fall.railworksPfad;
+        if (!fall.textEditor.isEmpty())
+            felder.textEditor = fall.textEditor;
+        t.dialogs.clear();
+        EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, felder, t.programFolder),
+            SpeicherErgebnis::Unvollstaendig);
+        ASSERT_EQ(t.dialogs.shown().size(), 1);
+        EXPECT_TRUE(t.dialogs.texts()[0].contains(QString::fromUtf8(fall.grund))) << t.dialogs.texts()[0].toStdString();
+        EXPECT_TRUE(zeilen(t.con).isEmpty());
+        EXPECT_TRUE(t.settings.RWVerzeichnis.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(QFileInfo::exists(t.dir.path() + QStringLiteral("/Łokomotywy")));
+    EXPECT_FALSE(QFileInfo::exists(t.dir.path() + QStringLiteral("/?okomotywy")));
+
+    // Characters of Windows-1252 beyond ASCII are stored as they are.
+    const QString umlaute = QDir(t.dir.path()).filePath(QStringLiteral("Züge €"));
+    EXPECT_EQ(speichereKonfiguration(t.con, t.settings, t.dialogs, vollstaendig(umlaute), t.programFolder),
+        SpeicherErgebnis::Gespeichert);
+    ASSERT_EQ(zeilen(t.con).size(), 1);
+    EXPECT_EQ(zeilen(t.con)[0].RouteOut, umlaute + QStringLiteral("\\"));
 }

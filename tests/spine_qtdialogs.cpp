@@ -11,7 +11,8 @@
 
 namespace {
 
-DialogAnswer frageMit(DialogButtons buttons, std::function<void(QWidget&)> action)
+DialogAnswer frageMit(
+    DialogButtons buttons, std::function<void(QWidget&)> action, const CaptionSet& captions = CaptionSet::jaNein())
 {
     QTimer::singleShot(0, [action] {
         if (QWidget* box = QApplication::activeModalWidget())
@@ -19,7 +20,7 @@ DialogAnswer frageMit(DialogButtons buttons, std::function<void(QWidget&)> actio
     });
     QtDialogs dialogs;
     return dialogs.FrageDialog(
-        QStringLiteral("Titel"), QStringLiteral("Text"), DialogKind::Confirmation, buttons, CaptionSet::jaNein());
+        QStringLiteral("Titel"), QStringLiteral("Text"), DialogKind::Confirmation, buttons, captions);
 }
 
 void druecke(QWidget& box, int key)
@@ -45,6 +46,11 @@ TEST(SpineQtDialogs, ButtonsEscAndCloseBoxGiveTheirAnswers)
     EXPECT_EQ(frageMit(DialogButtons::YesNo, [](QWidget& box) { druecke(box, Qt::Key_Escape); }), DialogAnswer::No);
     EXPECT_EQ(
         frageMit(DialogButtons::YesNoCancel, [](QWidget& box) { druecke(box, Qt::Key_Escape); }), DialogAnswer::Cancel);
+    // The question asked once for many files answers for all of them with its two further buttons.
+    const std::pair<const char*, DialogAnswer> fuerAlle[] = { { "Ja, alle", DialogAnswer::YesToAll },
+        { "Nein, alle", DialogAnswer::NoToAll }, { "Nein", DialogAnswer::No }, { "Abbrechen", DialogAnswer::Cancel } };
+    for (const auto& [caption, answer] : fuerAlle)
+        EXPECT_EQ(frageMit(DialogButtons::YesNoToAllCancel, klick(caption), CaptionSet::ersetzen()), answer) << caption;
     // The frame's close box answers Cancel, also where no Cancel button is shown.
     EXPECT_EQ(frageMit(DialogButtons::YesNo, [](QWidget& box) { box.close(); }), DialogAnswer::Cancel);
 }

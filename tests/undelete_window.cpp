@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 using statuslists::addRoute;
@@ -190,4 +191,60 @@ TEST_F(DeletedScenarios, RowWithoutUsableNumbersLosesOnlyItsRow)
     }
     for (const char* folder : { "R1/Scenarios/S1", "R1/Scenarios/S2", "R1/Scenarios/S3" })
         EXPECT_TRUE(QDir(scenarioFolder(QLatin1String(folder))).exists()) << folder;
+}
+
+TEST_F(DeletedScenarios, RemovesAScenarioOfALinkedRoute)
+{
+    const QString elsewhere = t.folder(QStringLiteral("AnderePlatte/R5"));
+    for (const char* folder : { "Scenarios/S1", "Scenarios/S2" })
+        QDir().mkpath(elsewhere + QLatin1Char('/') + QLatin1String(folder) + QStringLiteral("/Sub"));
+    ASSERT_TRUE(QFile::link(elsewhere, scenarioFolder(QStringLiteral("R5"))));
+    addScenario(t.con, QStringLiteral("R5S1"), QStringLiteral("R5"), QStringLiteral("Verlinkt"),
+        { { "ScenarioNummer", "S1" }, { "Deleted", "1" } });
+    auto window = open();
+    for (DialogAnswer answer : { DialogAnswer::No, DialogAnswer::Yes, DialogAnswer::Yes })
+        t.dialogs.answer(answer);
+    doubleClick(*window, QStringLiteral("R5S1"));
+    EXPECT_EQ(t.dialogs.texts().size(), 3); // the three questions, nothing more
+    EXPECT_EQ(rowsWithId(QStringLiteral("R5S1")), 0);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios/S1")));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios/S2/Sub")));
+    EXPECT_TRUE(QFileInfo(scenarioFolder(QStringLiteral("R5"))).isSymLink());
+}
+
+TEST_F(DeletedScenarios, ARemovalThatCannotBeDoneKeepsTheRowAndSaysWhy)
+{
+    // R1S1: its folder is a link to a folder elsewhere. R1S2: its folder lies moved out.
+    const QString elsewhere = t.folder(QStringLiteral("Fremd/S1"));
+    QDir(scenarioFolder(QStringLiteral("R1/Scenarios/S1"))).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere, scenarioFolder(QStringLiteral("R1/Scenarios/S1"))));
+    const QString out = t.folder(QStringLiteral("Ausgelagert"));
+    t.con.execute(QStringLiteral("UPDATE SystemDaten SET RouteOut = :Out"),
+        { { QStringLiteral("Out"), out + QLatin1Char('\\') } });
+    QDir().mkpath(out + QStringLiteral("/R1/Scenarios"));
+    ASSERT_TRUE(
+        QDir().rename(scenarioFolder(QStringLiteral("R1/Scenarios/S2")), out + QStringLiteral("/R1/Scenarios/S2")));
+
+    const struct
+    {
+        const char* id;
+        const char* reason;
+    } cases[] = { { "R1S1", "Verweis" }, { "R1S2", "ausgelagert" } };
+    auto window = open();
+    for (const auto& c : cases) {
+        const QString id = QLatin1String(c.id);
+        t.dialogs.clear();
+        for (DialogAnswer answer : { DialogAnswer::No, DialogAnswer::Yes, DialogAnswer::Yes })
+            t.dialogs.answer(answer);
+        doubleClick(*window, id);
+        ASSERT_EQ(t.dialogs.shown().size(), 4) << c.id;
+        EXPECT_EQ(t.dialogs.shown()[3].kind, QStringLiteral("message"));
+        const QString message = t.dialogs.texts().last();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("bleibt in der Liste"))) << message.toStdString();
+        EXPECT_EQ(rowsWithId(id), 1) << c.id;
+        EXPECT_GE(rowWithCell(list(*window), 0, id), 0) << c.id;
+    }
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/R1/Scenarios/S2/Sub/ScenarioProperties.xml")));
 }

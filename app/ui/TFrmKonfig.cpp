@@ -95,7 +95,8 @@ void TFrmKonfig::PfadHTMLClick()
 void TFrmKonfig::BtnSpeichernPfadeClick()
 {
     guarded(m_context.dialogs, [this] {
-        switch (speichereKonfiguration(m_con2, m_context.settings, m_context.dialogs, felder())) {
+        switch (
+            speichereKonfiguration(m_con2, m_context.settings, m_context.dialogs, felder(), m_context.programFolder)) {
         case SpeicherErgebnis::Gespeichert:
             accept();
             break;

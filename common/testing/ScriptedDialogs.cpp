@@ -31,7 +31,7 @@ void ScriptedDialogs::record(ShownDialog shown)
 
 QStringList ScriptedDialogs::unused() const
 {
-    static const char* const names[] = { "Yes", "No", "Cancel" };
+    static const char* const names[] = { "Yes", "No", "Cancel", "YesToAll", "NoToAll" };
     QStringList unused;
     for (DialogAnswer answer : m_answers)
         unused << QStringLiteral("answer ") + QString::fromLatin1(names[int(answer)]);
@@ -46,7 +46,9 @@ DialogAnswer ScriptedDialogs::FrageDialog(
     const QString& title, const QString& text, DialogKind kind, DialogButtons buttons, const CaptionSet& captions)
 {
     QStringList captionList { captions.yes, captions.no };
-    if (buttons == DialogButtons::YesNoCancel)
+    if (buttons == DialogButtons::YesNoToAllCancel)
+        captionList = QStringList { captions.yes, captions.yesToAll, captions.no, captions.noToAll };
+    if (buttons != DialogButtons::YesNo)
         captionList << captions.cancel;
     record({ QStringLiteral("frage"), title, text, captionList, kind, buttons });
     if (m_answers.isEmpty()) {

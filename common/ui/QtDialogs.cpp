@@ -62,10 +62,13 @@ DialogAnswer QtDialogs::FrageDialog(
 {
     FrageBox box(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Question, title, displayText(text),
         QMessageBox::NoButton, activeWindow());
+    const bool toAll = buttons == DialogButtons::YesNoToAllCancel;
     QPushButton* yes = box.addButton(captions.yes, QMessageBox::YesRole);
+    QPushButton* yesToAll = toAll ? box.addButton(captions.yesToAll, QMessageBox::YesRole) : nullptr;
     QPushButton* no = box.addButton(captions.no, QMessageBox::NoRole);
+    QPushButton* noToAll = toAll ? box.addButton(captions.noToAll, QMessageBox::NoRole) : nullptr;
     QPushButton* cancel = nullptr;
-    if (buttons == DialogButtons::YesNoCancel)
+    if (buttons != DialogButtons::YesNo)
         cancel = box.addButton(captions.cancel, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
@@ -76,6 +79,10 @@ DialogAnswer QtDialogs::FrageDialog(
         return DialogAnswer::Yes;
     if (box.clickedButton() == no)
         return DialogAnswer::No;
+    if (yesToAll && box.clickedButton() == yesToAll)
+        return DialogAnswer::YesToAll;
+    if (noToAll && box.clickedButton() == noToAll)
+        return DialogAnswer::NoToAll;
     return DialogAnswer::Cancel;
 }
 

@@ -96,7 +96,9 @@ void TFrmMakeUndelete::entferne(const QString& id)
         return;
     guarded(dialogs, [&] {
         FileOperations files(dialogs);
-        MakeUndelete::entferne(m_context.con, files, m_rwVerzeichnis, ort.ordner, id);
+        const QString fehler = MakeUndelete::entferne(m_context.con, files, ort, id);
+        if (!fehler.isEmpty())
+            dialogs.message(fehler);
     });
     ZeigeGeloeschteAufgaben();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "content/PathResolver.h"
+#include "store/Backup.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 
@@ -12,19 +13,23 @@ bool sqliteVerfuegbar()
     return sqlite3_libversion_number() > 0;
 }
 
-void oeffneDatenbanken(const QString& programFolder, Database& con, Database& conBackup, Dialogs& dialogs)
+void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dialogs)
+{
+    oeffneHauptdatenbank(programFolder, con, dialogs);
+    stelleBackupDateiBereit(con, programFolder, dialogs);
+}
+
+void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& dialogs)
 {
     const QString hauptDatei = programFolder + QStringLiteral("FKD.s3db");
-    if (fileExists(hauptDatei)) {
+    const QString ankuendigung = QStringLiteral("Keine Datenbank gefunden. Datenbank wird erstellt...");
+    if (!fileExists(hauptDatei)) {
+        dialogs.message(ankuendigung);
         con.open(hauptDatei);
     } else {
-        dialogs.message(QStringLiteral("Keine Datenbank gefunden. Datenbank wird erstellt..."));
         con.open(hauptDatei);
-        ErstelleDatenbank(con);
+        if (con.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")) == 0)
+            dialogs.message(ankuendigung);
     }
-    const QString backupDatei = programFolder + QStringLiteral("FKD_Backup.s3db");
-    if (!fileExists(backupDatei)) {
-        conBackup.open(backupDatei);
-        ErstelleBackupDatenbank(conBackup);
-    }
+    createMissingTables(con, mainTableStatements());
 }

@@ -8,6 +8,9 @@ class Dialogs;
 // Whether the SQLite library answers; the program cannot run without it.
 bool sqliteVerfuegbar();
 
-// Opens FKD.s3db in the program's folder, announcing and creating it when it is missing, and
-// creates FKD_Backup.s3db silently when that is missing.
-void oeffneDatenbanken(const QString& programFolder, Database& con, Database& conBackup, Dialogs& dialogs);
+// Opens FKD.s3db in the program's folder and makes sure both database files have their tables.
+void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dialogs);
+
+// Opens FKD.s3db, announcing and creating it when it is missing. A file that a crash left empty is
+// announced and filled the same way; tables missing beside others are created silently.
+void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& dialogs);

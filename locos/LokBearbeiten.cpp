@@ -1,5 +1,6 @@
 #include "locos/LokBearbeiten.h"
 
+#include "common/LineEnds.h"
 #include "common/Stamps.h"
 #include "store/Database.h"
 
@@ -13,9 +14,9 @@ void speichere(Database& con, const QString& lok, const LokAenderung& werte)
         {
             { QStringLiteral("LokoHTML"), werte.LokoHTML },
             { QStringLiteral("UserPDF"), werte.UserPDF },
-            { QStringLiteral("LokInformation"), werte.LokInformation },
-            { QStringLiteral("LokHandhabung"), werte.LokHandhabung },
-            { QStringLiteral("Komentar"), werte.Komentar },
+            { QStringLiteral("LokInformation"), withCrLf(werte.LokInformation) },
+            { QStringLiteral("LokHandhabung"), withCrLf(werte.LokHandhabung) },
+            { QStringLiteral("Komentar"), withCrLf(werte.Komentar) },
             { QStringLiteral("LastUpdate"), regionalStampNow() },
             { QStringLiteral("Lok"), lok },
         });

@@ -17,7 +17,8 @@ struct LokAenderung
 namespace LokBearbeiten {
 
 // Writes the player's values of the loco and stamps it as edited (also when every text is empty,
-// so the backup takes it). A name without a row changes nothing.
+// so the backup takes it). The notes are stored with CR LF line breaks, whatever the text box gave.
+// A name without a row changes nothing.
 void speichere(Database& con, const QString& lok, const LokAenderung& werte);
 
 } // namespace LokBearbeiten

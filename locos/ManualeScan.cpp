@@ -1,5 +1,7 @@
 #include "locos/ManualeScan.h"
 
+#include "common/Cp1252Names.h"
+#include "common/ErrorLog.h"
 #include "common/Stamps.h"
 #include "content/PathResolver.h"
 #include "locos/LokDateien.h"
@@ -81,7 +83,8 @@ Teile teile(const QString& pfadText)
     return { pfadText.left(schnitt + 1), pfadText.mid(schnitt + 1) };
 }
 
-Ergebnis aktualisiere(Database& con, const QString& rwVerzeichnis, const std::function<void(int)>& fortschritt)
+Ergebnis aktualisiere(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
+    const std::function<void(int)>& fortschritt)
 {
     const QStringList dateien = sammlePdfDateien(LokDateien::manualOrdner(rwVerzeichnis));
     Ergebnis ergebnis;
@@ -103,6 +106,14 @@ Ergebnis aktualisiere(Database& con, const QString& rwVerzeichnis, const std::fu
     for (const QString& datei : dateien) {
         if (inSprachordner(datei))
             continue;
+        // Stored with "?" in place of the character, the name would match no file and be added anew
+        // on every run.
+        if (!storableInCp1252(datei)) {
+            SchreibeFehlerLog(programFolder,
+                QStringLiteral("Anleitung ") + loggableName(datei)
+                    + QStringLiteral(" übergangen: Der Name enthält Zeichen, die die Datenbank nicht speichern kann"));
+            continue;
+        }
         const Teile t = teile(datei);
         if (!bekannt.contains(paarSchluessel(t.pfad, t.dateiname))) {
             con.execute(QStringLiteral("INSERT OR IGNORE INTO TblManuals (Pfad, Dateiname, Anzeige, "

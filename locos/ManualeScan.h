@@ -33,9 +33,11 @@ struct Ergebnis
     int neu = 0;
 };
 
-// Catalogues the manuals below RWVerzeichnis + "\Manuals\". fortschritt receives the units the
-// progress bar advances: one per step size + 1 catalogued files (step size = collected / 100),
-// then 100 at the end.
-Ergebnis aktualisiere(Database& con, const QString& rwVerzeichnis, const std::function<void(int)>& fortschritt);
+// Catalogues the manuals below RWVerzeichnis + "\Manuals\". A file whose path the database could
+// not store (a character outside Windows-1252) is passed over with a line in the program folder's
+// error log. fortschritt receives the units the progress bar advances: one per step size + 1
+// catalogued files (step size = collected / 100), then 100 at the end.
+Ergebnis aktualisiere(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
+    const std::function<void(int)>& fortschritt);
 
 } // namespace ManualeScan

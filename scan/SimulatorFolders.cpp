@@ -1,6 +1,6 @@
 #include "scan/SimulatorFolders.h"
 
-#include "common/Cp1252.h"
+#include "common/Cp1252Names.h"
 #include "common/ErrorLog.h"
 #include "common/FkError.h"
 #include "content/ContainedPath.h"
@@ -9,32 +9,13 @@
 
 namespace {
 
-// The name with every character that Windows-1252 lacks written as <U+XXXX>, so that the error log
-// (a Windows-1252 file) names it unmistakably.
-QString loggableName(const QString& name)
-{
-    QString shown;
-    for (const char32_t c : name.toUcs4()) {
-        if (c <= 0xFFFF && (c == U'?' || cp1252Code(QChar(char16_t(c))) != '?'))
-            shown += QChar(char16_t(c));
-        else
-            shown += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    }
-    return shown;
-}
-
-bool storable(const QString& name)
-{
-    return fromCp1252(toCp1252(name)) == name;
-}
-
 // Only the name is judged: a link the player made (say, to routes kept on another drive) is read
 // like a real folder, as the simulator reads it.
 QString passOverReason(const ListedFolder& folder)
 {
     if (!folder.decodable)
         return QStringLiteral("Der Name ist in der Kodierung des Dateisystems ungültig");
-    if (!storable(folder.name))
+    if (!storableInCp1252(folder.name))
         return QStringLiteral("Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
     if (!isPlainName(folder.name))
         return QStringLiteral("Der Name ist kein einfacher Ordnername");

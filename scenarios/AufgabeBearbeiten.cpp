@@ -1,5 +1,6 @@
 #include "scenarios/AufgabeBearbeiten.h"
 
+#include "common/LineEnds.h"
 #include "common/Stamps.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Handover.h"
@@ -221,7 +222,7 @@ SqlParams AufgabeBearbeiten::speicherParameter(const AufgabeEingaben& e) const
         { QStringLiteral("Wetter"), e.Wetter },
         { QStringLiteral("Aufgabendauer"), e.Aufgabendauer },
         { QStringLiteral("StartZeit"), e.StartZeit },
-        { QStringLiteral("Komentar"), e.Komentar },
+        { QStringLiteral("Komentar"), withCrLf(e.Komentar) },
         { QStringLiteral("Bewertung"), e.Bewertung },
         { QStringLiteral("Schwierigkeitsgrad"),
             d.Schwierigkeitsgrad.isEmpty() ? QStringLiteral("0") : d.Schwierigkeitsgrad },
@@ -231,8 +232,8 @@ SqlParams AufgabeBearbeiten::speicherParameter(const AufgabeEingaben& e) const
         { QStringLiteral("VorgemerktDatum"), vorgemerktDatum },
         { QStringLiteral("InFahrplan"), flag(m_marken.imFahrplan()) },
         { QStringLiteral("AufgabeAbgeschlossen"), flag(m_marken.abgeschlossen()) },
-        { QStringLiteral("Beschreibung"), e.Beschreibung },
-        { QStringLiteral("Briefing"), e.Briefing },
+        { QStringLiteral("Beschreibung"), withCrLf(e.Beschreibung) },
+        { QStringLiteral("Briefing"), withCrLf(e.Briefing) },
         { QStringLiteral("AufgAbgDatum"), aufgAbgDatum },
         { QStringLiteral("Gespeichert"), flag(m_marken.gespeichert()) },
         { QStringLiteral("ZuletztGefahren"), zuletztGefahren },

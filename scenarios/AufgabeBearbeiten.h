@@ -103,7 +103,8 @@ public:
 
     // The fields as loading fills them.
     AufgabeEingaben anfangsEingaben() const;
-    // The parameters of the update for these field texts and the current marks.
+    // The parameters of the update for these field texts and the current marks; the multi-line
+    // texts are stored with CR LF line breaks, whatever the text boxes gave.
     SqlParams speicherParameter(const AufgabeEingaben& eingaben) const;
     void speichere(const AufgabeEingaben& eingaben);
     void loesche();

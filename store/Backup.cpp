@@ -4,6 +4,12 @@
 #include "common/Stamps.h"
 #include "store/Database.h"
 
+#include "content/PathResolver.h"
+#include "store/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 
@@ -131,10 +137,62 @@ QString fehlerText(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
-void oeffneBackup(Database& conBackup, const QString& programFolder)
+// An empty file is an empty database to SQLite; anything else must begin with its header.
+bool istDatenbank(const QString& datei)
 {
-    if (!conBackup.isOpen())
-        conBackup.open(backupDateiIn(programFolder));
+    QFile file(datei);
+    if (file.size() == 0)
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        throw FkError(QStringLiteral("Die Sicherungsdatei %1 kann nicht gelesen werden: %2")
+                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
+    static const QByteArray kopf("SQLite format 3", 16); // with its closing zero byte
+    return file.read(kopf.size()) == kopf;
+}
+
+// "FKD_Backup.s3db" becomes "FKD_Backup (defekt 2024-03-05 14-07-09).s3db", numbered when that
+// name is taken. A journal beside it goes along: left behind, SQLite would play it into the new file.
+QString legeBeiseite(const QString& datei)
+{
+    const QFileInfo info(datei);
+    const QString basis = info.completeBaseName() + QStringLiteral(" (defekt ")
+        + currentMoment().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString ziel = info.dir().filePath(basis + QStringLiteral(").") + info.suffix());
+    for (int nummer = 2; QFileInfo::exists(ziel); ++nummer)
+        ziel = info.dir().filePath(basis + QStringLiteral(" %1).").arg(nummer) + info.suffix());
+    QFile file(datei);
+    if (!file.rename(ziel)) {
+        throw FkError(QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank und kann nicht umbenannt werden: %2")
+                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
+    }
+    const QString journal = datei + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QFile::rename(journal, ziel + QStringLiteral("-journal"));
+    return ziel;
+}
+
+// The stored backup date as "05.03.2024 14:07:09", empty when there is none.
+QString letzteSicherung(Database& con)
+{
+    const QString datum = con.scalar(QStringLiteral("SELECT BackupDatum FROM TblBackupDatum"));
+    if (datum.isEmpty())
+        return {};
+    return AnzeigeDatumOhneZeit(datum) + QLatin1Char(' ') + datum.mid(11, 8);
+}
+
+QString fehlerBeimSichern(Database& con)
+{
+    QString datum;
+    try {
+        datum = letzteSicherung(con);
+    } catch (const std::exception&) {
+        // The message is shown all the same, without the date.
+    }
+    if (datum.isEmpty())
+        return QStringLiteral("Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.\r\n");
+    return QStringLiteral("Die Daten konnten nicht gesichert werden, die letzte Sicherung vom %1 bleibt "
+                          "unverändert.\r\n")
+        .arg(datum);
 }
 
 } // namespace
@@ -144,10 +202,29 @@ QString backupDateiIn(const QString& programFolder)
     return programFolder + QStringLiteral("FKD_Backup.s3db");
 }
 
-SicherungsErgebnis BackupSichern(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs)
+bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialogs& dialogs)
+{
+    const QString datei = backupDateiIn(programFolder);
+    const QString real = resolvePath(datei);
+    if (QFileInfo::exists(real) && !istDatenbank(real)) {
+        const QString beiseite = legeBeiseite(real);
+        dialogs.warning(QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und "
+                                       "eine neue, leere Sicherungsdatei wurde angelegt.")
+                            .arg(QDir::toNativeSeparators(real), QDir::toNativeSeparators(beiseite)));
+    }
+    Database conBackup;
+    conBackup.open(datei);
+    const QStringList tabellen = backupTableStatements();
+    const bool vorhanden = createMissingTables(conBackup, tabellen) < tabellen.size();
+    conBackup.close();
+    if (!vorhanden)
+        con.execute(QStringLiteral("DELETE FROM TblBackupDatum"));
+    return vorhanden;
+}
+
+SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Dialogs& dialogs)
 {
     try {
-        oeffneBackup(conBackup, programFolder);
         if (con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben")) == 0) {
             dialogs.warning(QStringLiteral("Keine Daten vorhanden zum Sichern."));
             return SicherungsErgebnis::KeineDaten;
@@ -163,15 +240,16 @@ SicherungsErgebnis BackupSichern(Database& con, Database& conBackup, const QStri
 
     // The previous backup goes only together with the new one's last row.
     try {
+        stelleBackupDateiBereit(con, programFolder, dialogs);
+        Database conBackup;
+        conBackup.open(backupDateiIn(programFolder));
         Transaction transaktion(conBackup);
         sichere(con, conBackup, aufgaben());
         sichere(con, conBackup, loks());
         sichere(con, conBackup, routen());
         transaktion.commit();
     } catch (const std::exception& e) {
-        dialogs.error(QStringLiteral("Die Daten konnten nicht gesichert werden, die letzte Sicherung bleibt "
-                                     "unverändert.\r\n")
-            + fehlerText(e));
+        dialogs.error(fehlerBeimSichern(con) + fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
 
@@ -193,10 +271,13 @@ SicherungsErgebnis BackupSichern(Database& con, Database& conBackup, const QStri
     return SicherungsErgebnis::Erledigt;
 }
 
-SicherungsErgebnis Wiederherstellen(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs)
+SicherungsErgebnis Wiederherstellen(Database& con, const QString& programFolder, Dialogs& dialogs)
 {
     try {
-        oeffneBackup(conBackup, programFolder);
+        if (!stelleBackupDateiBereit(con, programFolder, dialogs)) {
+            dialogs.information(QStringLiteral("Es gibt keine Sicherung, die wiederhergestellt werden könnte."));
+            return SicherungsErgebnis::KeineDaten;
+        }
     } catch (const std::exception& e) {
         dialogs.error(fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
@@ -207,6 +288,8 @@ SicherungsErgebnis Wiederherstellen(Database& con, Database& conBackup, const QS
         return SicherungsErgebnis::Abgelehnt;
 
     try {
+        Database conBackup;
+        conBackup.open(backupDateiIn(programFolder));
         Transaction transaktion(con);
         stelleWiederHer(con, conBackup, routen());
         stelleWiederHer(con, conBackup, loks());

@@ -7,7 +7,7 @@ class Dialogs;
 
 // How a backup or restore ended, so that the main window knows whether to refresh its overview.
 enum class SicherungsErgebnis {
-    KeineDaten, // the backup found no scenario and did nothing
+    KeineDaten, // the backup found no scenario, or the restore no backup, and did nothing
     Abgelehnt, // the question was answered "Nein"
     Erledigt,
     Fehlgeschlagen, // an error box said what failed; nothing was changed
@@ -16,12 +16,21 @@ enum class SicherungsErgebnis {
 // The backup database beside FKD.s3db in the program's folder.
 QString backupDateiIn(const QString& programFolder);
 
+// Makes sure the backup file is a database with its three tables: a missing file is created, missing
+// tables are created in one transaction, and a file that is not a database is renamed aside (its
+// name gets the date) and replaced by a new one, with a warning. When the file holds none of the
+// tables there is no backup, and the backup date in FKD.s3db is cleared so that nobody is told of
+// one. Returns whether a backup was found. Opens the file and closes it again.
+bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialogs& dialogs);
+
 // Copies the player's own entries (the rows whose marker column is filled) of FKD.s3db into the
 // backup database after asking. The three backup tables are rewritten in one transaction, and the
 // backup date is renewed only once that has committed, so a failure keeps the previous backup and
-// its date as they were. Opens conBackup on the backup file unless it is open already.
-SicherungsErgebnis BackupSichern(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs);
+// its date as they were. The backup file is opened for this backup alone: whatever file lies there
+// now is the one written, and nothing holds it afterwards.
+SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Dialogs& dialogs);
 
 // Writes the saved entries back into the rows of FKD.s3db that have the same key, after asking;
 // saved rows without such a row are passed over. Applied in one transaction: whole or not at all.
-SicherungsErgebnis Wiederherstellen(Database& con, Database& conBackup, const QString& programFolder, Dialogs& dialogs);
+// Reads the backup file as it lies there now and closes it after.
+SicherungsErgebnis Wiederherstellen(Database& con, const QString& programFolder, Dialogs& dialogs);

@@ -12,6 +12,13 @@ QString joinedLines(std::initializer_list<const char*> lines)
     return list.join(QStringLiteral("\r\n"));
 }
 
+// The name a CREATE TABLE statement gives its table: the first bracketed word.
+QString tableNameOf(const QString& statement)
+{
+    const qsizetype open = statement.indexOf(QLatin1Char('['));
+    return statement.mid(open + 1, statement.indexOf(QLatin1Char(']'), open) - open - 1);
+}
+
 } // namespace
 
 QStringList mainTableStatements()
@@ -71,4 +78,24 @@ void ErstelleBackupDatenbank(Database& conBackup)
 {
     for (const QString& statement : backupTableStatements())
         conBackup.execute(statement);
+}
+
+int createMissingTables(Database& con, const QStringList& statements)
+{
+    Transaction transaction(con);
+    QStringList existing;
+    {
+        SqlQuery query = con.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+        while (query.next())
+            existing << query.value(0);
+    }
+    int created = 0;
+    for (const QString& statement : statements) {
+        if (!existing.contains(tableNameOf(statement), Qt::CaseInsensitive)) {
+            con.execute(statement);
+            ++created;
+        }
+    }
+    transaction.commit();
+    return created;
 }

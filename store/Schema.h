@@ -13,3 +13,7 @@ QStringList backupTableStatements();
 void ErstelleDatenbank(Database& con);
 // Creates the tables of FKD_Backup.s3db on an open, empty database.
 void ErstelleBackupDatenbank(Database& conBackup);
+
+// Creates those of the tables that the open database lacks, all in one transaction, so that a crash
+// leaves either none or all of them. Returns how many were created.
+int createMissingTables(Database& con, const QStringList& statements);

@@ -6,6 +6,7 @@
 #include "app/ui/TFrmMain.h"
 #include "store/Backup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,8 @@ namespace {
 
 const QDateTime kErsteSicherung(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDateTime kZweiteSicherung(QDate(2024, 4, 6), QTime(8, 9, 10));
-const QString kFehlerSichern
-    = QStringLiteral("Die Daten konnten nicht gesichert werden, die letzte Sicherung bleibt unverändert.\r\n");
+const QString kFehlerSichern = QStringLiteral(
+    "Die Daten konnten nicht gesichert werden, die letzte Sicherung vom 05.03.2024 14:07:09 bleibt unverändert.\r\n");
 
 // Every row of a table, ordered by its first column, as "column=value|..." with NULL marked.
 QStringList inhalt(Database& con, const QString& tabelle)
@@ -80,12 +81,12 @@ protected:
     SicherungsErgebnis sichere(DialogAnswer antwort = DialogAnswer::Yes)
     {
         t.dialogs.answer(antwort);
-        return BackupSichern(t.con, backup, t.programFolder, t.dialogs);
+        return BackupSichern(t.con, t.programFolder, t.dialogs);
     }
     SicherungsErgebnis stelleWiederHer(DialogAnswer antwort = DialogAnswer::Yes)
     {
         t.dialogs.answer(antwort);
-        return Wiederherstellen(t.con, backup, t.programFolder, t.dialogs);
+        return Wiederherstellen(t.con, t.programFolder, t.dialogs);
     }
     QStringList sicherung()
     {
@@ -106,6 +107,13 @@ protected:
         return alles;
     }
     QStringList datum() { return inhalt(t.con, QStringLiteral("TblBackupDatum")); }
+    // The backup file as it lies there now, not as a connection opened earlier still sees it.
+    QStringList sicherungJetzt()
+    {
+        backup.open(backupDateiIn(t.programFolder));
+        return sicherung();
+    }
+    QString datei() const { return backupDateiIn(t.programFolder); }
 
     TestContext t;
     Database backup;
@@ -170,7 +178,7 @@ TEST_F(BackupTest, WithoutScenariosOrAfterNeinNothingIsSaved)
 
     t.dialogs.clear();
     t.con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
-    EXPECT_EQ(BackupSichern(t.con, backup, t.programFolder, t.dialogs), SicherungsErgebnis::KeineDaten);
+    EXPECT_EQ(BackupSichern(t.con, t.programFolder, t.dialogs), SicherungsErgebnis::KeineDaten);
     ASSERT_EQ(t.dialogs.shown().size(), 1);
     EXPECT_EQ(t.dialogs.shown()[0].kind, QStringLiteral("warning"));
     EXPECT_EQ(t.dialogs.shown()[0].text, QStringLiteral("Keine Daten vorhanden zum Sichern."));
@@ -180,52 +188,154 @@ TEST_F(BackupTest, WithoutScenariosOrAfterNeinNothingIsSaved)
 }
 
 // A backup that fails after some tables were already rewritten keeps the previous backup and its
-// date exactly, and says so.
+// date exactly, and says so, naming that date or that there is none.
 TEST_F(BackupTest, FailingBackupKeepsThePreviousBackupAndItsDate)
+{
+    const QString schreibfehler = QStringLiteral("Schreibfehler");
+    auto scheitertBeiDenRouten = [&] {
+        backup.execute(QStringLiteral("CREATE TRIGGER scheitern BEFORE INSERT ON TblRoutenBackup "
+                                      "BEGIN SELECT RAISE(ABORT, 'Schreibfehler'); END"));
+    };
+    ASSERT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET Komentar='neu'"));
+    t.con.execute(QStringLiteral("UPDATE TblLoks SET Komentar='neu'"));
+    scheitertBeiDenRouten();
+    const QStringList vorher = sicherung();
+    setMomentForTesting(kZweiteSicherung);
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Fehlgeschlagen);
+    ASSERT_EQ(t.dialogs.shown().size(), 2);
+    EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("error"));
+    EXPECT_EQ(t.dialogs.shown()[1].text, kFehlerSichern + schreibfehler);
+    EXPECT_EQ(sicherungJetzt(), vorher);
+    EXPECT_EQ(datum(), QStringList({ "BackupDatum=2024-03-05 14:07:09" }));
+    EXPECT_FALSE(t.con.inTransaction());
+
+    // Without an earlier backup the message does not promise one.
+    backup.close();
+    QFile::remove(datei());
+    ASSERT_TRUE(stelleBackupDateiBereit(t.con, t.programFolder, t.dialogs) == false);
+    backup.open(datei());
+    scheitertBeiDenRouten();
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Fehlgeschlagen);
+    ASSERT_EQ(t.dialogs.shown().size(), 2);
+    EXPECT_EQ(t.dialogs.shown()[1].text,
+        QStringLiteral("Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.\r\n")
+            + schreibfehler);
+    EXPECT_TRUE(datum().isEmpty());
+}
+
+// The backup file may be gone, emptied or damaged while the program runs or between two runs: the
+// next backup makes it whole again and saves into it.
+TEST_F(BackupTest, BackupRepairsABackupFileWithoutItsTables)
 {
     struct Fall
     {
         const char* name;
         std::function<void()> beschaedige;
-        QString meldung;
     };
     const std::vector<Fall> faelle = {
-        { "backup file without its route table", [&] { backup.execute(QStringLiteral("DROP TABLE TblRoutenBackup")); },
-            QStringLiteral("no such table: TblRoutenBackup") },
-        { "full disk while the route table is written",
+        { "file deleted",
             [&] {
-                t.con.execute(QStringLiteral("UPDATE TblRouten SET Komentar=:k"),
-                    { { QStringLiteral("k"), QString(200000, QLatin1Char('x')) } });
-                const QString seiten = backup.scalar(QStringLiteral("PRAGMA page_count"));
-                backup.execute(QStringLiteral("PRAGMA max_page_count=") + seiten);
-            },
-            QStringLiteral("database or disk is full") },
+                QFile::remove(datei());
+            } },
+        { "file left empty by a crash",
+            [&] {
+                QFile file(datei());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            } },
+        { "route table missing",
+            [&] {
+                backup.open(datei());
+                backup.execute(QStringLiteral("DROP TABLE TblRoutenBackup"));
+                backup.close();
+            } },
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         backup.close();
-        QFile::remove(backupDateiIn(t.programFolder));
-        backup.open(backupDateiIn(t.programFolder));
-        ErstelleBackupDatenbank(backup);
-        setMomentForTesting(kErsteSicherung);
-        t.con.execute(QStringLiteral("UPDATE TblAufgaben SET Komentar='alt'"));
-        ASSERT_EQ(sichere(), SicherungsErgebnis::Erledigt);
-        t.con.execute(QStringLiteral("UPDATE TblAufgaben SET Komentar='neu'"));
-        t.con.execute(QStringLiteral("UPDATE TblLoks SET Komentar='neu'"));
         fall.beschaedige();
-        const QStringList vorher = sicherung();
-        ASSERT_TRUE(vorher.join(QLatin1Char('\n')).contains(QStringLiteral("Komentar=alt")));
-        setMomentForTesting(kZweiteSicherung);
         t.dialogs.clear();
-        EXPECT_EQ(sichere(), SicherungsErgebnis::Fehlgeschlagen);
-        ASSERT_EQ(t.dialogs.shown().size(), 2);
-        EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("error"));
-        EXPECT_EQ(t.dialogs.shown()[1].text, kFehlerSichern + fall.meldung);
+        EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+        EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?", "Daten gesichert" }));
+        const QStringList gesichert = sicherungJetzt();
+        ASSERT_EQ(gesichert.size(), 4);
+        EXPECT_TRUE(gesichert.last().startsWith(QStringLiteral("Routennummer=R1|"))) << gesichert.last().toStdString();
+    }
+    // Twice more in a row: the repaired file takes the next backup as any other.
+    backup.close();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(sicherungJetzt().size(), 4);
+}
 
-        EXPECT_EQ(sicherung(), vorher);
-        EXPECT_EQ(datum(), QStringList({ "BackupDatum=2024-03-05 14:07:09" }));
-        EXPECT_FALSE(backup.inTransaction());
-        EXPECT_FALSE(t.con.inTransaction());
+TEST_F(BackupTest, AFileThatIsNoDatabaseIsRenamedAsideWithItsDateAndReplaced)
+{
+    backup.close();
+    const QByteArray fremd("Dies ist keine Datenbank, sondern ein Brief.");
+    {
+        QFile file(datei());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(fremd);
+    }
+    const QString beiseite = t.programFolder + QStringLiteral("FKD_Backup (defekt 2024-03-05 14-07-09).s3db");
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    ASSERT_EQ(t.dialogs.shown().size(), 3);
+    EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("warning"));
+    EXPECT_EQ(t.dialogs.shown()[1].text,
+        QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und eine neue, "
+                       "leere Sicherungsdatei wurde angelegt.")
+            .arg(QDir::toNativeSeparators(datei()), QDir::toNativeSeparators(beiseite)));
+    EXPECT_EQ(t.dialogs.shown()[2].text, QStringLiteral("Daten gesichert"));
+    QFile aufbewahrt(beiseite);
+    ASSERT_TRUE(aufbewahrt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aufbewahrt.readAll(), fremd);
+    EXPECT_EQ(sicherungJetzt().size(), 4);
+}
+
+// Nothing holds the backup file between two actions: the file that lies there is the one used.
+TEST_F(BackupTest, BackupAndRestoreUseTheFileThatLiesThereNow)
+{
+    ASSERT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    backup.close();
+    const QString alteKopie = t.folder(QStringLiteral("aufbewahrt")) + QStringLiteral("/FKD_Backup.s3db");
+    ASSERT_TRUE(QFile::copy(datei(), alteKopie));
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET Komentar='zweite Sicherung'"));
+    ASSERT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+
+    // A file manager replaces the file by the older copy: the restore gives back the older entries.
+    ASSERT_TRUE(QFile::remove(datei()));
+    ASSERT_TRUE(QFile::copy(alteKopie, datei()));
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET Komentar='danach'"));
+    EXPECT_EQ(stelleWiederHer(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(t.con.scalar(QStringLiteral("SELECT Komentar FROM TblAufgaben WHERE id='R1A'")),
+        QStringLiteral("Peter's Notiz"));
+
+    // The file is moved away: the next backup makes a new one in its place.
+    ASSERT_TRUE(QFile::rename(datei(), t.folder(QStringLiteral("weg")) + QStringLiteral("/FKD_Backup.s3db")));
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?", "Daten gesichert" }));
+    EXPECT_EQ(sicherungJetzt().size(), 4);
+}
+
+TEST_F(BackupTest, RestoreWithoutABackupSaysThereIsNoneAndChangesNothing)
+{
+    backup.close();
+    const QStringList vorher = hauptdatei();
+    for (const char* fall : { "no file", "an empty file" }) {
+        SCOPED_TRACE(fall);
+        QFile::remove(datei());
+        if (QByteArray(fall) == "an empty file") {
+            QFile file(datei());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        t.dialogs.clear();
+        EXPECT_EQ(Wiederherstellen(t.con, t.programFolder, t.dialogs), SicherungsErgebnis::KeineDaten);
+        EXPECT_EQ(t.dialogs.texts(), QStringList({ "Es gibt keine Sicherung, die wiederhergestellt werden könnte." }));
+        EXPECT_EQ(hauptdatei(), vorher);
     }
 }
 
@@ -293,15 +403,16 @@ TEST_F(BackupTest, RestoreIsAppliedWholeOrNotAtAll)
     EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?" }));
     EXPECT_EQ(hauptdatei(), vorher);
 
-    // Routes and locos are restored before the scenarios, whose table is missing: all of it is undone.
-    backup.execute(QStringLiteral("DROP TABLE TblAufgabenBackup"));
+    // Routes and locos are restored before the scenarios, which cannot be written: all of it is undone.
+    t.con.execute(QStringLiteral("CREATE TRIGGER scheitern BEFORE UPDATE ON TblAufgaben "
+                                 "BEGIN SELECT RAISE(ABORT, 'Schreibfehler'); END"));
     t.dialogs.clear();
     EXPECT_EQ(stelleWiederHer(), SicherungsErgebnis::Fehlgeschlagen);
     ASSERT_EQ(t.dialogs.shown().size(), 2);
     EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("error"));
     EXPECT_EQ(t.dialogs.shown()[1].text,
         QStringLiteral("Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n"
-                       "no such table: TblAufgabenBackup"));
+                       "Schreibfehler"));
     EXPECT_EQ(hauptdatei(), vorher);
     EXPECT_FALSE(t.con.inTransaction());
 }

@@ -4,6 +4,7 @@
 #include "TestContext.h"
 
 #include "app/ui/TFrmMain.h"
+#include "store/Backup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ TEST(MainOverview, FiguresOfASmallCollection)
     fuege(t.con, { "R3S1", "R3", "10", "0", "0", "0", nullptr, "0" });
     t.con.execute(QStringLiteral("INSERT INTO TblLoks (Lok) VALUES ('BR 101'), ('BR 218')"));
     t.con.execute(QStringLiteral("INSERT INTO TblLoks (Lok, Deleted) VALUES ('BR 52', '1')"));
+    // The date of a backup that lies beside the database.
+    stelleBackupDateiBereit(t.con, t.programFolder, t.dialogs);
     t.con.execute(QStringLiteral("INSERT INTO TblBackupDatum (BackupDatum) VALUES ('2024-03-05 18:22:10')"));
 
     TFrmMain w(t.context);

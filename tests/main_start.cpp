@@ -5,6 +5,7 @@
 #include "app/ui/TFrmMain.h"
 #include "tests/WindowTexts.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,7 @@ TEST(MainStart, ALaterStartOpensTheDatabaseSilentlyAndLoadsTheSettings)
     o.con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis, PfadTS, TextEditor, BildEditor, PDFReader, "
                                  "HTMLEditor, RouteOut) VALUES ('C:\\TS', 'C:\\TS\\RailWorks.exe', 't', 'b', 'p', "
                                  "'h', 'D:\\Out\\')"));
+    o.con.execute(QStringLiteral("INSERT INTO TblBackupDatum (BackupDatum) VALUES ('2024-03-05 14:07:09')"));
     o.con.close();
     QFile::remove(o.programFolder + QStringLiteral("FKD_Backup.s3db"));
     o.dialogs.clear();
@@ -77,6 +79,8 @@ TEST(MainStart, ALaterStartOpensTheDatabaseSilentlyAndLoadsTheSettings)
     ASSERT_TRUE(w.starte());
     EXPECT_TRUE(o.dialogs.shown().isEmpty()); // a missing backup database is made without a word
     EXPECT_TRUE(QFileInfo::exists(o.programFolder + QStringLiteral("FKD_Backup.s3db")));
+    // With the backup gone its date would claim one that does not exist.
+    EXPECT_EQ(o.con.count(QStringLiteral("SELECT COUNT(*) FROM TblBackupDatum")), 0);
     EXPECT_EQ(o.settings.RWVerzeichnis, QStringLiteral("C:\\TS"));
     EXPECT_EQ(o.settings.PfadTS, QStringLiteral("C:\\TS\\RailWorks.exe"));
     EXPECT_EQ(o.settings.TextEditor, QStringLiteral("t"));
@@ -85,6 +89,56 @@ TEST(MainStart, ALaterStartOpensTheDatabaseSilentlyAndLoadsTheSettings)
     EXPECT_EQ(o.settings.HTMLEditor, QStringLiteral("h"));
     EXPECT_EQ(o.settings.RouteOut, QStringLiteral("D:\\Out\\"));
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("C:\\TS"));
+}
+
+// A crash may leave a database file empty or without some of its tables; the next start makes it
+// whole again by itself and keeps what the file holds.
+TEST(MainStart, DatabaseFilesLeftWithoutTheirTablesAreRepairedAtStart)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* datei;
+        const char* tabelleWeg; // dropped from the file, or nullptr: the file is emptied
+        bool angekuendigt;
+    };
+    const Fall faelle[] = {
+        { "empty main database", "FKD.s3db", nullptr, true },
+        { "main database without TblManuals", "FKD.s3db", "TblManuals", false },
+        { "empty backup database", "FKD_Backup.s3db", nullptr, false },
+        { "backup database without TblLoksBackup", "FKD_Backup.s3db", "TblLoksBackup", false },
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        LeererOrdner o;
+        {
+            TFrmMain erster(o.context);
+            ASSERT_TRUE(erster.starte());
+        }
+        o.con.execute(QStringLiteral("INSERT INTO TblRouten (RoutenNummer) VALUES ('R1')"));
+        o.con.close();
+        const QString datei = o.programFolder + QString::fromLatin1(fall.datei);
+        if (fall.tabelleWeg) {
+            Database beschaedigt;
+            beschaedigt.open(datei);
+            beschaedigt.execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(fall.tabelleWeg));
+        } else {
+            QFile file(datei);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        o.dialogs.clear();
+
+        TFrmMain w(o.context);
+        ASSERT_TRUE(w.starte());
+        EXPECT_EQ(o.dialogs.texts(),
+            fall.angekuendigt ? QStringList({ "Keine Datenbank gefunden. Datenbank wird erstellt..." })
+                              : QStringList());
+        EXPECT_EQ(o.con.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 7);
+        EXPECT_EQ(o.con.count(QStringLiteral("SELECT COUNT(*) FROM TblRouten")), fall.angekuendigt ? 0 : 1);
+        Database backup;
+        backup.open(o.programFolder + QStringLiteral("FKD_Backup.s3db"));
+        EXPECT_EQ(backup.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 3);
+    }
 }
 
 TEST(MainStart, AProgramFolderThatCannotHoldADatabaseEndsTheStartWithTheError)

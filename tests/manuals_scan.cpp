@@ -1,3 +1,4 @@
+#include "common/Cp1252.h"
 #include "content/PathResolver.h"
 #include "locos/ManualeKatalog.h"
 #include "locos/ManualeScan.h"
@@ -29,7 +30,7 @@ protected:
 
     ManualeScan::Ergebnis lauf(QList<int>* schritte = nullptr)
     {
-        return ManualeScan::aktualisiere(t.con, rw, [schritte](int n) {
+        return ManualeScan::aktualisiere(t.con, t.programFolder, rw, [schritte](int n) {
             if (schritte)
                 schritte->append(n);
         });
@@ -108,7 +109,7 @@ TEST_F(ManualsScan, ProgressMovesOncePerStepSizePlusOneFiles)
     for (int i = 0; i < 9; ++i)
         writeFile(rw2 + QStringLiteral("/Manuals/D%1.pdf").arg(i), QByteArray());
     QList<int> schritte2;
-    ManualeScan::aktualisiere(t2.con, rw2, [&](int n) { schritte2.append(n); });
+    ManualeScan::aktualisiere(t2.con, t2.programFolder, rw2, [&](int n) { schritte2.append(n); });
     EXPECT_EQ(schritte2, (QList<int> { 1, 1, 1, 100 }));
 }
 
@@ -153,4 +154,38 @@ TEST_F(ManualsScan, SameNameInTwoFoldersListedOnceSearchedTwice)
     EXPECT_TRUE(ManualeKatalog::suche(t.con, QStringLiteral("E 10")).isEmpty());
     EXPECT_EQ(ManualeKatalog::zaehlZeileOeffnen(2), QStringLiteral("Ich habe 2 Anleitungen gefunden !"));
     EXPECT_EQ(ManualeKatalog::zaehlZeileSuche(0), QStringLiteral("Ich habe 0 Anleitungen Gefunden !"));
+}
+
+// A name the database would store with "?" in place of a character could never be opened and would
+// be added anew on every run: such files are passed over, each with a line in the error log.
+TEST_F(ManualsScan, NamesOutsideWindows1252ArePassedOverWithALogLine)
+{
+    setMomentForTesting(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    pdf(QStringLiteral("Müller BR 101.pdf"));
+    pdf(QStringLiteral("Локомотив.pdf"));
+    pdf(QStringLiteral("Ωmega/Lok.pdf"));
+    pdf(QStringLiteral("DE/Zug \U0001F682.pdf"));
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        EXPECT_EQ(this->lauf().neu, lauf == 1 ? 1 : 0);
+        EXPECT_EQ(katalog().size(), 1);
+        EXPECT_TRUE(katalog().value(0).startsWith(manuals() + QStringLiteral("|Müller BR 101.pdf|")));
+    }
+
+    QFile logDatei(t.programFolder + QStringLiteral("ErrorLog.txt"));
+    ASSERT_TRUE(logDatei.open(QIODevice::ReadOnly));
+    QStringList zeilen = fromCp1252(logDatei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    zeilen.sort();
+    const QString grund
+        = QStringLiteral(" übergangen: Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
+    const QString anfang = QStringLiteral("2024-03-05 14:07:09 >Anleitung ") + manuals();
+    EXPECT_EQ(zeilen,
+        (QStringList {
+            anfang + "<U+03A9>mega\\Lok.pdf" + grund,
+            anfang + "<U+03A9>mega\\Lok.pdf" + grund,
+            anfang + "<U+041B><U+043E><U+043A><U+043E><U+043C><U+043E><U+0442><U+0438><U+0432>.pdf" + grund,
+            anfang + "<U+041B><U+043E><U+043A><U+043E><U+043C><U+043E><U+0442><U+0438><U+0432>.pdf" + grund,
+            anfang + "DE\\Zug <U+1F682>.pdf" + grund,
+            anfang + "DE\\Zug <U+1F682>.pdf" + grund,
+        }));
 }

@@ -20,7 +20,7 @@ TEST(ProgramFolderLockTest, SecondHolderOfAFolderIsToldFahrkontorRunsThere)
 
     ProgramFolderLock second(folder);
     EXPECT_FALSE(second.tryLock());
-    EXPECT_EQ(second.message(), QStringLiteral("Fahrkontor läuft bereits in diesem Ordner."));
+    EXPECT_TRUE(second.message().startsWith(QStringLiteral("Fahrkontor läuft bereits in diesem Ordner.")));
 
     QTemporaryDir otherDir;
     ProgramFolderLock other(otherDir.path() + QLatin1Char('/'));

@@ -90,7 +90,7 @@ bool TFrmMain::starte()
     }
     // Without its database the program cannot do anything; the reason is shown before it ends.
     const bool geoeffnet = guarded(dialogs, [&] {
-        oeffneDatenbanken(m_context.programFolder, m_context.con, m_conBackup, dialogs);
+        oeffneDatenbanken(m_context.programFolder, m_context.con, dialogs);
         m_context.settings = Settings::load(m_context.con);
     });
     if (!geoeffnet)
@@ -158,15 +158,13 @@ void TFrmMain::AktualisierenClick()
 
 void TFrmMain::BackupSichernClick()
 {
-    if (BackupSichern(m_context.con, m_conBackup, m_context.programFolder, m_context.dialogs)
-        == SicherungsErgebnis::Erledigt)
+    if (BackupSichern(m_context.con, m_context.programFolder, m_context.dialogs) == SicherungsErgebnis::Erledigt)
         ZeigeStatistik();
 }
 
 void TFrmMain::WiederherstellenClick()
 {
-    const SicherungsErgebnis ergebnis
-        = Wiederherstellen(m_context.con, m_conBackup, m_context.programFolder, m_context.dialogs);
+    const SicherungsErgebnis ergebnis = Wiederherstellen(m_context.con, m_context.programFolder, m_context.dialogs);
     if (ergebnis == SicherungsErgebnis::Erledigt || ergebnis == SicherungsErgebnis::Abgelehnt)
         ZeigeStatistik();
 }

@@ -75,7 +75,6 @@ private:
 
     AppContext& m_context;
     std::unique_ptr<Ui::TFrmMain> m_ui;
-    Database m_conBackup;
     TFrmKonfig* m_konfig = nullptr;
 };
 

@@ -24,10 +24,8 @@ int main(int argc, char** argv)
     Settings settings;
     QtDialogs dialogs;
     ProgramFolderLock lock(programFolder);
-    if (!lock.tryLock()) {
-        dialogs.message(lock.message());
+    if (!lock.acquire(dialogs))
         return 1;
-    }
     AppContext context { programFolder, con, settings, dialogs };
     ProgramOpener opener(context);
     context.opener = &opener;

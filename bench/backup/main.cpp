@@ -62,20 +62,17 @@ int main(int argc, char** argv)
     BenchProgramm umgebung;
     const QString& folder = umgebung.programFolder;
     Database& con = umgebung.con;
-    Database conBackup;
-    conBackup.open(backupDateiIn(folder));
-    ErstelleBackupDatenbank(conBackup);
     fuelleDatenbank(con);
 
     ScriptedDialogs dialogs;
     QElapsedTimer timer;
     dialogs.answer(DialogAnswer::Yes);
     timer.start();
-    const bool gesichert = BackupSichern(con, conBackup, folder, dialogs) == SicherungsErgebnis::Erledigt;
+    const bool gesichert = BackupSichern(con, folder, dialogs) == SicherungsErgebnis::Erledigt;
     const qint64 sichern = timer.elapsed();
     dialogs.answer(DialogAnswer::Yes);
     timer.restart();
-    const bool wiederhergestellt = Wiederherstellen(con, conBackup, folder, dialogs) == SicherungsErgebnis::Erledigt;
+    const bool wiederhergestellt = Wiederherstellen(con, folder, dialogs) == SicherungsErgebnis::Erledigt;
     const qint64 wiederherstellen = timer.elapsed();
     std::printf("backup of %d scenarios: %lld ms\nrestore: %lld ms\n", kGesichert, static_cast<long long>(sichern),
         static_cast<long long>(wiederherstellen));

@@ -157,8 +157,8 @@ int main(int argc, char** argv)
     erzeugeManuale(rw);
     ManualeScan::Ergebnis erster;
     ManualeScan::Ergebnis zweiter;
-    const Zeit ersterLauf = messe([&] { erster = ManualeScan::aktualisiere(con, rw, {}); });
-    const Zeit zweiterLauf = messe([&] { zweiter = ManualeScan::aktualisiere(con, rw, {}); });
+    const Zeit ersterLauf = messe([&] { erster = ManualeScan::aktualisiere(con, programm, rw, {}); });
+    const Zeit zweiterLauf = messe([&] { zweiter = ManualeScan::aktualisiere(con, programm, rw, {}); });
     std::printf("Manuale (%d PDF-Dateien):\n", kPdfs);
     zeige("erster Lauf:", ersterLauf, QStringLiteral(" (%1 gesammelt, %2 neu)").arg(erster.gesammelt).arg(erster.neu));
     zeige("zweiter Lauf:", zweiterLauf,

@@ -268,10 +268,11 @@ void TFrmLokschuppen::Button1Click()
     const auto verbergen = qScopeGuard([this] { m_ui->Panel9->hide(); });
     guarded(m_context.dialogs, [this] {
         QProgressBar& balken = *m_ui->ProgressBar1;
-        ManualeScan::aktualisiere(m_context.con, Settings::load(m_context.con).RWVerzeichnis, [&balken](int schritt) {
-            balken.setValue(std::min(balken.maximum(), balken.value() + schritt));
-            balken.repaint();
-        });
+        ManualeScan::aktualisiere(m_context.con, m_context.programFolder, Settings::load(m_context.con).RWVerzeichnis,
+            [&balken](int schritt) {
+                balken.setValue(std::min(balken.maximum(), balken.value() + schritt));
+                balken.repaint();
+            });
         m_context.dialogs.message(QStringLiteral("PDF-Liste aktualisiert !"));
     });
 }

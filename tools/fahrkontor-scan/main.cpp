@@ -110,10 +110,9 @@ int main(int argc, char** argv)
         out << '[' << shown.kind << "] " << title << oneLine(shown.text) << Qt::endl;
     });
     Database con;
-    Database conBackup;
     Settings settings;
     try {
-        oeffneDatenbanken(programFolder, con, conBackup, dialogs);
+        oeffneDatenbanken(programFolder, con, dialogs);
         if (args->simulatorFolder) {
             QString folder = QDir(*args->simulatorFolder).absolutePath();
             while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))

@@ -1,5 +1,6 @@
 #include "DemoDaten.h"
 
+#include "store/Backup.h"
 #include "store/Schema.h"
 
 #include <QDir>
@@ -205,6 +206,8 @@ DemoUmgebung::DemoUmgebung()
     }
     m_con.open(m_context.mainDatabaseFile());
     ErstelleDatenbank(m_con);
+    // A backup file beside it, so that the demo's backup date stands at start.
+    stelleBackupDateiBereit(m_con, m_programFolder, m_dialogs);
     fuelleDemoDaten(m_con, m_simulatorOrdner);
     m_settings = Settings::load(m_con);
 }

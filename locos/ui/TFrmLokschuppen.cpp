@@ -49,7 +49,7 @@ void fuelle(QComboBox& box, const QStringList& eintraege)
 } // namespace
 
 TFrmLokschuppen::TFrmLokschuppen(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_context(context)
     , m_ui(std::make_unique<Ui::TFrmLokschuppen>())
 {

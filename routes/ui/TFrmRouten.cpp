@@ -52,7 +52,7 @@ QPixmap loadPicture(const QString& pathText)
 } // namespace
 
 TFrmRouten::TFrmRouten(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_ui(std::make_unique<Ui::TFrmRouten>())
     , m_context(context)
 {

@@ -22,7 +22,7 @@ const QSize kLokBildGroesse(321, 185);
 } // namespace
 
 TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_ui(std::make_unique<Ui::TFrmAufgabeBearbeiten>())
     , m_context(context)
     , m_aufgabe(context.con)

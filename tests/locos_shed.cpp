@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,12 +228,14 @@ TEST_F(LocoShed, DescriptionPanelOrTheBoard)
 
 TEST_F(LocoShed, PicturePathGoesToTheClipboardAfterTheMessage)
 {
+    // The folder as this machine spells it, its case found on disk; a missing part as stored.
+    QDir().mkpath(rw + QStringLiteral("/assets/dtg"));
     TFrmLokschuppen fenster(t.context);
     tippe(fenster, QStringLiteral("BR 101 DB"));
     klick(fenster, "ColorButton10");
     EXPECT_EQ(t.dialogs.texts(),
         QStringList { QStringLiteral("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG") });
-    EXPECT_EQ(t.dialogs.clipboard(), rw + QStringLiteral("\\Assets\\DTG\\BR101"));
+    EXPECT_EQ(t.dialogs.clipboard(), QDir::toNativeSeparators(rw + QStringLiteral("/assets/dtg/BR101")));
 }
 
 TEST_F(LocoShed, PdfOfThePlayerFirstThenTheCatalogueElseTheMessage)

@@ -2,7 +2,8 @@
 // (200 routes of 50, 300 locos; rows shaped as the content scan writes them) and a simulator
 // folder with route and loco pictures, then times the scenario finder and editor offscreen; then
 // packs every route and loco picture into archives, as bought add-ons ship them, and times again.
-// Prints the first run and the median of the following runs of each step, in milliseconds.
+// Prints the first run and the median of the following runs of each step, in milliseconds, and the
+// median processor time of the program's thread for the same runs.
 
 #include "BenchProgramm.h"
 #include "common/AppContext.h"
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -184,28 +186,46 @@ struct Messung
 {
     double erster = 0;
     double median = 0;
+    double cpuMedian = 0;
 };
+
+// Processor time of this thread: on a machine busy with other work it still shows what the step costs.
+double cpuMs()
+{
+    timespec jetzt {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &jetzt);
+    return double(jetzt.tv_sec) * 1e3 + double(jetzt.tv_nsec) / 1e6;
+}
+
+double medianOhneErsten(std::vector<double> zeiten)
+{
+    std::vector<double> rest(zeiten.begin() + 1, zeiten.end());
+    std::sort(rest.begin(), rest.end());
+    return rest[rest.size() / 2];
+}
 
 Messung miss(const std::function<void()>& schritt)
 {
     std::vector<double> zeiten;
+    std::vector<double> cpu;
     for (int i = 0; i < kLaeufe; ++i) {
         QElapsedTimer uhr;
         uhr.start();
+        const double cpuStart = cpuMs();
         schritt();
+        cpu.push_back(cpuMs() - cpuStart);
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     Messung m;
     m.erster = zeiten.front();
-    std::vector<double> rest(zeiten.begin() + 1, zeiten.end());
-    std::sort(rest.begin(), rest.end());
-    m.median = rest[rest.size() / 2];
+    m.median = medianOhneErsten(zeiten);
+    m.cpuMedian = medianOhneErsten(cpu);
     return m;
 }
 
 void zeige(const char* name, const Messung& m)
 {
-    std::printf("%-58s first %8.2f ms   median %8.2f ms\n", name, m.erster, m.median);
+    std::printf("%-58s first %8.2f ms   median %8.2f ms   (cpu %8.2f ms)\n", name, m.erster, m.median, m.cpuMedian);
 }
 
 } // namespace

@@ -16,9 +16,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+Qt::WindowFlags dialogRahmen()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
 void setzeDialogRahmen(QDialog& dialog, const QString& caption)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (dialog.windowFlags() != dialogRahmen())
+        dialog.setWindowFlags(dialogRahmen());
     dialog.setWindowTitle(caption);
     dialog.setModal(true);
 }

@@ -18,6 +18,10 @@ class QVBoxLayout;
 class QWidget;
 
 // The frame every scenario window shares: a fixed dialog border without title-bar buttons.
+// Windows give these flags to their QDialog constructor, before their form builds the controls:
+// changing a window's flags afterwards has Qt set up the style of every control once more.
+Qt::WindowFlags dialogRahmen();
+// That frame (set only when the window was built without it), the caption, and modal.
 void setzeDialogRahmen(QDialog& dialog, const QString& caption);
 // Esc does nothing in the window: a window that closes only through its own button, or only
 // through "Beenden", is not closed by a key.

@@ -12,7 +12,7 @@
 #include "ui_TFrmAufgabenZurLok.h"
 
 TFrmAufgabenZurLok::TFrmAufgabenZurLok(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_context(context)
     , m_ui(std::make_unique<Ui::TFrmAufgabenZurLok>())
 {

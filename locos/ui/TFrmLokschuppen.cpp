@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/FocusMove.h"
+#include "content/PathResolver.h"
 #include "content/StarteProgramm.h"
 #include "locos/LokDateien.h"
 #include "locos/Lokschuppen.h"
@@ -17,6 +18,7 @@
 #include "store/Settings.h"
 #include "ui_TFrmLokschuppen.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -47,7 +49,7 @@ void fuelle(QComboBox& box, const QStringList& eintraege)
 } // namespace
 
 TFrmLokschuppen::TFrmLokschuppen(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_context(context)
     , m_ui(std::make_unique<Ui::TFrmLokschuppen>())
 {
@@ -83,6 +85,8 @@ void TFrmLokschuppen::FormCreate()
     m_ui->Panel20->hide();
     m_ui->PanelLokInfo->hide();
     m_ui->Panel9->hide();
+    // The search field still shows "Edit1" and has not been entered.
+    openWithFocusOn(*m_ui->ComboBox1);
 
     const QStringList namen = Lokschuppen::alleLoks(m_context.con);
     fuelleLokListe(namen);
@@ -197,8 +201,9 @@ void TFrmLokschuppen::ColorButton10Click()
     guarded(m_context.dialogs, [this] {
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
         m_context.dialogs.message(QStringLiteral("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG"));
-        // The folder for a new loose picture, which wins over one the add-on ships packed.
-        m_context.dialogs.setClipboardText(rw + m_lokoHtml);
+        // The folder for a new loose picture, which wins over one the add-on ships packed; as this
+        // machine spells it, so that a file manager can open it.
+        m_context.dialogs.setClipboardText(QDir::toNativeSeparators(resolvePath(rw + m_lokoHtml)));
     });
 }
 

@@ -52,7 +52,7 @@ QPixmap loadPicture(const QString& pathText)
 } // namespace
 
 TFrmRouten::TFrmRouten(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_ui(std::make_unique<Ui::TFrmRouten>())
     , m_context(context)
 {
@@ -108,9 +108,7 @@ void TFrmRouten::FormCreate()
              static_cast<QWidget*>(m_ui->ColorButton3) })
         hidden->hide();
     setFixedSize(996, 725);
-    // Leaving the search box runs a search; the window starts on the name list instead, so that
-    // the first click elsewhere does not search.
-    m_ui->ComboBox1->setFocus();
+    openWithFocusOn(*m_ui->ComboBox1);
     guarded(m_context.dialogs, [&] {
         const RouteLists lists = listAllRoutes(m_context.con);
         fillLists(lists);
@@ -290,23 +288,30 @@ void TFrmRouten::HTMLInfoClick()
 {
     if (!routeGewaehlt())
         return;
-    const ContentFile description = findRouteDescription(m_rwVerzeichnis, m_nummer);
-    if (!description.exists()) {
-        m_ui->Label26->setText(missingDescriptionHint(m_nummer));
-        m_ui->Panel20->show();
-        m_ui->Panel20->raise();
-        return;
-    }
-    m_ui->Panel14->show();
-    m_ui->Panel14->raise();
-    m_ui->WebBrowser1->show();
-    m_ui->WebBrowser1->showContent(description);
+    guarded(m_context.dialogs, [&] {
+        const ContentFile description = findRouteDescription(m_rwVerzeichnis, m_nummer);
+        if (!description.exists()) {
+            m_ui->Label26->setText(missingDescriptionHint(m_nummer));
+            m_ui->Panel20->show();
+            m_ui->Panel20->raise();
+            return;
+        }
+        m_ui->Panel14->show();
+        m_ui->Panel14->raise();
+        m_ui->WebBrowser1->show();
+        m_ui->WebBrowser1->showContent(description);
+    });
 }
 
 void TFrmRouten::RoutenBildClick()
 {
     if (!routeGewaehlt())
         return;
+    guarded(m_context.dialogs, [&] { zeigeOderHoleStreckenbild(); });
+}
+
+void TFrmRouten::zeigeOderHoleStreckenbild()
+{
     const QString karte = mapPicturePath(m_context.programFolder, m_nummer);
     if (!karte.isEmpty() && fileExists(karte)) {
         m_ui->Panel15->show();

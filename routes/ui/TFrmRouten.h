@@ -62,6 +62,8 @@ private:
     bool routeGewaehlt();
     void loadSettings();
     void findPicture();
+    // The route map when there is one, else the offer to copy one in.
+    void zeigeOderHoleStreckenbild();
     void showRoutePicture(QLabel& image, int defectivePicture);
     void setFixedSizeCentred(int width, int height);
 

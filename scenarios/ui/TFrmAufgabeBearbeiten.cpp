@@ -22,7 +22,7 @@ const QSize kLokBildGroesse(321, 185);
 } // namespace
 
 TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_ui(std::make_unique<Ui::TFrmAufgabeBearbeiten>())
     , m_context(context)
     , m_aufgabe(context.con)
@@ -218,13 +218,16 @@ void TFrmAufgabeBearbeiten::EditXMLClick()
 
 void TFrmAufgabeBearbeiten::EditScenarioClick()
 {
-    editPropertiesAsLoaded(m_context.dialogs, editorScenarioOf(m_aufgabe));
+    guarded(m_context.dialogs, [this] { editPropertiesAsLoaded(m_context.dialogs, editorScenarioOf(m_aufgabe)); });
 }
 
 void TFrmAufgabeBearbeiten::ColorButton2Click()
 {
-    if (m_context.opener)
-        m_context.opener->openLocoCard(m_ui->Edit11->text(), this);
+    // The hand-over row is written first; a failed write ends the action with its message.
+    guarded(m_context.dialogs, [this] {
+        if (m_context.opener)
+            m_context.opener->openLocoCard(m_ui->Edit11->text(), this);
+    });
 }
 
 void TFrmAufgabeBearbeiten::ColorButton4Click()

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QShowEvent>
+#include <QStringListModel>
 
 namespace {
 
@@ -27,12 +28,15 @@ void zeigeBild(QLabel* feld, const QPixmap& bild)
 } // namespace
 
 TFrmAufgaben::TFrmAufgaben(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_ui(std::make_unique<Ui::TFrmAufgaben>())
     , m_context(context)
 {
     m_ui->setupUi(this);
     setzeDialogRahmen(*this, windowTitle());
+    // The result list holds thousands of names: as one plain list rather than an item object per
+    // name, filling it and closing the window cost a fraction.
+    m_ui->ComboBox1->setModel(new QStringListModel(m_ui->ComboBox1));
 
     for (QComboBox* combo : { m_ui->ComboAufgArt, m_ui->ComboJahrZeit, m_ui->ComboWetter, m_ui->ComboAufgDauer,
              m_ui->ComboDiv, m_ui->ComboStartZeit, m_ui->ComboKat })
@@ -101,8 +105,7 @@ void TFrmAufgaben::Suchen()
 {
     guarded(m_context.dialogs, [this] {
         const QStringList namen = AufgabenSuche::suche(m_context.con, filter());
-        m_ui->ComboBox1->clear();
-        m_ui->ComboBox1->addItems(namen);
+        static_cast<QStringListModel*>(m_ui->ComboBox1->model())->setStringList(namen);
         m_ui->ComboBox1->setCurrentIndex(namen.isEmpty() ? -1 : 0);
         m_ui->LabelGefunden->setText(AufgabenSuche::gefundenText(int(namen.size())));
         ZeigeAufgabe();

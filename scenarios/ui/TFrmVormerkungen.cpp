@@ -3,6 +3,7 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
+#include "common/ui/DialogRahmen.h"
 #include "common/ui/ReportList.h"
 #include "scenarios/StatusListen.h"
 #include "scenarios/ui/StatusWindowParts.h"
@@ -11,7 +12,7 @@
 #include <QPushButton>
 
 TFrmVormerkungen::TFrmVormerkungen(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, dialogRahmen())
     , m_context(context)
     , m_ui(std::make_unique<Ui::TFrmVormerkungen>())
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,3 +14,14 @@
 // Returns false, with the system's reason in `reason`, when the system reports a failure.
 bool flushToDisk(
     const std::filesystem::path& folder, const std::vector<std::filesystem::path>& writtenFiles, std::string& reason);
+
+// --- The platform the program runs on, and the Windows registry ---
+
+enum class HostPlatform { Windows, Linux, MacOS };
+
+// The platform this build runs on.
+HostPlatform currentPlatform();
+
+// A text value of the Windows registry, e.g. key "HKEY_CURRENT_USER\Software\Valve\Steam" and value
+// "SteamPath"; nothing when the key or value is missing or the platform has no registry.
+std::optional<QString> readRegistryText(const QString& key, const QString& valueName);

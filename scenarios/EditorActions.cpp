@@ -7,6 +7,7 @@
 #include "content/PathResolver.h"
 #include "content/RouteOutFolder.h"
 #include "content/StarteProgramm.h"
+#include "content/SteamStart.h"
 #include "scenarios/AufgabeBearbeiten.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
@@ -108,7 +109,7 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
         = dialogs.FrageDialog(QStringLiteral("Erledigt"), QStringLiteral("Soll ich den TS starten ?"),
             DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
     if (answer == DialogAnswer::Yes)
-        StarteProgramm(dialogs, scenario.PfadTS, QString(), StartVariant::OtherWindow);
+        StarteSimulator(dialogs, scenario.PfadTS, StartVariant::OtherWindow);
 }
 
 void editPropertiesFresh(AppContext& context, const EditorScenario& scenario)

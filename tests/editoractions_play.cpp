@@ -5,6 +5,7 @@
 #include "app/Relocation.h"
 #include "common/WindowOpener.h"
 #include "content/FileOperations.h"
+#include "content/SteamStart.h"
 #include "scenarios/EditorActions.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Handover.h"
@@ -37,7 +38,10 @@ protected:
         scenario.ScenarioNummer = QStringLiteral("S1");
         scenario.RWVerzeichnis = rw;
         scenario.PfadTS = rw + QStringLiteral("\\RailWorks.exe");
+        // The simulator's program is started as it is, as on Windows (Linux goes through Steam).
+        setSimulatorStartEnvironmentForTesting(SimulatorStartEnvironment { HostPlatform::Windows, {}, {}, false });
     }
+    ~EditorActions() override { setSimulatorStartEnvironmentForTesting(std::nullopt); }
 
     void saveSettings(const QString& routeOut, const QString& textEditor = QStringLiteral("C:\\Editor\\edit.exe"))
     {

@@ -7,6 +7,7 @@
 
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
+#include "content/SteamStart.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -81,6 +82,12 @@ TEST(MainNavigation, WithScenariosTheButtonsPassTheGuardAndRefreshTheOverview)
 
 TEST(MainNavigation, TsStartenStartsTheSimulatorWithoutAParameter)
 {
+    // The program file itself is started as on Windows; Linux goes through Steam.
+    setSimulatorStartEnvironmentForTesting(SimulatorStartEnvironment { HostPlatform::Windows, {}, {}, false });
+    struct Reset
+    {
+        ~Reset() { setSimulatorStartEnvironmentForTesting(std::nullopt); }
+    } reset;
     TestContext t;
     const QString simulator = t.folder(QStringLiteral("TS"));
     t.con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis, PfadTS) VALUES (:rw, :ts)"),

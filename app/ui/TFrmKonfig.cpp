@@ -1,10 +1,13 @@
 #include "app/ui/TFrmKonfig.h"
 #include "ui_TFrmKonfig.h"
 
+#include "app/FirstStart.h"
 #include "common/Dialogs.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/Farben.h"
 #include "content/PathResolver.h"
+
+#include <QDir>
 
 TFrmKonfig::TFrmKonfig(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -30,9 +33,17 @@ TFrmKonfig::TFrmKonfig(AppContext& context, QWidget* parent)
         { m_ui->ColorButton6, &TFrmKonfig::BtnSpeichernPfadeClick },
         { m_ui->BtnSpeichernPfade, &TFrmKonfig::BtnSpeichernPfadeClick },
         { m_ui->ColorButton7, &TFrmKonfig::PfadePanelSchliessenClick },
+        { m_ui->SimulatorSuchen, &TFrmKonfig::SimulatorSuchenClick },
     };
     for (const auto& [knopf, handler] : knoepfe)
         connect(knopf, &QPushButton::clicked, this, handler);
+
+    m_ui->LabelFunde->hide();
+    m_ui->SimulatorFunde->hide();
+    connect(m_ui->SimulatorFunde, &QComboBox::activated, this,
+        [this](int index) { m_ui->RailworksPfad->setText(m_ui->SimulatorFunde->itemData(index).toString()); });
+    m_ui->LabelDatenordner->setText(
+        QStringLiteral("Daten des Programms: ") + QDir::toNativeSeparators(m_context.programFolder));
 
     guarded(m_context.dialogs, [this] { FormCreate(); });
 }
@@ -112,4 +123,41 @@ void TFrmKonfig::BtnSpeichernPfadeClick()
 void TFrmKonfig::PfadePanelSchliessenClick()
 {
     reject();
+}
+
+void TFrmKonfig::bieteSimulatorenAn(const QList<FoundSimulator>& funde)
+{
+    m_ui->SimulatorFunde->clear();
+    for (const FoundSimulator& fund : funde)
+        m_ui->SimulatorFunde->addItem(fund.folder, fund.program);
+    m_ui->LabelFunde->setVisible(!funde.isEmpty());
+    m_ui->SimulatorFunde->setVisible(!funde.isEmpty());
+    if (!funde.isEmpty())
+        m_ui->RailworksPfad->setText(funde.first().program);
+}
+
+void TFrmKonfig::setzeSimulatorPfad(const QString& pfadTS)
+{
+    m_ui->RailworksPfad->setText(pfadTS);
+}
+
+void TFrmKonfig::SimulatorSuchenClick()
+{
+    guarded(m_context.dialogs, [this] {
+        const QList<FoundSimulator> funde = findSimulators(m_suche);
+        if (funde.isEmpty()) {
+            m_context.dialogs.message(QStringLiteral(
+                "Es wurde kein Train Simulator gefunden. Bitte den Pfad zur RailWorks.exe von Hand angeben."));
+            return;
+        }
+        if (funde.size() > 1) {
+            bieteSimulatorenAn(funde);
+            return;
+        }
+        // Taken into the field; "Speichern" stores it with the other paths.
+        const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Festplattenpfade"),
+            simulatorGefundenText(funde.first()), DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+        if (antwort == DialogAnswer::Yes)
+            m_ui->RailworksPfad->setText(funde.first().program);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "app/Konfiguration.h"
 #include "common/AppContext.h"
+#include "content/SimulatorLocator.h"
 #include "store/Database.h"
 
 #include <QDialog>
@@ -24,6 +25,14 @@ public:
 
     KonfigFelder felder() const;
 
+    // Offers simulators found on this computer in a list above the fields; picking one puts its
+    // program into the simulator's field, which starts with the first.
+    void bieteSimulatorenAn(const QList<FoundSimulator>& funde);
+    // The simulator's field after the path was stored elsewhere (the first start).
+    void setzeSimulatorPfad(const QString& pfadTS);
+    // Where "Suchen" looks; this computer unless a test gives another.
+    void setzeSimulatorSuche(const SimulatorSearch& suche) { m_suche = suche; }
+
 public Q_SLOTS:
     void PfadExeTSClick();
     void PfadEditorClick();
@@ -32,6 +41,7 @@ public Q_SLOTS:
     void PfadHTMLClick();
     void BtnSpeichernPfadeClick();
     void PfadePanelSchliessenClick();
+    void SimulatorSuchenClick(); // "Suchen": looks for the simulator on this computer
 
 private:
     void FormCreate();
@@ -40,4 +50,5 @@ private:
     AppContext& m_context;
     std::unique_ptr<Ui::TFrmKonfig> m_ui;
     Database m_con2;
+    SimulatorSearch m_suche = SimulatorSearch::forThisComputer();
 };

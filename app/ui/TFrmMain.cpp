@@ -10,6 +10,7 @@
 #include "scenarios/ui/TFrmVormerkungen.h"
 #include "scenarios/ui/TFrmWasNeu.h"
 
+#include "app/FirstStart.h"
 #include "app/Navigation.h"
 #include "app/Relocation.h"
 #include "app/Startup.h"
@@ -21,7 +22,7 @@
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/DisplayText.h"
 #include "content/FileOperations.h"
-#include "content/StarteProgramm.h"
+#include "content/SteamStart.h"
 #include "content/ui/ProgressWindow.h"
 #include "store/Backup.h"
 #include "store/Settings.h"
@@ -129,6 +130,30 @@ void TFrmMain::ZeigeStatistik()
         for (const auto& [label, hint] : { std::pair { m_ui->Label3, t.hint3 }, std::pair { m_ui->Label4, t.hint4 } }) {
             label->setToolTip(hint);
             label->parentWidget()->setToolTip(hint);
+        }
+    });
+}
+
+void TFrmMain::ersterStart(const QList<FoundSimulator>& funde)
+{
+    guarded(m_context.dialogs, [&] {
+        switch (schlageSimulatorVor(m_context.con, m_context.settings, m_context.dialogs, funde)) {
+        case ErsterStart::Uebernommen:
+            // The configuration window filled its fields when it was created; it shows the new path.
+            if (m_konfig)
+                m_konfig->setzeSimulatorPfad(m_context.settings.PfadTS);
+            ZeigeStatistik();
+            break;
+        case ErsterStart::Auswahl:
+            if (!m_konfig)
+                m_konfig = new TFrmKonfig(m_context, this);
+            m_konfig->bieteSimulatorenAn(funde);
+            ColorButton2Click();
+            break;
+        case ErsterStart::Abgelehnt:
+        case ErsterStart::NichtsGefunden:
+            // The fixed hint "Bitte zuerst die Festplattenpfade einstellen !" leads the way.
+            break;
         }
     });
 }
@@ -242,7 +267,7 @@ void TFrmMain::StartTSClick()
     guarded(m_context.dialogs, [&] {
         if (!datenVorhanden(m_context))
             return;
-        StarteProgramm(m_context.dialogs, m_context.settings.PfadTS, QString(), StartVariant::MainWindow);
+        StarteSimulator(m_context.dialogs, m_context.settings.PfadTS, StartVariant::MainWindow);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
+#include "content/SimulatorLocator.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 
@@ -31,6 +32,10 @@ public:
 
     // The configuration window created at start; without one, the first use creates it.
     void setzeKonfiguration(TFrmKonfig* konfig) { m_konfig = konfig; }
+
+    // Once the window shows: while no simulator folder is set, proposes what the search found (one
+    // find is asked about, several are offered in the configuration window).
+    void ersterStart(const QList<FoundSimulator>& funde);
 
     // UpdateRunView: what the update run drives on this window.
     void zeigeArbeitsansicht() override;

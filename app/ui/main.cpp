@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "app/ui/ProgramOpener.h"
 #include "app/ui/TFrmKonfig.h"
 #include "app/ui/TFrmMain.h"
@@ -6,10 +7,28 @@
 #include "common/LocalTimeZone.h"
 #include "common/ProgramFolderLock.h"
 #include "common/ui/QtDialogs.h"
+#include "content/SimulatorLocator.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// The user's data folder of the platform, named after the program and not after its title: the
+// title carries the version, and the data outlives it.
+QString userDataFolder()
+{
+    const QString title = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("fahrkontor"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(title);
+    return folder + QLatin1Char('/');
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,11 +37,19 @@ int main(int argc, char** argv)
     // Only the name: a display name would be appended to every window caption.
     QApplication::setApplicationName(appTitle());
 
-    // The program keeps its data files beside its program file.
-    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The data files lie beside the program file where that folder can be written (a portable copy,
+    // a build); an installed copy keeps them in the user's data folder.
+    const QString programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString dataFolder = userDataFolder();
+    QtDialogs dialogs;
+    const DataFolderChoice daten = chooseDataFolder(programDir, keepsDataBesideProgram(programDir), dataFolder);
+    if (!daten.error.isEmpty()) {
+        dialogs.message(daten.error);
+        return 1;
+    }
+    const QString programFolder = daten.folder;
     Database con;
     Settings settings;
-    QtDialogs dialogs;
     ProgramFolderLock lock(programFolder);
     if (!lock.acquire(dialogs))
         return 1;
@@ -38,5 +65,12 @@ int main(int argc, char** argv)
     TFrmKonfig konfiguration(context, &hauptfenster);
     hauptfenster.setzeKonfiguration(&konfiguration);
     hauptfenster.show();
+    if (!daten.copiedFiles.isEmpty())
+        dialogs.information(datenKopiertText(daten, programDir));
+    // The search runs once the window shows, so the question has the program behind it.
+    QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &settings] {
+        if (settings.RWVerzeichnis.isEmpty())
+            hauptfenster.ersterStart(findSimulators(SimulatorSearch::forThisComputer()));
+    });
     return application.exec();
 }

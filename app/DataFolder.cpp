@@ -1,0 +1,102 @@
+#include "app/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+const QStringList databaseFiles = { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") };
+
+// Copies through a temporary file beside the target, which takes the target's name only once it is
+// complete and on disk.
+QString copyFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 kann nicht gelesen werden: %2")
+            .arg(QDir::toNativeSeparators(source), in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 kann nicht angelegt werden: %2")
+            .arg(QDir::toNativeSeparators(target), out.errorString());
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            return QStringLiteral("%1 kann nicht gelesen werden: %2")
+                .arg(QDir::toNativeSeparators(source), in.errorString());
+        if (out.write(block) != block.size())
+            return QStringLiteral("%1 kann nicht geschrieben werden: %2")
+                .arg(QDir::toNativeSeparators(target), out.errorString());
+    }
+    if (!out.commit())
+        return QStringLiteral("%1 kann nicht geschrieben werden: %2")
+            .arg(QDir::toNativeSeparators(target), out.errorString());
+    return {};
+}
+
+} // namespace
+
+bool folderIsWritable(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".fahrkontor-probe-XXXXXX")));
+    return probe.open();
+}
+
+bool isInstalledCopy(const QString& programFolder)
+{
+    return QFileInfo(QDir(programFolder).filePath(QStringLiteral("../share/applications/fahrkontor.desktop"))).isFile();
+}
+
+bool keepsDataBesideProgram(const QString& programFolder)
+{
+    return !isInstalledCopy(programFolder) && folderIsWritable(programFolder);
+}
+
+DataFolderChoice chooseDataFolder(
+    const QString& programFolder, bool programFolderWritable, const QString& userDataFolder)
+{
+    DataFolderChoice choice;
+    if (programFolderWritable) {
+        choice.folder = programFolder;
+        return choice;
+    }
+    choice.besideProgram = false;
+    choice.folder = userDataFolder;
+    if (!QDir().mkpath(userDataFolder)) {
+        choice.error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.")
+                           .arg(QDir::toNativeSeparators(userDataFolder));
+        return choice;
+    }
+    // Copied only while the data folder holds no database of its own: once the program has worked
+    // there, older files beside the program never replace or mix with its data.
+    for (const QString& name : databaseFiles) {
+        if (QFileInfo::exists(userDataFolder + name))
+            return choice;
+    }
+    for (const QString& name : databaseFiles) {
+        const QString source = programFolder + name;
+        if (!QFileInfo(source).isFile())
+            continue;
+        const QString error = copyFile(source, userDataFolder + name);
+        if (!error.isEmpty()) {
+            choice.error = error;
+            return choice;
+        }
+        choice.copiedFiles << name;
+    }
+    return choice;
+}
+
+QString datenKopiertText(const DataFolderChoice& choice, const QString& programFolder)
+{
+    return QStringLiteral("Der Programmordner %1 ist schreibgeschützt.\r\nDie Datenbanken (%2) wurden nach %3 "
+                          "kopiert und werden ab jetzt dort geführt. Die Dateien im Programmordner bleiben "
+                          "unverändert.")
+        .arg(QDir::toNativeSeparators(programFolder), choice.copiedFiles.join(QStringLiteral(", ")),
+            QDir::toNativeSeparators(choice.folder));
+}

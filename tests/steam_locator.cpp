@@ -1,0 +1,217 @@
+// Finding the simulator: Steam's library lists, the Steam folders of a home folder, and the
+// simulator folders in them.
+
+#include "content/SimulatorLocator.h"
+#include "content/SteamLibraries.h"
+#include "content/VdfReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const currentForm = R"("libraryfolders"
+{
+	"0"
+	{
+		"path"		"/home/spieler/.local/share/Steam"
+		"label"		""
+		"contentid"		"4711"
+		"apps"
+		{
+			"228980"		"123"
+		}
+	}
+	"1"
+	{
+		"path"		"/mnt/spiele/SteamLibrary"
+		"apps"
+		{
+			"24010"		"98765"
+		}
+	}
+}
+)";
+
+const char* const oldForm = R"("LibraryFolders"
+{
+	"TimeNextStatsReport"		"1700000000"
+	"ContentStatsID"		"-123456"
+	"1"		"D:\\SteamLibrary"
+	"2"		"E:\\Spiele\\Steam \"neu\""
+}
+)";
+
+struct VdfCase
+{
+    const char* name;
+    QByteArray text;
+    QStringList libraries;
+};
+
+class SteamLibraryList : public testing::TestWithParam<VdfCase>
+{
+};
+
+TEST_P(SteamLibraryList, ListsTheLibrariesOfTheFile)
+{
+    EXPECT_EQ(libraryFoldersOf(GetParam().text), GetParam().libraries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SteamLibraryList,
+    testing::Values(
+        VdfCase { "current", currentForm,
+            { QStringLiteral("/home/spieler/.local/share/Steam"), QStringLiteral("/mnt/spiele/SteamLibrary") } },
+        VdfCase { "old", oldForm, { QStringLiteral("D:\\SteamLibrary"), QStringLiteral("E:\\Spiele\\Steam \"neu\"") } },
+        // Comments, Windows line ends, bare tokens and platform conditions are read past.
+        VdfCase { "comments",
+            "// written by Steam\r\n\"libraryfolders\"\r\n{\r\n\t\"0\" [$LINUX] { path \"/a\" } // the first\r\n"
+            "\t\"1\"\t\"/b\"\t[$WIN32]\r\n}\r\n",
+            { QStringLiteral("/a"), QStringLiteral("/b") } },
+        // A file cut short still yields what it plainly holds.
+        VdfCase { "cutShort", "\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b",
+            { QStringLiteral("/a"), QStringLiteral("/b") } },
+        VdfCase { "strayBrace", "} \"libraryfolders\" { \"1\" \"/a\" } }", { QStringLiteral("/a") } },
+        VdfCase { "keyWithoutValue", "\"libraryfolders\" { \"0\" { \"path\" } \"1\" { \"path\" \"/b\" } }",
+            { QStringLiteral("/b") } },
+        VdfCase { "otherFile", "\"AppState\" { \"appid\" \"24010\" \"installdir\" \"RailWorks\" }", {} },
+        VdfCase { "empty", "", {} }),
+    [](const testing::TestParamInfo<VdfCase>& info) { return std::string(info.param.name); });
+
+TEST(SteamVdf, KeepsNestingAndUnknownEscapes)
+{
+    const QList<VdfEntry> entries = parseVdf("\"a\" { \"b\" { \"c\" \"x\\\\y\\qz\" } \"d\" \"1\" }");
+    ASSERT_EQ(entries.size(), 1);
+    const VdfEntry* b = entries[0].child(QStringLiteral("B"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isBlock);
+    EXPECT_EQ(b->child(QStringLiteral("c"))->value, QStringLiteral("x\\y\\qz"));
+    EXPECT_EQ(entries[0].child(QStringLiteral("d"))->value, QStringLiteral("1"));
+}
+
+// A home folder of its own, with Steam installations and libraries made in it.
+class FakeHome : public testing::Test
+{
+protected:
+    QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
+
+    QString folder(const QString& relative) const
+    {
+        QDir().mkpath(path(relative));
+        return QFileInfo(path(relative)).canonicalFilePath();
+    }
+
+    void write(const QString& relative, const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // A library listing in the current form, paths escaped as Steam writes them.
+    void writeLibraryList(const QString& steam, const QStringList& libraries) const
+    {
+        QByteArray text = "\"libraryfolders\"\n{\n";
+        for (qsizetype i = 0; i < libraries.size(); ++i) {
+            QByteArray escaped = libraries[i].toUtf8();
+            escaped.replace("\\", "\\\\");
+            text += "\t\"" + QByteArray::number(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + escaped + "\"\n\t}\n";
+        }
+        text += "}\n";
+        write(steam + QStringLiteral("/steamapps/libraryfolders.vdf"), text);
+    }
+
+    // The simulator in a library; returns its folder.
+    QString installSimulator(const QString& library, const QString& program = QStringLiteral("RailWorks.exe")) const
+    {
+        const QString simulator = library + QStringLiteral("/steamapps/common/RailWorks");
+        write(simulator + QLatin1Char('/') + program, "MZ");
+        return QFileInfo(path(simulator)).canonicalFilePath();
+    }
+
+    SimulatorSearch search() const
+    {
+        SimulatorSearch s;
+        s.platform = HostPlatform::Linux;
+        s.homeFolder = dir.path();
+        return s;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FakeHome, FindsTheSimulatorInTheSecondLibraryOfNativeSteam)
+{
+    folder(QStringLiteral(".local/share/Steam"));
+    // ~/.steam/steam is a link to the real Steam folder, as the Steam package makes it.
+    QDir().mkpath(path(QStringLiteral(".steam")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral(".local/share/Steam")), path(QStringLiteral(".steam/steam"))));
+    const QString library = folder(QStringLiteral("Spiele/SteamLibrary"));
+    writeLibraryList(QStringLiteral(".local/share/Steam"),
+        { path(QStringLiteral(".local/share/Steam")), path(QStringLiteral("Weg/SteamLibrary")), library });
+    const QString simulator = installSimulator(QStringLiteral("Spiele/SteamLibrary"));
+
+    const QList<FoundSimulator> found = findSimulators(search());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].folder, QDir::toNativeSeparators(simulator));
+    EXPECT_EQ(found[0].program, QDir::toNativeSeparators(simulator + QStringLiteral("/RailWorks.exe")));
+    EXPECT_TRUE(found[0].inSteamLibrary);
+    // The library that no longer exists is no library; the linked Steam folder counts once.
+    EXPECT_EQ(steamLibraries(steamFolderCandidates(HostPlatform::Linux, dir.path())),
+        QStringList({ folder(QStringLiteral(".local/share/Steam")), library }));
+}
+
+TEST_F(FakeHome, FlatpakAndNativeSteamSharingALibraryGiveOneFind)
+{
+    const QString shared = folder(QStringLiteral("Spiele/SteamLibrary"));
+    installSimulator(QStringLiteral("Spiele/SteamLibrary"));
+    folder(QStringLiteral(".local/share/Steam"));
+    folder(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam"));
+    writeLibraryList(QStringLiteral(".local/share/Steam"), { path(QStringLiteral(".local/share/Steam")), shared });
+    // Flatpak's list names the library through a link of its own.
+    ASSERT_TRUE(QFile::link(shared, path(QStringLiteral("Bibliothek"))));
+    writeLibraryList(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam"),
+        { path(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
+            path(QStringLiteral("Bibliothek")) });
+
+    EXPECT_EQ(findSimulators(search()).size(), 1);
+}
+
+TEST_F(FakeHome, EachSimulatorIsFoundOnceWhereverItLies)
+{
+    // Snap Steam with the simulator in its own folder (only the 64-bit program), an old-form list
+    // naming a second library, and the registry's folder named directly.
+    const QString snap = QStringLiteral("snap/steam/common/.local/share/Steam");
+    folder(snap);
+    const QString inSnap = installSimulator(snap, QStringLiteral("RailWorks64.exe"));
+    const QString second = folder(QStringLiteral("Platte2"));
+    const QString inSecond = installSimulator(QStringLiteral("Platte2"));
+    write(snap + QStringLiteral("/steamapps/libraryfolders.vdf"),
+        "\"LibraryFolders\"\n{\n\t\"1\"\t\t\"" + second.toUtf8() + "\"\n}\n");
+    write(QStringLiteral("Registry/TS/RailWorks.exe"), "MZ");
+    write(QStringLiteral("Leer/steamapps/common/RailWorks/readme.txt"), "kein Programm");
+
+    SimulatorSearch s = search();
+    s.simulatorFolders
+        = { path(QStringLiteral("Registry/TS")), path(QStringLiteral("Leer/steamapps/common/RailWorks")), inSecond };
+    const QList<FoundSimulator> found = findSimulators(s);
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[0].folder, QDir::toNativeSeparators(folder(QStringLiteral("Registry/TS"))));
+    EXPECT_FALSE(found[0].inSteamLibrary);
+    // Named directly and found in a library again: one find, known to lie in Steam.
+    EXPECT_EQ(found[1].folder, QDir::toNativeSeparators(inSecond));
+    EXPECT_TRUE(found[1].inSteamLibrary);
+    EXPECT_EQ(found[2].folder, QDir::toNativeSeparators(inSnap));
+    EXPECT_TRUE(found[2].program.endsWith(QStringLiteral("RailWorks64.exe")));
+}
+
+TEST_F(FakeHome, NothingIsFoundInAnEmptyHome)
+{
+    EXPECT_TRUE(findSimulators(search()).isEmpty());
+}
+
+} // namespace

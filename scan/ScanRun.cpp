@@ -11,6 +11,7 @@
 #include "scan/SpielerLok.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 #include <memory>
 #include <thread>
@@ -51,6 +52,8 @@ UpdateOutcome ScanRun::run()
         m_view.stelleHauptfensterWiederHer();
         return UpdateOutcome::NoRoutes;
     }
+
+    starteImTsLesen(routenliste);
 
     // From here on a commit of another writer is noticed when this run next opens a transaction.
     m_dataVersion = dataVersion();
@@ -119,13 +122,26 @@ UpdateOutcome ScanRun::run()
     return UpdateOutcome::Completed;
 }
 
+void ScanRun::starteImTsLesen(const QStringList& routenliste)
+{
+    QString bekannt;
+    try {
+        bekannt = SimulatorDatabase::quelle(m_context.con);
+    } catch (const FkError&) {
+        // Read the cache afresh; storing will report what is wrong.
+    }
+    // Only the file system is touched there, and only what the route listing has fixed.
+    m_imTsDateien = std::async(std::launch::async, [this, routenliste, bekannt] {
+        return leseImTsDateien(m_rwVerzeichnis, routenliste, m_packedRoutes, bekannt);
+    });
+}
+
 QString ScanRun::leseImTs(const QStringList& routenliste)
 {
     // The scenarios are stored by now: a failure here loses none of them, so it is reported after
     // the closing message rather than ending the run.
     try {
-        aktualisiereImTs(
-            m_context.con, m_resolver, m_context.programFolder, m_rwVerzeichnis, routenliste, m_packedRoutes);
+        speichereImTs(m_context.con, m_context.programFolder, m_imTsDateien.get(), routenliste);
     } catch (const FkError& e) {
         const QString text
             = QStringLiteral("Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n") + e.message();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -30,24 +31,27 @@ QString nameOf(const std::filesystem::path& path)
 #endif
 }
 
-// The save in a scenario folder: the simulator writes the name as given, so that spelling is looked
-// for first; another spelling of case is found by a listing.
-std::optional<QFileInfo> looseSave(const QString& scenarioFolder)
+// The moment of a file as the program's stamp, in local time.
+QString stampOf(std::filesystem::file_time_type moment)
 {
-    const QFileInfo exact(scenarioFolder + QLatin1Char('/') + kSaveName);
-    if (exact.isFile())
-        return exact;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(moment).time_since_epoch();
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    return formatStamp(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime());
+}
+
+// The save in a scenario folder. The simulator writes it under this one name, so it is looked for
+// with one status query; a listing of every scenario folder for other spellings of case would cost
+// more than all the rest of the results step.
+std::optional<QString> looseSave(const std::filesystem::path& scenarioFolder)
+{
     std::error_code error;
-    std::filesystem::directory_iterator entry(std::filesystem::path(scenarioFolder.toStdU16String()), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const QString name = nameOf(entry->path());
-        if (name.compare(kSaveName, Qt::CaseInsensitive) == 0) {
-            const QFileInfo found(scenarioFolder + QLatin1Char('/') + name);
-            if (found.isFile())
-                return found;
-        }
-    }
-    return std::nullopt;
+    const std::filesystem::directory_entry entry(scenarioFolder / "CurrentSave.bin", error);
+    if (error || !entry.is_regular_file(error) || error)
+        return std::nullopt;
+    const auto moment = entry.last_write_time(error);
+    if (error)
+        return std::nullopt;
+    return stampOf(moment);
 }
 
 void addPackedSaves(PathResolver& resolver, const QString& route, const RouteArchives& archives,
@@ -86,10 +90,10 @@ QHash<QString, ImTsSpeicherstand> leseSpeicherstaende(
             std::error_code typeError;
             if (!entry->is_directory(typeError))
                 continue;
-            const QString scenario = nameOf(entry->path());
-            if (const auto save = looseSave(scenarios + QLatin1Char('/') + scenario))
-                saves.insert(
-                    SimulatorDatabase::key(route, scenario), ImTsSpeicherstand { route, scenario, stampOf(*save) });
+            if (const auto stamp = looseSave(entry->path())) {
+                const QString scenario = nameOf(entry->path());
+                saves.insert(SimulatorDatabase::key(route, scenario), ImTsSpeicherstand { route, scenario, *stamp });
+            }
         }
         if (const auto packed = packedRoutes.constFind(route); packed != packedRoutes.cend())
             addPackedSaves(resolver, route, *packed.value(), saves);
@@ -131,19 +135,65 @@ QHash<QString, SimulatorDatabase::Eintrag> fuehreImTsZusammen(const QHash<QStrin
     return after;
 }
 
-void aktualisiereImTs(Database& con, PathResolver& resolver, const QString& programFolder, const QString& rwVerzeichnis,
-    const QStringList& routes, const PackedRoutes& packedRoutes)
+QString cacheSignatur(const QString& realPath)
 {
+    const QFileInfo info(realPath);
+    if (!info.isFile())
+        return {};
+    return QString::number(info.size()) + QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+ImTsDateien leseImTsDateien(const QString& rwVerzeichnis, const QStringList& routes, const PackedRoutes& packedRoutes,
+    const QString& bekannteSignatur)
+{
+    PathResolver resolver(true);
+    ImTsDateien dateien;
     const QString cacheFile = resolver.resolve(rwVerzeichnis + QStringLiteral("\\Content\\SDBCache.bin"));
-    const SdbCacheLesung cache = leseSdbCache(cacheFile);
-    if (cache.zustand == SdbCacheLesung::Zustand::Beschaedigt) {
+    dateien.signatur = cacheSignatur(cacheFile);
+    dateien.cacheUnveraendert = !dateien.signatur.isEmpty() && dateien.signatur == bekannteSignatur;
+    if (!dateien.cacheUnveraendert)
+        dateien.cache = leseSdbCache(cacheFile);
+    dateien.speicherstaende
+        = leseSpeicherstaende(resolver, rwVerzeichnis + QStringLiteral("\\content\\Routes\\"), routes, packedRoutes);
+    return dateien;
+}
+
+void speichereImTs(
+    Database& con, const QString& programFolder, const ImTsDateien& dateien, const QStringList& visitedRoutes)
+{
+    const SdbCacheLesung& cache = dateien.cache;
+    if (!dateien.cacheUnveraendert && cache.zustand == SdbCacheLesung::Zustand::Beschaedigt) {
         SchreibeFehlerLog(programFolder,
             QStringLiteral("SDBCache.bin des TS ist beschädigt, die Ergebnisse wurden nicht gelesen: ") + cache.fehler);
     }
-    const QHash<QString, ImTsSpeicherstand> saves
-        = leseSpeicherstaende(resolver, rwVerzeichnis + QStringLiteral("\\content\\Routes\\"), routes, packedRoutes);
+    const bool read = !dateien.cacheUnveraendert && cache.zustand == SdbCacheLesung::Zustand::Gelesen;
+    // The usual case: the cache is as last read and the saves of the visited routes are as stored.
+    if (!read) {
+        QSet<QString> visited;
+        for (const QString& route : visitedRoutes)
+            visited.insert(SimulatorDatabase::key(route, QString()));
+        QHash<QString, QString> stored;
+        const auto saves = SimulatorDatabase::ladeSpeicherstaende(con);
+        for (auto it = saves.cbegin(); it != saves.cend(); ++it) {
+            if (visited.contains(it.key().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')))
+                stored.insert(it.key(), it.value());
+        }
+        bool same = stored.size() == dateien.speicherstaende.size();
+        for (auto it = dateien.speicherstaende.cbegin(); same && it != dateien.speicherstaende.cend(); ++it)
+            same = stored.value(it.key()) == it->stamp;
+        if (same)
+            return;
+    }
     const auto before = SimulatorDatabase::ladeAlle(con);
-    const bool read = cache.zustand == SdbCacheLesung::Zustand::Gelesen;
-    SimulatorDatabase::speichere(
-        con, before, fuehreImTsZusammen(before, read ? &cache.ergebnisse : nullptr, routes, saves));
+    SimulatorDatabase::speichere(con, before,
+        fuehreImTsZusammen(before, read ? &cache.ergebnisse : nullptr, visitedRoutes, dateien.speicherstaende));
+    if (read)
+        SimulatorDatabase::setzeQuelle(con, dateien.signatur);
+}
+
+void aktualisiereImTs(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
+    const QStringList& routes, const PackedRoutes& packedRoutes)
+{
+    const QString bekannt = SimulatorDatabase::quelle(con);
+    speichereImTs(con, programFolder, leseImTsDateien(rwVerzeichnis, routes, packedRoutes, bekannt), routes);
 }

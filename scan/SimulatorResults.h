@@ -35,9 +35,26 @@ QHash<QString, SimulatorDatabase::Eintrag> fuehreImTsZusammen(const QHash<QStrin
     const QList<ImTsErgebnis>* ergebnisse, const QStringList& visitedRoutes,
     const QHash<QString, ImTsSpeicherstand>& speicherstaende);
 
-// The update run's last step: reads RWVerzeichnis\Content\SDBCache.bin and the saves of the
-// listed routes, and stores what changed in the simulator's results file. A missing or empty cache
-// changes no result; a damaged one changes none either and is noted in the error log. Raises FkError
-// when the results cannot be stored.
-void aktualisiereImTs(Database& con, PathResolver& resolver, const QString& programFolder, const QString& rwVerzeichnis,
+// What the update run reads from the simulator's files: the cache (unless it is unchanged since it
+// was last stored) and the saves of the listed routes. Touches only the file system, so it may run
+// on a thread of its own while the run writes its rows; `bekannteSignatur` is what
+// SimulatorDatabase::quelle() held when the run began.
+struct ImTsDateien
+{
+    QString signatur; // the cache file's size and moment; empty without a file
+    bool cacheUnveraendert = false; // the same signature as last stored: not read again
+    SdbCacheLesung cache;
+    QHash<QString, ImTsSpeicherstand> speicherstaende;
+};
+ImTsDateien leseImTsDateien(const QString& rwVerzeichnis, const QStringList& routes, const PackedRoutes& packedRoutes,
+    const QString& bekannteSignatur);
+
+// Stores what changed: a missing or empty cache changes no result; a damaged one changes none either
+// and is noted in the error log. Raises FkError when the results cannot be stored.
+void speichereImTs(
+    Database& con, const QString& programFolder, const ImTsDateien& dateien, const QStringList& visitedRoutes);
+
+// Both steps on the calling thread: RWVerzeichnis\Content\SDBCache.bin and the saves of the listed
+// routes into the simulator's results file.
+void aktualisiereImTs(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
     const QStringList& routes, const PackedRoutes& packedRoutes);

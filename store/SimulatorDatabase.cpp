@@ -26,6 +26,12 @@ QString createStatement()
                           "PRIMARY KEY (RoutenNummer, ScenarioNummer))");
 }
 
+// The one row that names the cache file the results were last read from.
+QString sourceStatement()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS sim.TblImTSQuelle (Signatur TEXT)");
+}
+
 // Bound texts reach SQLite as Windows-1252 bytes, but SQLite takes file names as UTF-8. The name
 // is therefore handed over as its code points, which SQLite joins into a UTF-8 text itself.
 void attachFile(Database& con, const QString& realPath)
@@ -59,6 +65,7 @@ bool prepareAttached(Database& con)
         if (!found.isEmpty() && found != columns())
             con.execute(QStringLiteral("DROP TABLE sim.TblImTS"));
         con.execute(createStatement());
+        con.execute(sourceStatement());
         return true;
     } catch (const DatabaseError&) {
         return false;
@@ -86,6 +93,14 @@ std::optional<qint64> number(const SqlQuery& query, const QString& column)
 {
     if (query.isNull(column))
         return std::nullopt;
+    bool ok = false;
+    const qint64 value = query.value(column).toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// A number column read by position: NULL reads as an empty text.
+std::optional<qint64> numberAt(const SqlQuery& query, int column)
+{
     bool ok = false;
     const qint64 value = query.value(column).toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
@@ -174,6 +189,7 @@ void SimulatorDatabase::attach(Database& con)
     // The folder cannot hold the file: the results live in memory for this session.
     con.execute(QStringLiteral("ATTACH DATABASE ':memory:' AS sim"));
     con.execute(createStatement());
+    con.execute(sourceStatement());
 }
 
 QString SimulatorDatabase::completedSuccessfully()
@@ -217,12 +233,41 @@ QHash<QString, SimulatorDatabase::Eintrag> SimulatorDatabase::ladeAlle(Database&
 {
     attach(con);
     QHash<QString, Eintrag> all;
-    SqlQuery query = con.query(QStringLiteral("SELECT * FROM sim.TblImTS"));
+    SqlQuery query = con.query(QStringLiteral(
+        "SELECT RoutenNummer,ScenarioNummer,Abschluss,Punkte,Medaillen,ZuletztGespeichert FROM sim.TblImTS"));
     while (query.next()) {
-        Eintrag e = eintragOf(query);
+        Eintrag e { query.value(0), query.value(1), query.value(2), numberAt(query, 3), numberAt(query, 4),
+            query.value(5) };
         all.insert(key(e.RoutenNummer, e.ScenarioNummer), std::move(e));
     }
     return all;
+}
+
+QHash<QString, QString> SimulatorDatabase::ladeSpeicherstaende(Database& con)
+{
+    attach(con);
+    QHash<QString, QString> saves;
+    SqlQuery query = con.query(QStringLiteral(
+        "SELECT RoutenNummer,ScenarioNummer,ZuletztGespeichert FROM sim.TblImTS WHERE ZuletztGespeichert IS NOT NULL"));
+    while (query.next())
+        saves.insert(key(query.value(0), query.value(1)), query.value(2));
+    return saves;
+}
+
+QString SimulatorDatabase::quelle(Database& con)
+{
+    attach(con);
+    return con.scalar(QStringLiteral("SELECT Signatur FROM sim.TblImTSQuelle"));
+}
+
+void SimulatorDatabase::setzeQuelle(Database& con, const QString& signatur)
+{
+    attach(con);
+    Transaction transaction(con);
+    con.execute(QStringLiteral("DELETE FROM sim.TblImTSQuelle"));
+    con.execute(QStringLiteral("INSERT INTO sim.TblImTSQuelle (Signatur) VALUES (:Signatur)"),
+        { { QStringLiteral("Signatur"), signatur } });
+    transaction.commit();
 }
 
 int SimulatorDatabase::speichere(

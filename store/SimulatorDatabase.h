@@ -57,6 +57,13 @@ std::optional<Eintrag> lade(Database& con, const QString& routenNummer, const QS
 // Every stored row by key.
 QHash<QString, Eintrag> ladeAlle(Database& con);
 
+// The saves' moments of every row that has one, by key.
+QHash<QString, QString> ladeSpeicherstaende(Database& con);
+// What identifies the cache file the stored results were last read from (its size and moment);
+// empty when none was read.
+QString quelle(Database& con);
+void setzeQuelle(Database& con, const QString& signatur);
+
 // Writes the rows that differ from `before` (as ladeAlle read it) and removes the rows of `before`
 // that `after` no longer holds or that hold nothing; one transaction, rolled back on failure.
 // Returns the number of rows written or removed.

@@ -7,6 +7,7 @@
 
 #include "common/Stamps.h"
 #include "content/PathResolver.h"
+#include "content/SerzWriter.h"
 #include "scan/SimulatorResults.h"
 #include "store/SimulatorDatabase.h"
 
@@ -103,11 +104,7 @@ protected:
         tree.addScenario(QStringLiteral("R1"), QStringLiteral("S2"));
     }
 
-    void aktualisiere()
-    {
-        PathResolver resolver(true);
-        aktualisiereImTs(t.con, resolver, t.programFolder, tree.root(), { QStringLiteral("R1") }, {});
-    }
+    void aktualisiere() { aktualisiereImTs(t.con, t.programFolder, tree.root(), { QStringLiteral("R1") }, {}); }
     QString cacheDatei() const { return tree.root() + QStringLiteral("/Content/SDBCache.bin"); }
     QString fehlerLog() const
     {
@@ -161,6 +158,65 @@ TEST_F(SimResultsRun, SaveMomentIsTheModificationTimeOfCurrentSave)
     QFile::remove(datei);
     aktualisiere();
     EXPECT_FALSE(SimulatorDatabase::lade(t.con, QStringLiteral("R1"), QStringLiteral("S2")).has_value());
+}
+
+// A cache with one entry per (route, scenario, completion, score, medals).
+QByteArray sdbCache(const QList<ImTsErgebnis>& eintraege)
+{
+    SerzWriter w;
+    w.open("cSDBCache", 1);
+    for (const ImTsErgebnis& e : eintraege) {
+        w.open("sSDScenario");
+        const std::pair<const char*, QString> ids[] = { { "RouteID", e.routenId }, { "ScenarioID", e.scenarioId } };
+        for (const auto& [element, id] : ids) {
+            w.open(element);
+            w.open("cGUID");
+            w.text("DevString", id.toStdString());
+            w.close("cGUID");
+            w.close(element);
+        }
+        w.text("Completion", e.abschluss.toStdString());
+        w.value("Score", SerzType::Int32, e.punkte.value_or(0));
+        w.value("MedalsAwarded", SerzType::Int32, e.medaillen.value_or(0));
+        w.close("sSDScenario");
+    }
+    w.close("cSDBCache");
+    return w.finish();
+}
+
+// The whole update run, in both modes: a route moved out of the simulator between two runs keeps
+// what the simulator last said of its scenarios, and the player's own tables stay as they were.
+TEST(SimResultsUpdateRun, ResultsOfARouteMovedOutAreKeptInBothModes)
+{
+    for (const bool neu : { false, true }) {
+        TestContext t;
+        scanfixtures::SimTree sim(t.folder(QStringLiteral("RailWorks")));
+        scanfixtures::setSimulatorFolder(t.con, sim.root());
+        scanfixtures::RecordingView view;
+        for (const QString& route : { QStringLiteral("R1"), QStringLiteral("R2") }) {
+            sim.addRoute(route);
+            sim.addScenario(route, QStringLiteral("S1"));
+        }
+        sim.addProvider(QStringLiteral("DTG"));
+        sim.write(QStringLiteral("Content/SDBCache.bin"),
+            sdbCache({ ergebnis(QStringLiteral("R1"), QStringLiteral("S1"), kOffen),
+                ergebnis(QStringLiteral("R2"), QStringLiteral("S1"), kErfolg, 85, 3) }));
+        ASSERT_EQ(scanfixtures::runScan(t, view, neu), UpdateOutcome::Completed)
+            << t.dialogs.texts().join(" | ").toStdString();
+
+        // R2 moved out: the simulator drops its entries; R1's scenario was completed meanwhile.
+        QDir(sim.root() + QStringLiteral("/Content/Routes/R2")).removeRecursively();
+        sim.write(QStringLiteral("Content/SDBCache.bin"),
+            sdbCache({ ergebnis(QStringLiteral("R1"), QStringLiteral("S1"), kErfolg, 60, 1) }));
+        ASSERT_EQ(scanfixtures::runScan(t, view, neu), UpdateOutcome::Completed);
+
+        EXPECT_EQ(SimulatorDatabase::ladeAlle(t.con),
+            tabelle({ eintrag(QStringLiteral("R1"), QStringLiteral("S1"), kErfolg, 60, 1),
+                eintrag(QStringLiteral("R2"), QStringLiteral("S1"), kErfolg, 85, 3) }))
+            << (neu ? "Neu" : "Update");
+        EXPECT_EQ(t.con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben WHERE AufgabeAbgeschlossen <> '0'")), 0);
+        EXPECT_EQ(t.con.count(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table'")), 7);
+    }
 }
 
 #ifdef FK_HAVE_SIMGEN

@@ -5,6 +5,7 @@
 #include "store/Backup.h"
 #include "store/Database.h"
 #include "store/Schema.h"
+#include "store/SimulatorDatabase.h"
 
 #include <sqlite3.h>
 
@@ -32,4 +33,5 @@ void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& 
             dialogs.message(ankuendigung);
     }
     createMissingTables(con, mainTableStatements());
+    SimulatorDatabase::attach(con);
 }

@@ -12,5 +12,6 @@ bool sqliteVerfuegbar();
 void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dialogs);
 
 // Opens FKD.s3db, announcing and creating it when it is missing. A file that a crash left empty is
-// announced and filled the same way; tables missing beside others are created silently.
+// announced and filled the same way; tables missing beside others are created silently. The
+// simulator's results file beside it is attached, made anew when it is missing or damaged.
 void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& dialogs);

@@ -7,9 +7,11 @@
 #include "content/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
+#include "scan/SimulatorResults.h"
 #include "scan/SpielerLok.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 #include <memory>
 #include <thread>
@@ -50,6 +52,8 @@ UpdateOutcome ScanRun::run()
         m_view.stelleHauptfensterWiederHer();
         return UpdateOutcome::NoRoutes;
     }
+
+    starteImTsLesen(routenliste);
 
     // From here on a commit of another writer is noticed when this run next opens a transaction.
     m_dataVersion = dataVersion();
@@ -102,9 +106,12 @@ UpdateOutcome ScanRun::run()
     szenarioPhase(routenliste, step, readings);
 
     m_batch.commit();
+    const QString imTsFehler = leseImTs(routenliste);
     m_view.stelleHauptfensterWiederHer();
     m_view.setzeFortschritt(100);
     m_context.dialogs.message(QStringLiteral("Alle Strecken wurden aktualisiert !"));
+    if (!imTsFehler.isEmpty())
+        m_context.dialogs.error(imTsFehler);
     if (m_skippedRoutes > 0) {
         m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_skippedRoutes)
             + QStringLiteral(
@@ -113,6 +120,39 @@ UpdateOutcome ScanRun::run()
     meldeUebergangeneOrdner();
     m_view.zeigeStatistik();
     return UpdateOutcome::Completed;
+}
+
+void ScanRun::starteImTsLesen(const QStringList& routenliste)
+{
+    QString bekannt;
+    try {
+        bekannt = SimulatorDatabase::quelle(m_context.con);
+    } catch (const FkError&) {
+        // Read the cache afresh; storing will report what is wrong.
+    }
+    // Only the file system is touched there, and only what the route listing has fixed.
+    m_imTsDateien = std::async(std::launch::async, [this, routenliste, bekannt] {
+        return leseImTsDateien(m_rwVerzeichnis, routenliste, m_packedRoutes, bekannt);
+    });
+}
+
+QString ScanRun::leseImTs(const QStringList& routenliste)
+{
+    // The scenarios are stored by now: a failure here loses none of them, so it is reported after
+    // the closing message rather than ending the run.
+    try {
+        speichereImTs(m_context.con, m_context.programFolder, m_imTsDateien.get(), routenliste);
+    } catch (const FkError& e) {
+        const QString text
+            = QStringLiteral("Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n") + e.message();
+        try {
+            SchreibeFehlerLog(m_context.programFolder, text);
+        } catch (const FkError&) {
+            // The message below tells it all the same.
+        }
+        return text;
+    }
+    return {};
 }
 
 void ScanRun::meldeUebergangeneOrdner()

@@ -6,6 +6,7 @@
 #include "scan/ReadAhead.h"
 #include "scan/ScanStamps.h"
 #include "scan/ScenarioReader.h"
+#include "scan/SimulatorResults.h"
 #include "scan/UpdateMode.h"
 #include "scan/UpdateRun.h"
 #include "scan/WriteBatch.h"
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QStringList>
+#include <future>
 
 struct AppContext;
 
@@ -34,6 +36,11 @@ private:
     bool leseRoutenDatei(const QString& route);
     // The closing message for the folders passed over, when there were any.
     void meldeUebergangeneOrdner();
+    // Reads the player's results and saves from the simulator into its results file; the error's
+    // text when they could not be stored, else empty.
+    QString leseImTs(const QStringList& routenliste);
+    // Starts reading the simulator's records on a thread of its own.
+    void starteImTsLesen(const QStringList& routenliste);
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     // Opens a transaction unless one is open; true when the stored ids were read again in it
@@ -61,4 +68,7 @@ private:
     QString m_dataVersion; // the database's change count of other writers when the ids were read
     int m_skippedRoutes = 0;
     int m_passedOverFolders = 0; // folders passed over for their name or where they lead
+    // The simulator's own records, read while the run writes its rows; last, so that it is waited
+    // for before the members it reads go away.
+    std::future<ImTsDateien> m_imTsDateien;
 };

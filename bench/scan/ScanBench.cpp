@@ -26,6 +26,7 @@ bool prepareTree(const QString& folder, const SimGenOptions& options)
         shape += " packed " + QByteArray::number(options.packedShare) + " in route archive "
             + QByteArray::number(options.inRouteArchiveShare);
     }
+    shape += " results " + QByteArray::number(options.resultShare) + " saves " + QByteArray::number(options.saveShare);
     shape += '\n';
     QFile marker(stamp);
     if (marker.open(QIODevice::ReadOnly) && marker.readAll() == shape)

@@ -1,8 +1,10 @@
-// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]
+// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts]
 //
 // Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
 // simulator paths as the configuration window would; with a mode it runs the update and answers
-// its two questions by the mode. Every message of the run is printed as one line. Exits with 1
+// its two questions by the mode. Every message of the run is printed as one line. With --im-ts it
+// then prints the simulator's stored results, one scenario a line, sorted: route, scenario,
+// completion, score and medals, separated by tabs. Exits with 1
 // when the run ended on an error or the program folder is in use by another Fahrkontor, with 2 on
 // wrong arguments.
 
@@ -16,6 +18,7 @@
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +32,7 @@ struct Arguments
     QString programFolder;
     std::optional<QString> simulatorFolder;
     std::optional<bool> neu; // no mode: only open the database and store the paths
+    bool imTs = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args)
@@ -40,6 +44,8 @@ std::optional<Arguments> parseArguments(const QStringList& args)
             if (parsed.neu)
                 return std::nullopt;
             parsed.neu = arg == QLatin1String("--neu");
+        } else if (arg == QLatin1String("--im-ts")) {
+            parsed.imTs = true;
         } else if (arg == QLatin1String("--simulator")) {
             if (i + 1 >= args.size() || parsed.simulatorFolder)
                 return std::nullopt;
@@ -80,6 +86,21 @@ void speicherePfade(Database& con, const QString& simulatorFolder)
         });
 }
 
+// The results the simulator recorded, as stored by the last update run.
+void druckeImTs(Database& con, QTextStream& out)
+{
+    SimulatorDatabase::attach(con);
+    SqlQuery query = con.query(QStringLiteral("SELECT RoutenNummer, ScenarioNummer, Abschluss, Punkte, Medaillen FROM ")
+        + SimulatorDatabase::table()
+        + QStringLiteral(" WHERE Abschluss IS NOT NULL ORDER BY RoutenNummer, ScenarioNummer"));
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < 5; ++i)
+            fields << query.value(i);
+        out << fields.join(QLatin1Char('\t')) << Qt::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +111,7 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const auto args = parseArguments(QCoreApplication::arguments());
     if (!args) {
-        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]" << Qt::endl;
+        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts]" << Qt::endl;
         return 2;
     }
 
@@ -124,8 +145,19 @@ int main(int argc, char** argv)
         err << QString::fromLocal8Bit(e.what()) << Qt::endl;
         return 1;
     }
-    if (!args->neu)
+    const auto imTs = [&]() -> int {
+        if (!args->imTs)
+            return 0;
+        try {
+            druckeImTs(con, out);
+        } catch (const std::exception& e) {
+            err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+            return 1;
+        }
         return 0;
+    };
+    if (!args->neu)
+        return imTs();
 
     // "Update" is the first question's Yes, "Neu" its No; the second question is confirmed.
     dialogs.answer(*args->neu ? DialogAnswer::No : DialogAnswer::Yes);
@@ -133,5 +165,7 @@ int main(int argc, char** argv)
     AppContext context { programFolder, con, settings, dialogs };
     ConsoleView view(con, out);
     const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
-    return outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed ? 1 : 0;
+    if (outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed)
+        return 1;
+    return imTs();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -25,6 +26,11 @@ struct SimGenOptions
     // Of the packed scenarios, the share in their route's archive; the others lie in an archive in
     // their own folder. Taken in whole percent.
     double inRouteArchiveShare = 0.5;
+    // Share of scenarios the simulator's scenario cache (Content/SDBCache.bin) lists with a result,
+    // and of scenarios with a folder on disk that hold a save (CurrentSave.bin). Both are drawn
+    // from a generator of their own, so they shift no other choice; 0 writes no such file.
+    double resultShare = 0.4;
+    double saveShare = 0.15;
 };
 
 // What the scan does with a scenario folder.
@@ -52,6 +58,12 @@ struct GeneratedScenario
     // separated) and the entry's name as stored; both empty when the file lies loose.
     QString archive;
     QString entry;
+    // What the simulator's scenario cache lists for it: the completion (empty when it is not
+    // listed), score and medals; and the moment of its save (invalid when it has none).
+    QString simCompletion;
+    int simScore = 0;
+    int simMedals = 0;
+    QDateTime savedAt;
 };
 
 struct GeneratedTree

@@ -1,0 +1,199 @@
+#include "scan/SimulatorResults.h"
+
+#include "common/ErrorLog.h"
+#include "common/Stamps.h"
+#include "content/Archive.h"
+#include "content/PathResolver.h"
+#include "content/RouteArchives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+const QString kSaveName = QStringLiteral("CurrentSave.bin");
+
+QString stampOf(const QFileInfo& file)
+{
+    return formatStamp(file.lastModified().toLocalTime());
+}
+
+QString nameOf(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.filename().native());
+#else
+    return QFile::decodeName(path.filename().native().c_str());
+#endif
+}
+
+// The moment of a file as the program's stamp, in local time.
+QString stampOf(std::filesystem::file_time_type moment)
+{
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(moment).time_since_epoch();
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    return formatStamp(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime());
+}
+
+// The save in a scenario folder. The simulator writes it under this one name, so it is looked for
+// with one status query; a listing of every scenario folder for other spellings of case would cost
+// more than all the rest of the results step.
+std::optional<QString> looseSave(const std::filesystem::path& scenarioFolder)
+{
+    std::error_code error;
+    const std::filesystem::directory_entry entry(scenarioFolder / "CurrentSave.bin", error);
+    if (error || !entry.is_regular_file(error) || error)
+        return std::nullopt;
+    const auto moment = entry.last_write_time(error);
+    if (error)
+        return std::nullopt;
+    return stampOf(moment);
+}
+
+void addPackedSaves(PathResolver& resolver, const QString& route, const RouteArchives& archives,
+    QHash<QString, ImTsSpeicherstand>& saves)
+{
+    for (const auto& archive : archives.archives()) {
+        QString stamp; // the archive's moment, looked up once it holds a save
+        for (const ArchiveEntry& entry : archive->entries()) {
+            QString name = entry.name;
+            name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            if (parts.size() != 3 || parts[0].compare(QLatin1String("Scenarios"), Qt::CaseInsensitive) != 0
+                || parts[2].compare(kSaveName, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString key = SimulatorDatabase::key(route, parts[1]);
+            if (saves.contains(key)) // a loose save wins, and so does the first archive
+                continue;
+            if (stamp.isEmpty())
+                stamp = stampOf(QFileInfo(resolver.resolve(archive->pathText())));
+            saves.insert(key, ImTsSpeicherstand { route, parts[1], stamp });
+        }
+    }
+}
+
+} // namespace
+
+QHash<QString, ImTsSpeicherstand> leseSpeicherstaende(
+    PathResolver& resolver, const QString& routesFolder, const QStringList& routes, const PackedRoutes& packedRoutes)
+{
+    QHash<QString, ImTsSpeicherstand> saves;
+    for (const QString& route : routes) {
+        const QString scenarios = resolver.resolve(routesFolder + route + QStringLiteral("\\Scenarios"));
+        std::error_code error;
+        std::filesystem::directory_iterator entry(std::filesystem::path(scenarios.toStdU16String()), error);
+        for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+            std::error_code typeError;
+            if (!entry->is_directory(typeError))
+                continue;
+            if (const auto stamp = looseSave(entry->path())) {
+                const QString scenario = nameOf(entry->path());
+                saves.insert(SimulatorDatabase::key(route, scenario), ImTsSpeicherstand { route, scenario, *stamp });
+            }
+        }
+        if (const auto packed = packedRoutes.constFind(route); packed != packedRoutes.cend())
+            addPackedSaves(resolver, route, *packed.value(), saves);
+    }
+    return saves;
+}
+
+QHash<QString, SimulatorDatabase::Eintrag> fuehreImTsZusammen(const QHash<QString, SimulatorDatabase::Eintrag>& before,
+    const QList<ImTsErgebnis>* ergebnisse, const QStringList& visitedRoutes,
+    const QHash<QString, ImTsSpeicherstand>& speicherstaende)
+{
+    using SimulatorDatabase::Eintrag;
+    QHash<QString, Eintrag> after = before;
+    const auto entryFor = [&after](const QString& route, const QString& scenario) -> Eintrag& {
+        Eintrag& e = after[SimulatorDatabase::key(route, scenario)];
+        if (e.RoutenNummer.isEmpty()) {
+            e.RoutenNummer = route;
+            e.ScenarioNummer = scenario;
+        }
+        return e;
+    };
+    if (ergebnisse) {
+        for (const ImTsErgebnis& r : *ergebnisse) {
+            Eintrag& e = entryFor(r.routenId, r.scenarioId);
+            e.Abschluss = r.abschluss;
+            e.Punkte = r.punkte;
+            e.Medaillen = r.medaillen;
+        }
+    }
+    QSet<QString> visited;
+    for (const QString& route : visitedRoutes)
+        visited.insert(SimulatorDatabase::key(route, QString()));
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (visited.contains(SimulatorDatabase::key(it->RoutenNummer, QString())))
+            it->ZuletztGespeichert.clear();
+    }
+    for (const ImTsSpeicherstand& save : speicherstaende)
+        entryFor(save.routenNummer, save.scenarioNummer).ZuletztGespeichert = save.stamp;
+    return after;
+}
+
+QString cacheSignatur(const QString& realPath)
+{
+    const QFileInfo info(realPath);
+    if (!info.isFile())
+        return {};
+    return QString::number(info.size()) + QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+ImTsDateien leseImTsDateien(const QString& rwVerzeichnis, const QStringList& routes, const PackedRoutes& packedRoutes,
+    const QString& bekannteSignatur)
+{
+    PathResolver resolver(true);
+    ImTsDateien dateien;
+    const QString cacheFile = resolver.resolve(rwVerzeichnis + QStringLiteral("\\Content\\SDBCache.bin"));
+    dateien.signatur = cacheSignatur(cacheFile);
+    dateien.cacheUnveraendert = !dateien.signatur.isEmpty() && dateien.signatur == bekannteSignatur;
+    if (!dateien.cacheUnveraendert)
+        dateien.cache = leseSdbCache(cacheFile);
+    dateien.speicherstaende
+        = leseSpeicherstaende(resolver, rwVerzeichnis + QStringLiteral("\\content\\Routes\\"), routes, packedRoutes);
+    return dateien;
+}
+
+void speichereImTs(
+    Database& con, const QString& programFolder, const ImTsDateien& dateien, const QStringList& visitedRoutes)
+{
+    const SdbCacheLesung& cache = dateien.cache;
+    if (!dateien.cacheUnveraendert && cache.zustand == SdbCacheLesung::Zustand::Beschaedigt) {
+        SchreibeFehlerLog(programFolder,
+            QStringLiteral("SDBCache.bin des TS ist beschädigt, die Ergebnisse wurden nicht gelesen: ") + cache.fehler);
+    }
+    const bool read = !dateien.cacheUnveraendert && cache.zustand == SdbCacheLesung::Zustand::Gelesen;
+    // The usual case: the cache is as last read and the saves of the visited routes are as stored.
+    if (!read) {
+        QSet<QString> visited;
+        for (const QString& route : visitedRoutes)
+            visited.insert(SimulatorDatabase::key(route, QString()));
+        QHash<QString, QString> stored;
+        const auto saves = SimulatorDatabase::ladeSpeicherstaende(con);
+        for (auto it = saves.cbegin(); it != saves.cend(); ++it) {
+            if (visited.contains(it.key().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')))
+                stored.insert(it.key(), it.value());
+        }
+        bool same = stored.size() == dateien.speicherstaende.size();
+        for (auto it = dateien.speicherstaende.cbegin(); same && it != dateien.speicherstaende.cend(); ++it)
+            same = stored.value(it.key()) == it->stamp;
+        if (same)
+            return;
+    }
+    const auto before = SimulatorDatabase::ladeAlle(con);
+    SimulatorDatabase::speichere(con, before,
+        fuehreImTsZusammen(before, read ? &cache.ergebnisse : nullptr, visitedRoutes, dateien.speicherstaende));
+    if (read)
+        SimulatorDatabase::setzeQuelle(con, dateien.signatur);
+}
+
+void aktualisiereImTs(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
+    const QStringList& routes, const PackedRoutes& packedRoutes)
+{
+    const QString bekannt = SimulatorDatabase::quelle(con);
+    speichereImTs(con, programFolder, leseImTsDateien(rwVerzeichnis, routes, packedRoutes, bekannt), routes);
+}

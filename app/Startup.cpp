@@ -4,6 +4,7 @@
 #include "content/PathResolver.h"
 #include "store/Database.h"
 #include "store/Schema.h"
+#include "store/SimulatorDatabase.h"
 
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@ void oeffneDatenbanken(const QString& programFolder, Database& con, Database& co
         con.open(hauptDatei);
         ErstelleDatenbank(con);
     }
+    SimulatorDatabase::attach(con);
     const QString backupDatei = programFolder + QStringLiteral("FKD_Backup.s3db");
     if (!fileExists(backupDatei)) {
         conBackup.open(backupDatei);

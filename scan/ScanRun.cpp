@@ -7,6 +7,7 @@
 #include "content/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
+#include "scan/SimulatorResults.h"
 #include "scan/SpielerLok.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -102,9 +103,12 @@ UpdateOutcome ScanRun::run()
     szenarioPhase(routenliste, step, readings);
 
     m_batch.commit();
+    const QString imTsFehler = leseImTs(routenliste);
     m_view.stelleHauptfensterWiederHer();
     m_view.setzeFortschritt(100);
     m_context.dialogs.message(QStringLiteral("Alle Strecken wurden aktualisiert !"));
+    if (!imTsFehler.isEmpty())
+        m_context.dialogs.error(imTsFehler);
     if (m_skippedRoutes > 0) {
         m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_skippedRoutes)
             + QStringLiteral(
@@ -113,6 +117,26 @@ UpdateOutcome ScanRun::run()
     meldeUebergangeneOrdner();
     m_view.zeigeStatistik();
     return UpdateOutcome::Completed;
+}
+
+QString ScanRun::leseImTs(const QStringList& routenliste)
+{
+    // The scenarios are stored by now: a failure here loses none of them, so it is reported after
+    // the closing message rather than ending the run.
+    try {
+        aktualisiereImTs(
+            m_context.con, m_resolver, m_context.programFolder, m_rwVerzeichnis, routenliste, m_packedRoutes);
+    } catch (const FkError& e) {
+        const QString text
+            = QStringLiteral("Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n") + e.message();
+        try {
+            SchreibeFehlerLog(m_context.programFolder, text);
+        } catch (const FkError&) {
+            // The message below tells it all the same.
+        }
+        return text;
+    }
+    return {};
 }
 
 void ScanRun::meldeUebergangeneOrdner()

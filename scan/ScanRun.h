@@ -34,6 +34,9 @@ private:
     bool leseRoutenDatei(const QString& route);
     // The closing message for the folders passed over, when there were any.
     void meldeUebergangeneOrdner();
+    // Reads the player's results and saves from the simulator into its results file; the error's
+    // text when they could not be stored, else empty.
+    QString leseImTs(const QStringList& routenliste);
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     // Opens a transaction unless one is open; true when the stored ids were read again in it

@@ -2,6 +2,7 @@
 
 #include "common/Stamps.h"
 #include "scenarios/ScenarioFiles.h"
+#include "scenarios/SimulatorResultText.h"
 #include "store/Handover.h"
 
 namespace {
@@ -156,7 +157,19 @@ void AufgabeBearbeiten::lade()
     m_eigenschaften = m_ausgelagert
         ? ContentFile()
         : scenarioPropertiesFile(m_settings.RWVerzeichnis, d.RoutenNummer, d.ScenarioNummer);
+    m_imTs = d.gefunden ? SimulatorResultText::ladeOderNichts(m_con, d.RoutenNummer, d.ScenarioNummer) : std::nullopt;
     m_geladen = true;
+}
+
+bool AufgabeBearbeiten::imTsUebernehmbar() const
+{
+    return m_geladen && SimulatorResultText::erfolgreich(m_imTs) && !m_marken.abgeschlossen();
+}
+
+void AufgabeBearbeiten::uebernehmeImTs()
+{
+    if (imTsUebernehmbar())
+        m_marken.setzeAbgeschlossen(true);
 }
 
 int AufgabeBearbeiten::schwierigkeitsBild() const

@@ -4,6 +4,7 @@
 #include "scenarios/AufgabeDaten.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -100,6 +101,12 @@ public:
     const ContentFile& eigenschaften() const { return m_eigenschaften; }
     // 1 to 4 for the difficulty pictures, 0 for none.
     int schwierigkeitsBild() const;
+    // What the simulator recorded for the scenario, when it recorded anything.
+    const std::optional<SimulatorDatabase::Eintrag>& imTs() const { return m_imTs; }
+    // The simulator reports a successful completion the player has not marked (yet).
+    bool imTsUebernehmbar() const;
+    // Ticks "Aufgabe abgeschlossen" as a click on the box does; only when imTsUebernehmbar().
+    void uebernehmeImTs();
 
     // The fields as loading fills them.
     AufgabeEingaben anfangsEingaben() const;
@@ -118,5 +125,6 @@ private:
     QString m_lokBildDatei;
     QByteArray m_lokBildDaten;
     ContentFile m_eigenschaften;
+    std::optional<SimulatorDatabase::Eintrag> m_imTs;
     bool m_geladen = false;
 };

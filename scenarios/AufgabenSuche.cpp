@@ -3,6 +3,7 @@
 #include "content/PictureCheck.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 namespace {
 
@@ -57,7 +58,22 @@ QStringList AufgabenSuche::divItems()
 {
     return { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
         QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
-        QStringLiteral("Gespeicherte Aufgaben") };
+        QStringLiteral("Gespeicherte Aufgaben"), imTsAbgeschlossenItem(), imTsNichtAbgeschlossenItem() };
+}
+
+QString AufgabenSuche::imTsAbgeschlossenItem()
+{
+    return QStringLiteral("Im TS abgeschlossen");
+}
+
+QString AufgabenSuche::imTsNichtAbgeschlossenItem()
+{
+    return QStringLiteral("Im TS nicht abgeschlossen");
+}
+
+bool AufgabenSuche::brauchtImTs(const AufgabenFilter& filter)
+{
+    return filter.div == imTsAbgeschlossenItem() || filter.div == imTsNichtAbgeschlossenItem();
 }
 
 QStringList AufgabenSuche::startZeitItems()
@@ -89,7 +105,7 @@ QStringList AufgabenSuche::wetterWerte(Database& con)
     return werte;
 }
 
-SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
+SuchStatement AufgabenSuche::suchBedingungen(const AufgabenFilter& filter)
 {
     // The five mark patterns: one of them is set by the "Diverse Einschränkungen" choice.
     QString vorgemerkt, inFahrplan, abgeschlossen, neu, gespeichert;
@@ -106,8 +122,7 @@ SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
         gespeichert = QStringLiteral("1");
 
     SuchStatement s;
-    // Only the names are listed; selecting the long texts as well would make the sort carry them.
-    s.sql = QStringLiteral("select TblAufgaben.ScenarioName from TblAufgaben"
+    s.sql = QStringLiteral("from TblAufgaben"
                            " inner join TblLoks on TblAufgaben.Lok = TblLoks.Lok"
                            " where TblLoks.LokKategorie like :LokKategorie"
                            " and TblAufgaben.NieWieder = :NieWieder"
@@ -151,12 +166,31 @@ SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
         s.params.append({ QStringLiteral("DauerVon"), QString::number(bereich.von) });
         s.params.append({ QStringLiteral("DauerBis"), QString::number(bereich.bis) });
     }
-    s.sql += QStringLiteral(" order by TblAufgaben.ScenarioName asc");
+    // What the simulator recorded: a successful completion, or none (failed, unfinished, never played).
+    if (brauchtImTs(filter)) {
+        s.sql += filter.div == imTsAbgeschlossenItem() ? QStringLiteral(" and exists")
+                                                       : QStringLiteral(" and not exists");
+        s.sql += QStringLiteral(" (select 1 from sim.TblImTS where sim.TblImTS.RoutenNummer = TblAufgaben.RoutenNummer"
+                                " and sim.TblImTS.ScenarioNummer = TblAufgaben.ScenarioNummer"
+                                " and sim.TblImTS.Abschluss = :ImTsAbschluss)");
+        s.params.append({ QStringLiteral("ImTsAbschluss"), SimulatorDatabase::completedSuccessfully() });
+    }
+    return s;
+}
+
+SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
+{
+    SuchStatement s = suchBedingungen(filter);
+    // Only the names are listed; selecting the long texts as well would make the sort carry them.
+    s.sql = QStringLiteral("select TblAufgaben.ScenarioName ") + s.sql
+        + QStringLiteral(" order by TblAufgaben.ScenarioName asc");
     return s;
 }
 
 QStringList AufgabenSuche::suche(Database& con, const AufgabenFilter& filter)
 {
+    if (brauchtImTs(filter))
+        SimulatorDatabase::attach(con);
     const SuchStatement s = suchStatement(filter);
     QStringList namen;
     SqlQuery query = con.query(s.sql, s.params);

@@ -58,8 +58,16 @@ QString wetterStatement();
 
 // Every distinct weather value, the missing one (as an empty text) first.
 QStringList wetterWerte(Database& con);
+// The two choices of ComboDiv that ask what the simulator recorded.
+QString imTsAbgeschlossenItem(); // "Im TS abgeschlossen"
+QString imTsNichtAbgeschlossenItem(); // "Im TS nicht abgeschlossen"
+// Whether the choices need the simulator's results attached to the connection.
+bool brauchtImTs(const AufgabenFilter& filter);
+
 // The search for the choices: the text conditions always, the two ranges only when chosen.
 SuchStatement suchStatement(const AufgabenFilter& filter);
+// The same from "from" on, without the sort: the scenarios listed, for statements of their own.
+SuchStatement suchBedingungen(const AufgabenFilter& filter);
 // Names of the matching scenarios, sorted by name.
 QStringList suche(Database& con, const AufgabenFilter& filter);
 // The first stored scenario of that name; settings are read afresh.

@@ -2,6 +2,7 @@
 #include "ui_TFrmAufgabeBearbeiten.h"
 
 #include "scenarios/EditorActions.h"
+#include "scenarios/SimulatorResultText.h"
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
@@ -48,6 +49,7 @@ TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* paren
     connect(m_ui->ColorButton2, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ColorButton2Click);
     connect(m_ui->ColorButton4, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ColorButton4Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::CloseAnl);
+    connect(m_ui->ImTsUebernehmen, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ImTsUebernehmenClick);
 
     setFixedSize(sizeHint());
     m_ui->Memo3->setFocus();
@@ -86,6 +88,10 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
     m_ui->Memo3->setPlainText(e.Komentar);
     m_ui->Edit11->setText(e.Lok);
     m_ui->Edit12->setText(e.StartDatum);
+    m_ui->ImTsErgebnis->setText(SimulatorResultText::ergebnisZeile(m_aufgabe.imTs()));
+    m_ui->ImTsErgebnis->setVisible(!m_ui->ImTsErgebnis->text().isEmpty());
+    m_ui->ImTsGespeichert->setText(SimulatorResultText::gespeichertZeile(m_aufgabe.imTs()));
+    m_ui->ImTsGespeichert->setVisible(!m_ui->ImTsGespeichert->text().isEmpty());
     zeigeMarken();
     m_ui->Edit10->setText(e.Startpunkt);
     m_ui->JahreszeitText->setText(e.Jahreszeit);
@@ -131,6 +137,7 @@ void TFrmAufgabeBearbeiten::zeigeMarken()
     m_ui->Label19->setText(m.fahrplanDatumText());
     m_ui->Label63->setText(m.abschlussDatumText());
     m_ui->Label39->setText(m.vormerkText());
+    m_ui->ImTsUebernehmen->setVisible(m_aufgabe.imTsUebernehmbar());
 }
 
 AufgabeEingaben TFrmAufgabeBearbeiten::eingaben() const
@@ -225,6 +232,12 @@ void TFrmAufgabeBearbeiten::ColorButton2Click()
 {
     if (m_context.opener)
         m_context.opener->openLocoCard(m_ui->Edit11->text(), this);
+}
+
+void TFrmAufgabeBearbeiten::ImTsUebernehmenClick()
+{
+    m_aufgabe.uebernehmeImTs();
+    zeigeMarken();
 }
 
 void TFrmAufgabeBearbeiten::ColorButton4Click()

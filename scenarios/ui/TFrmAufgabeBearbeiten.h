@@ -41,6 +41,8 @@ public Q_SLOTS:
     // The loco-change instructions.
     void ColorButton4Click();
     void CloseAnl();
+    // "Aus dem TS übernehmen": ticks "Aufgabe abgeschlossen" as the simulator reports it.
+    void ImTsUebernehmenClick();
 
     // Esc and the window manager's close request go through "Schließen", so nothing typed is lost.
     void reject() override;

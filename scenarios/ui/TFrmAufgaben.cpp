@@ -6,6 +6,8 @@
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/FocusMove.h"
 #include "common/ui/TFrmImageList.h"
+#include "scenarios/ImTsUebernahme.h"
+#include "scenarios/SimulatorResultText.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Database.h"
 #include "store/Handover.h"
@@ -44,6 +46,7 @@ TFrmAufgaben::TFrmAufgaben(AppContext& context, QWidget* parent)
     connect(m_ui->ColorButton3, &QPushButton::clicked, this, &TFrmAufgaben::ColorButton3Click);
     connect(m_ui->ColorButton1, &QPushButton::clicked, this, &TFrmAufgaben::BearbeitenClick);
     connect(m_ui->ColorButton2, &QPushButton::clicked, this, &TFrmAufgaben::BtnSchliessen2Click);
+    connect(m_ui->AlleUebernehmen, &QPushButton::clicked, this, &TFrmAufgaben::AlleUebernehmenClick);
 
     setFixedSize(sizeHint());
     FormCreate();
@@ -99,6 +102,7 @@ AufgabenFilter TFrmAufgaben::filter() const
 
 void TFrmAufgaben::Suchen()
 {
+    m_ui->AlleUebernehmen->setVisible(filter().div == AufgabenSuche::imTsAbgeschlossenItem());
     guarded(m_context.dialogs, [this] {
         const QStringList namen = AufgabenSuche::suche(m_context.con, filter());
         m_ui->ComboBox1->clear();
@@ -153,6 +157,9 @@ void TFrmAufgaben::ZeigeAufgabe()
         m_ui->Label15->setText(AufgabenSuche::markenText(d.daten.AufgabeAbgeschlossen));
         m_ui->Label18->setText(AufgabenSuche::markenText(d.daten.Gespeichert));
         m_ui->Label17->setText(AufgabenSuche::markenText(d.daten.Vorgemerkt));
+        m_ui->ImTsErgebnis->setText(SimulatorResultText::ergebnisZeile(d.daten.gefunden
+                ? SimulatorResultText::ladeOderNichts(m_context.con, d.daten.RoutenNummer, d.daten.ScenarioNummer)
+                : std::nullopt));
 
         const int stufe = schwierigkeitsBildNummer(d.daten.Schwierigkeitsgrad);
         if (stufe > 0)
@@ -201,6 +208,26 @@ void TFrmAufgaben::BearbeitenClick()
         TFrmAufgabeBearbeiten editor(m_context, this);
         m_context.dialogs.showModal(editor);
     });
+}
+
+void TFrmAufgaben::AlleUebernehmenClick()
+{
+    const AufgabenFilter f = filter();
+    int anzahl = 0;
+    if (!guarded(m_context.dialogs, [&] { anzahl = ImTsUebernahme::ohneMarke(m_context.con, f); }))
+        return;
+    if (anzahl == 0) {
+        m_context.dialogs.message(QStringLiteral("Alle gefundenen Aufgaben sind bereits als abgeschlossen markiert."));
+        return;
+    }
+    const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Alle übernehmen"),
+        QString::number(anzahl) + QStringLiteral(" Aufgaben als abgeschlossen markieren?"), DialogKind::Confirmation,
+        DialogButtons::YesNo, CaptionSet::jaNein());
+    if (antwort != DialogAnswer::Yes)
+        return;
+    // One transaction: on failure nothing is marked, and the error is shown.
+    if (guarded(m_context.dialogs, [&] { ImTsUebernahme::markiereAlle(m_context.con, f); }))
+        ZeigeAufgabe();
 }
 
 void TFrmAufgaben::BtnSchliessen2Click()

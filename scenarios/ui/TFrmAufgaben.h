@@ -33,6 +33,8 @@ public Q_SLOTS:
     void ColorButton3Click();
     void BearbeitenClick();
     void BtnSchliessen2Click();
+    // "Alle übernehmen": marks the listed scenarios the simulator reports as completed.
+    void AlleUebernehmenClick();
 
     // "Schließen" is the window's only way out: Esc and the window manager's close request do nothing.
     void reject() override;

@@ -5,8 +5,11 @@
 #include "ScanExpectations.h"
 #include "ScenarioPlanner.h"
 #include "StockPlan.h"
+#include "SimResults.h"
 #include "TinyPng.h"
 #include "TreeWriter.h"
+
+#include <QFile>
 
 #include <cmath>
 
@@ -44,6 +47,8 @@ public:
         , m_packRandom(0xA9C4ED00ULL ^ (quint64(options.seed) << 21) ^ options.seed)
         , m_stockRandom(0x57C0C400ULL ^ (quint64(options.seed) << 19) ^ options.seed)
         , m_stock(options.seed)
+        , m_resultRandom(0x5C0BE000ULL ^ (quint64(options.seed) << 23) ^ options.seed)
+        , m_root(folder)
     {
     }
 
@@ -68,6 +73,8 @@ private:
     void remember(const ScenarioSpec& spec);
     // The scenario's Scenario.bin, when rolling stock is asked for; empty otherwise.
     QByteArray scenarioBinFor(const ScenarioSpec& spec, GeneratedScenario& scenario);
+    void addSimulatorRecords(GeneratedScenario& scenario, bool hasFolder);
+    void writeSimulatorCache();
 
     TreeWriter m_writer;
     SimGenOptions m_options;
@@ -80,6 +87,10 @@ private:
     // Only rolling stock draws from this one, so trees without it stay as they always were.
     Random m_stockRandom;
     StockPlan m_stock;
+    // Only the simulator's own records draw from this one.
+    Random m_resultRandom;
+    QString m_root;
+    std::vector<SimResult> m_results;
 };
 
 GeneratedTree TreeBuilder::build()
@@ -111,6 +122,7 @@ GeneratedTree TreeBuilder::build()
         m_writer.file(kRoutes + QStringLiteral("desktop.ini"), "[.ShellClassInfo]\r\nIconResource=RailWorks.exe,0\r\n");
     }
     writeRouteArchives();
+    writeSimulatorCache();
 
     addAssets();
     addManuals();
@@ -209,6 +221,7 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
     scenario.scenarioClassCode = QString::fromLatin1(spec.classCode);
 
     const QString folder = kRoutes + route.folder + QStringLiteral("/Scenarios/") + scenario.scenarioFolder;
+    bool hasFolder = true;
     if (outcome == ExpectedOutcome::NoPropertiesFile) {
         // The simulator's own files stay; only the properties file is gone.
         m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
@@ -218,6 +231,7 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
         m_tree.totalPropertiesBytes += bytes.size();
         if (m_packRandom.percent(int(std::lround(m_options.inRouteArchiveShare * 100)))) {
             // Only in the route's archive: the scenario has no folder on disk.
+            hasFolder = false;
             scenario.entry = entrySpelling(scenario.scenarioFolder, QStringLiteral("ScenarioProperties.xml"));
             scenario.archive = kRoutes + route.folder + u'/' + kRouteArchive;
             m_routeArchives[route.folder].append({ scenario.entry, bytes });
@@ -251,7 +265,49 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
         }
         scenario.expectedName = expectedScenarioName(spec.displayName);
     }
+    addSimulatorRecords(scenario, hasFolder);
     m_tree.scenarios.append(scenario);
+}
+
+void TreeBuilder::addSimulatorRecords(GeneratedScenario& scenario, bool hasFolder)
+{
+    if (m_options.resultShare > 0 && m_resultRandom.unit() < m_options.resultShare) {
+        const SimResult result = drawResult(m_resultRandom, scenario.routeFolder, scenario.scenarioFolder);
+        scenario.simCompletion = QString::fromLatin1(result.completion);
+        scenario.simScore = result.score;
+        scenario.simMedals = result.medals;
+        m_results.push_back(result);
+    }
+    // A save lies in the scenario's folder; a scenario only in its route's archive has none to hold it.
+    // The draws are made either way, so that packing shifts no other save.
+    if (m_options.saveShare <= 0)
+        return;
+    const bool saved = m_resultRandom.unit() < m_options.saveShare;
+    const QDateTime moment = saveMoment(m_resultRandom);
+    if (!saved || !hasFolder)
+        return;
+    const QString relative = kRoutes + scenario.routeFolder + QStringLiteral("/Scenarios/") + scenario.scenarioFolder
+        + QStringLiteral("/CurrentSave.bin");
+    m_writer.file(relative, currentSaveFile());
+    scenario.savedAt = moment;
+    QFile file(m_root + u'/' + relative);
+    if (!m_writer.failed() && file.open(QIODevice::ReadWrite))
+        file.setFileTime(scenario.savedAt, QFileDevice::FileModificationTime);
+}
+
+void TreeBuilder::writeSimulatorCache()
+{
+    if (m_options.resultShare <= 0)
+        return;
+    // The simulator keeps the entries of routes it no longer has until it rewrites the file.
+    if (m_options.edgeCases) {
+        for (int i = 0; i < 2; ++i) {
+            const QString route = QString::fromLatin1(Guid::make(m_resultRandom).text());
+            m_results.push_back(
+                drawResult(m_resultRandom, route, QString::fromLatin1(Guid::make(m_resultRandom).text())));
+        }
+    }
+    m_writer.file(QStringLiteral("Content/SDBCache.bin"), sdbCacheFile(m_results, m_resultRandom));
 }
 
 void TreeBuilder::addRoutesWithoutProperties()

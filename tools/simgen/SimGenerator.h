@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -29,6 +30,11 @@ struct SimGenOptions
     // and most of their rolling stock is installed below Assets: loose, in archives of the product
     // folder or of a sub-folder, some in other letter case; the rest is missing.
     bool rollingStock = false;
+    // Share of scenarios the simulator's scenario cache (Content/SDBCache.bin) lists with a result,
+    // and of scenarios with a folder on disk that hold a save (CurrentSave.bin). Both are drawn
+    // from a generator of their own, so they shift no other choice; 0 writes no such file.
+    double resultShare = 0.4;
+    double saveShare = 0.15;
 };
 
 // What the scan does with a scenario folder.
@@ -60,6 +66,12 @@ struct GeneratedScenario
     // not installed, in the order first named, and whether one of them is in the player's consist.
     QStringList missingStock;
     bool playerStockMissing = false;
+    // What the simulator's scenario cache lists for it: the completion (empty when it is not
+    // listed), score and medals; and the moment of its save (invalid when it has none).
+    QString simCompletion;
+    int simScore = 0;
+    int simMedals = 0;
+    QDateTime savedAt;
 };
 
 struct GeneratedTree

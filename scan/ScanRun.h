@@ -37,6 +37,8 @@ private:
     // Reads the player's results and saves from the simulator into its results file; the error's
     // text when they could not be stored, else empty.
     QString leseImTs(const QStringList& routenliste);
+    // "Fahrzeuge werden geprüft...": the rolling-stock check; the error's text when it failed, else empty.
+    QString pruefeFahrzeuge();
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     // Opens a transaction unless one is open; true when the stored ids were read again in it

@@ -2,6 +2,7 @@
 
 #include "content/PathResolver.h"
 #include "store/Database.h"
+#include "store/StockTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ bool prepareAttached(Database& con)
         if (!found.isEmpty() && found != columns())
             con.execute(QStringLiteral("DROP TABLE sim.TblImTS"));
         con.execute(createStatement());
+        createStockTables(con);
         return true;
     } catch (const DatabaseError&) {
         return false;

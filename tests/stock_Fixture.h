@@ -2,6 +2,7 @@
 
 #include "TestContext.h"
 #include "scan/StockCheck.h"
+#include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
 #include "tools/simgen/ScenarioBin.h"
 #include "tools/simgen/ZipWriter.h"
@@ -21,9 +22,7 @@ public:
     StockFixture()
     {
         t.settings.RWVerzeichnis = rw;
-        t.con.execute(QStringLiteral("ATTACH DATABASE :file AS sim"),
-            { { QStringLiteral("file"), t.programFolder + QStringLiteral("FKD_Simulator.s3db") } });
-        createStockTables(t.con);
+        SimulatorDatabase::attach(t.con);
     }
 
     void file(const QString& relative, const QByteArray& bytes)

@@ -1,4 +1,8 @@
+#include "scan_Fixtures.h"
 #include "stock_Fixture.h"
+
+#include "app/Statistik.h"
+#include "scan/UpdateRun.h"
 #include "tools/simgen/SimGenerator.h"
 
 namespace {
@@ -63,4 +67,37 @@ TEST(StockSimgen, ScenarioBinSizesAreRealistic)
         EXPECT_LT(bytes.size(), size + 200);
         EXPECT_EQ(readScenarioStock(bytes, QStringLiteral("x")).size(), 1);
     }
+}
+
+// "Datenbank aktualisieren" checks the stock after the scenario phase, with its own status line and
+// progress, and the overview counts the scenarios that lack stock.
+TEST(StockSimgen, UpdateRunChecksTheStock)
+{
+    StockFixture f;
+    SimGenOptions options;
+    options.routes = 3;
+    options.scenariosPerRoute = 6;
+    options.edgeCases = false;
+    options.rollingStock = true;
+    options.seed = 5;
+    const GeneratedTree tree = generateSimulatorTree(f.rw, options);
+    ASSERT_TRUE(tree.error.isEmpty());
+    scanfixtures::setSimulatorFolder(f.t.con, f.rw);
+    scanfixtures::RecordingView view;
+    ASSERT_EQ(scanfixtures::runScan(f.t, view, true), UpdateOutcome::Completed);
+
+    const qsizetype checking = view.calls.indexOf(QStringLiteral("status Fahrzeuge werden geprüft..."));
+    ASSERT_GT(checking, view.calls.indexOf(QStringLiteral("status Aufgaben der Strecken werden gelesen...")));
+    EXPECT_LT(checking, view.calls.indexOf(QStringLiteral("wiederhergestellt")));
+    const int scenarios = f.t.con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben"));
+    EXPECT_GT(scenarios, 0);
+    EXPECT_EQ(f.t.con.count(QStringLiteral("SELECT COUNT(*) FROM sim.StockScenarios")), scenarios);
+
+    int expected = 0;
+    for (const GeneratedScenario& scenario : tree.scenarios)
+        expected += scenario.outcome == ExpectedOutcome::Recorded && !scenario.missingStock.isEmpty() ? 1 : 0;
+    ASSERT_GT(expected, 0);
+    EXPECT_EQ(countScenariosMissingStock(f.t.con), expected);
+    EXPECT_TRUE(berechneStatistik(f.t.con).label1.endsWith(
+        QStringLiteral("\r\n%1 Aufgaben mit fehlenden Fahrzeugen").arg(expected)));
 }

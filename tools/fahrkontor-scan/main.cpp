@@ -1,8 +1,11 @@
-// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]
+// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--fehlende-fahrzeuge]
 //
 // Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
 // simulator paths as the configuration window would; with a mode it runs the update and answers
-// its two questions by the mode. Every message of the run is printed as one line. Exits with 1
+// its two questions by the mode. Every message of the run is printed as one line. With
+// --fehlende-fahrzeuge it then prints the rolling stock the last check found missing, one line per
+// scenario and blueprint, sorted: route, scenario, provider, product and the blueprint's path as
+// the scenario writes it, separated by tabs. Exits with 1
 // when the run ended on an error or the program folder is in use by another Fahrkontor, with 2 on
 // wrong arguments.
 
@@ -16,10 +19,12 @@
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/StockTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,6 +34,7 @@ struct Arguments
     QString programFolder;
     std::optional<QString> simulatorFolder;
     std::optional<bool> neu; // no mode: only open the database and store the paths
+    bool fehlendeFahrzeuge = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args)
@@ -40,6 +46,8 @@ std::optional<Arguments> parseArguments(const QStringList& args)
             if (parsed.neu)
                 return std::nullopt;
             parsed.neu = arg == QLatin1String("--neu");
+        } else if (arg == QLatin1String("--fehlende-fahrzeuge")) {
+            parsed.fehlendeFahrzeuge = true;
         } else if (arg == QLatin1String("--simulator")) {
             if (i + 1 >= args.size() || parsed.simulatorFolder)
                 return std::nullopt;
@@ -80,6 +88,23 @@ void speicherePfade(Database& con, const QString& simulatorFolder)
         });
 }
 
+// The stock the last check found missing, as stored.
+void druckeFehlendeFahrzeuge(Database& con, QTextStream& out)
+{
+    if (!stockResultsAvailable(con))
+        return;
+    QList<QStringList> lines;
+    const QHash<QString, ScenarioStockRecord> records = loadScenarioStock(con, false);
+    for (const ScenarioStockRecord& record : records) {
+        for (const StockNeed& need : record.missing)
+            lines.append({ record.routenNummer, record.scenarioNummer, need.provider, need.product, need.path });
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const QStringList& line : std::as_const(lines))
+        out << line.join(QLatin1Char('\t')) << '\n';
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +115,8 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const auto args = parseArguments(QCoreApplication::arguments());
     if (!args) {
-        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER]" << Qt::endl;
+        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--fehlende-fahrzeuge]"
+            << Qt::endl;
         return 2;
     }
 
@@ -125,8 +151,19 @@ int main(int argc, char** argv)
         err << QString::fromLocal8Bit(e.what()) << Qt::endl;
         return 1;
     }
-    if (!args->neu)
+    const auto fehlendeFahrzeuge = [&] {
+        if (!args->fehlendeFahrzeuge)
+            return 0;
+        try {
+            druckeFehlendeFahrzeuge(con, out);
+        } catch (const std::exception& e) {
+            err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+            return 1;
+        }
         return 0;
+    };
+    if (!args->neu)
+        return fehlendeFahrzeuge();
 
     // "Update" is the first question's Yes, "Neu" its No; the second question is confirmed.
     dialogs.answer(*args->neu ? DialogAnswer::No : DialogAnswer::Yes);
@@ -134,5 +171,7 @@ int main(int argc, char** argv)
     AppContext context { programFolder, con, settings, dialogs };
     ConsoleView view(con, out);
     const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
-    return outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed ? 1 : 0;
+    if (outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed)
+        return 1;
+    return fehlendeFahrzeuge();
 }

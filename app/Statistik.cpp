@@ -2,6 +2,7 @@
 
 #include "common/Stamps.h"
 #include "store/Database.h"
+#include "store/StockTables.h"
 
 #include <cmath>
 
@@ -58,6 +59,12 @@ StatistikTexte berechneStatistik(Database& con)
     t.label14 = QStringLiteral("Letztes Backup: ") + AnzeigeDatumOhneZeit(backup);
     t.label1 = QStringLiteral("Aktuell werden ") + zahl(routen) + QStringLiteral(" Strecken und ") + zahl(aufgaben)
         + QStringLiteral(" Aufgaben verwaltet !");
+    // One line more when the last check found scenarios that lack rolling stock.
+    if (const int fehlend = countScenariosMissingStock(con); fehlend > 0) {
+        t.label1 += nl + zahl(fehlend)
+            + (fehlend == 1 ? QStringLiteral(" Aufgabe mit fehlenden Fahrzeugen")
+                            : QStringLiteral(" Aufgaben mit fehlenden Fahrzeugen"));
+    }
     t.label2 = QStringLiteral("Es ist/sind ") + zahl(neueRouten) + QStringLiteral(" Routen ") + nl
         + QStringLiteral("mit ") + zahl(neu) + QStringLiteral(" Aufgaben ") + nl
         + QStringLiteral(" neu in der Datenbank.");

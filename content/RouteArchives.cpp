@@ -15,9 +15,9 @@ namespace {
 const QString kRouteProperties = QStringLiteral("RouteProperties.xml");
 const QString kScenarioProperties = QStringLiteral("ScenarioProperties.xml");
 
-QString scenarioEntry(const QString& scenarioFolder)
+QString scenarioEntry(const QString& scenarioFolder, const QString& fileName = kScenarioProperties)
 {
-    return QStringLiteral("Scenarios\\") + scenarioFolder + QLatin1Char('\\') + kScenarioProperties;
+    return QStringLiteral("Scenarios\\") + scenarioFolder + QLatin1Char('\\') + fileName;
 }
 
 // One archive lying in a folder: its path text below the folder's text, and where it really is.
@@ -145,9 +145,14 @@ PropertiesPlace RouteArchives::scenarioProperties(PathResolver& resolver, const 
 
 PropertiesPlace RouteArchives::routePackedScenarioProperties(const QString& scenarioFolder) const
 {
+    return routePackedScenarioFile(scenarioFolder, kScenarioProperties);
+}
+
+PropertiesPlace RouteArchives::routePackedScenarioFile(const QString& scenarioFolder, const QString& fileName) const
+{
     if (!isPlainName(scenarioFolder))
         return {};
-    return packedIn(scenarioEntry(scenarioFolder));
+    return packedIn(scenarioEntry(scenarioFolder, fileName));
 }
 
 PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, const QString& scenarioFolder) const
@@ -161,13 +166,19 @@ PropertiesPlace RouteArchives::packedScenarioProperties(PathResolver& resolver, 
 PropertiesPlace RouteArchives::packedScenarioProperties(
     const QString& scenarioFolder, const QString& realScenarioFolder) const
 {
+    return packedScenarioFile(scenarioFolder, realScenarioFolder, kScenarioProperties);
+}
+
+PropertiesPlace RouteArchives::packedScenarioFile(
+    const QString& scenarioFolder, const QString& realScenarioFolder, const QString& fileName) const
+{
     if (!isPlainName(scenarioFolder))
         return {};
     const QString folder = joinPathText(m_routeFolderText, QStringLiteral("Scenarios\\") + scenarioFolder);
 
     // The scenario's own archives are rare and read by one lookup only, so they are opened here
     // rather than kept.
-    const QString entryName = scenarioEntry(scenarioFolder);
+    const QString entryName = scenarioEntry(scenarioFolder, fileName);
     QStringList problems;
     for (const auto& archive : openAll(realScenarioFolder, folder, problems)) {
         if (const ArchiveEntry* entry = archive->find(entryName))

@@ -52,6 +52,10 @@ public:
     PropertiesPlace packedScenarioProperties(const QString& scenarioFolder, const QString& realScenarioFolder) const;
     // Only the route's own archives, for a scenario that has no folder on disk to look into.
     PropertiesPlace routePackedScenarioProperties(const QString& scenarioFolder) const;
+    // The same two look-ups for another file of the scenario's folder (e.g. "Scenario.bin").
+    PropertiesPlace packedScenarioFile(
+        const QString& scenarioFolder, const QString& realScenarioFolder, const QString& fileName) const;
+    PropertiesPlace routePackedScenarioFile(const QString& scenarioFolder, const QString& fileName) const;
 
     // The scenario folder names for which the route's archives hold a ScenarioProperties.xml, spelt
     // as in the first such entry, in archive and directory order, each once regardless of case.

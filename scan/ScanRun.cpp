@@ -9,9 +9,11 @@
 #include "scan/SimulatorFolders.h"
 #include "scan/SimulatorResults.h"
 #include "scan/SpielerLok.h"
+#include "scan/StockCheck.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
+#include "store/StockTables.h"
 
 #include <memory>
 #include <thread>
@@ -107,11 +109,14 @@ UpdateOutcome ScanRun::run()
 
     m_batch.commit();
     const QString imTsFehler = leseImTs(routenliste);
+    const QString fahrzeugFehler = pruefeFahrzeuge();
     m_view.stelleHauptfensterWiederHer();
     m_view.setzeFortschritt(100);
     m_context.dialogs.message(QStringLiteral("Alle Strecken wurden aktualisiert !"));
     if (!imTsFehler.isEmpty())
         m_context.dialogs.error(imTsFehler);
+    if (!fahrzeugFehler.isEmpty())
+        m_context.dialogs.error(fahrzeugFehler);
     if (m_skippedRoutes > 0) {
         m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_skippedRoutes)
             + QStringLiteral(
@@ -149,6 +154,25 @@ QString ScanRun::leseImTs(const QStringList& routenliste)
             SchreibeFehlerLog(m_context.programFolder, text);
         } catch (const FkError&) {
             // The message below tells it all the same.
+        }
+        return text;
+    }
+    return {};
+}
+
+QString ScanRun::pruefeFahrzeuge()
+{
+    // Only where the simulator database is attached; the scenarios are stored by now, so a failure
+    // here loses none of them and is reported after the closing message.
+    try {
+        if (stockResultsAvailable(m_context.con))
+            PruefeFahrzeuge(m_context.con, m_rwVerzeichnis, m_context.programFolder, &m_view);
+    } catch (const FkError& e) {
+        const QString text = QStringLiteral("Die Fahrzeuge konnten nicht geprüft werden:\r\n") + e.message();
+        try {
+            SchreibeFehlerLog(m_context.programFolder, text);
+        } catch (const FkError&) {
+            // The message tells it all the same.
         }
         return text;
     }

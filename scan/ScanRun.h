@@ -41,6 +41,8 @@ private:
     QString leseImTs(const QStringList& routenliste);
     // Starts reading the simulator's records on a thread of its own.
     void starteImTsLesen(const QStringList& routenliste);
+    // "Fahrzeuge werden geprüft...": the rolling-stock check; the error's text when it failed, else empty.
+    QString pruefeFahrzeuge();
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
     // Opens a transaction unless one is open; true when the stored ids were read again in it

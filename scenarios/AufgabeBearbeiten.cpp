@@ -4,6 +4,7 @@
 #include "common/Stamps.h"
 #include "scenarios/ScenarioFiles.h"
 #include "scenarios/SimulatorResultText.h"
+#include "scenarios/StockText.h"
 #include "store/Handover.h"
 
 namespace {
@@ -159,6 +160,7 @@ void AufgabeBearbeiten::lade()
         ? ContentFile()
         : scenarioPropertiesFile(m_settings.RWVerzeichnis, d.RoutenNummer, d.ScenarioNummer);
     m_imTs = d.gefunden ? SimulatorResultText::ladeOderNichts(m_con, d.RoutenNummer, d.ScenarioNummer) : std::nullopt;
+    m_fahrzeuge = d.gefunden ? stockOf(m_con, d.id) : std::nullopt;
     m_geladen = true;
 }
 

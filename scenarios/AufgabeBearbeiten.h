@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
+#include "store/StockTables.h"
 
 #include <QByteArray>
 #include <QString>
@@ -107,6 +108,8 @@ public:
     bool imTsUebernehmbar() const;
     // Ticks "Aufgabe abgeschlossen" as a click on the box does; only when imTsUebernehmbar().
     void uebernehmeImTs();
+    // What the last rolling-stock check found for the scenario, when it was checked.
+    const std::optional<ScenarioStockRecord>& fahrzeuge() const { return m_fahrzeuge; }
 
     // The fields as loading fills them.
     AufgabeEingaben anfangsEingaben() const;
@@ -127,5 +130,6 @@ private:
     QByteArray m_lokBildDaten;
     ContentFile m_eigenschaften;
     std::optional<SimulatorDatabase::Eintrag> m_imTs;
+    std::optional<ScenarioStockRecord> m_fahrzeuge;
     bool m_geladen = false;
 };

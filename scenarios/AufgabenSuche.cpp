@@ -4,6 +4,7 @@
 #include "scenarios/ScenarioFiles.h"
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
+#include "store/StockTables.h"
 
 namespace {
 
@@ -58,7 +59,23 @@ QStringList AufgabenSuche::divItems()
 {
     return { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
         QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
-        QStringLiteral("Gespeicherte Aufgaben"), imTsAbgeschlossenItem(), imTsNichtAbgeschlossenItem() };
+        QStringLiteral("Gespeicherte Aufgaben"), imTsAbgeschlossenItem(), imTsNichtAbgeschlossenItem(),
+        fahrzeugeVollstaendigItem(), fahrzeugeFehlenItem() };
+}
+
+QString AufgabenSuche::fahrzeugeVollstaendigItem()
+{
+    return QStringLiteral("Fahrzeuge vollständig");
+}
+
+QString AufgabenSuche::fahrzeugeFehlenItem()
+{
+    return QStringLiteral("Fahrzeuge fehlen");
+}
+
+bool AufgabenSuche::brauchtFahrzeuge(const AufgabenFilter& filter)
+{
+    return filter.div == fahrzeugeVollstaendigItem() || filter.div == fahrzeugeFehlenItem();
 }
 
 QString AufgabenSuche::imTsAbgeschlossenItem()
@@ -175,6 +192,15 @@ SuchStatement AufgabenSuche::suchBedingungen(const AufgabenFilter& filter)
                                 " and sim.TblImTS.Abschluss = :ImTsAbschluss)");
         s.params.append({ QStringLiteral("ImTsAbschluss"), SimulatorDatabase::completedSuccessfully() });
     }
+    // What the last rolling-stock check found; a scenario never checked, or without a readable
+    // Scenario.bin, is listed under neither.
+    if (brauchtFahrzeuge(filter)) {
+        s.sql += QStringLiteral(
+            " and exists (select 1 from sim.StockScenarios where sim.StockScenarios.id = TblAufgaben.id"
+            " and sim.StockScenarios.Status = :FahrzeugStatus)");
+        s.params.append({ QStringLiteral("FahrzeugStatus"),
+            stockStatusText(filter.div == fahrzeugeFehlenItem() ? StockStatus::Missing : StockStatus::Complete) });
+    }
     return s;
 }
 
@@ -189,7 +215,7 @@ SuchStatement AufgabenSuche::suchStatement(const AufgabenFilter& filter)
 
 QStringList AufgabenSuche::suche(Database& con, const AufgabenFilter& filter)
 {
-    if (brauchtImTs(filter))
+    if (brauchtImTs(filter) || brauchtFahrzeuge(filter))
         SimulatorDatabase::attach(con);
     const SuchStatement s = suchStatement(filter);
     QStringList namen;

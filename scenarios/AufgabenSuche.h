@@ -63,6 +63,10 @@ QString imTsAbgeschlossenItem(); // "Im TS abgeschlossen"
 QString imTsNichtAbgeschlossenItem(); // "Im TS nicht abgeschlossen"
 // Whether the choices need the simulator's results attached to the connection.
 bool brauchtImTs(const AufgabenFilter& filter);
+// The two choices of ComboDiv that ask what the rolling-stock check found, and whether one is chosen.
+QString fahrzeugeVollstaendigItem(); // "Fahrzeuge vollständig"
+QString fahrzeugeFehlenItem(); // "Fahrzeuge fehlen"
+bool brauchtFahrzeuge(const AufgabenFilter& filter);
 
 // The search for the choices: the text conditions always, the two ranges only when chosen.
 SuchStatement suchStatement(const AufgabenFilter& filter);

@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/StockTables.h"
 
 #include <QDir>
 #include <optional>
@@ -53,6 +54,13 @@ EditorScenario editorScenarioOf(const AufgabeBearbeiten& aufgabe)
 void playThisScenario(AppContext& context, const EditorScenario& scenario, FileOperations& operations)
 {
     Dialogs& dialogs = context.dialogs;
+    // Asked before anything moves: without its train the scenario cannot be played as meant.
+    if (playerStockMissing(context.con, scenario.RoutenNummer, scenario.ScenarioNummer)
+        && dialogs.FrageDialog(QStringLiteral("Diese Aufgabe spielen"),
+               QStringLiteral("Für diese Aufgabe fehlen Fahrzeuge. Trotzdem spielen?"), DialogKind::Warning,
+               DialogButtons::YesNo, CaptionSet::jaNein())
+            != DialogAnswer::Yes)
+        return;
     const QString routes = routesFolderOf(scenario.RWVerzeichnis);
     const std::optional<QString> routeOut
         = usableRouteOut(Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);

@@ -2,6 +2,7 @@
 
 #include "content/PathResolver.h"
 #include "store/Database.h"
+#include "store/StockTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ bool prepareAttached(Database& con)
             con.execute(QStringLiteral("DROP TABLE sim.TblImTS"));
         con.execute(createStatement());
         con.execute(sourceStatement());
+        createStockTables(con);
         return true;
     } catch (const DatabaseError&) {
         return false;

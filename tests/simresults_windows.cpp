@@ -121,8 +121,9 @@ TEST_F(SimResultsWindows, TheTwoFiltersWorkTogetherWithTheOthers)
 
     TFrmAufgaben finder(t.context);
     const QStringList items = AufgabenSuche::divItems();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.mid(items.size() - 2),
+    const qsizetype imTs = items.indexOf(QStringLiteral("Im TS abgeschlossen"));
+    ASSERT_GE(imTs, 0);
+    EXPECT_EQ(items.mid(imTs, 2),
         (QStringList { QStringLiteral("Im TS abgeschlossen"), QStringLiteral("Im TS nicht abgeschlossen") }));
     EXPECT_FALSE(control<QPushButton>(finder, "AlleUebernehmen")->isVisibleTo(&finder));
 

@@ -3,6 +3,7 @@
 
 #include "scenarios/EditorActions.h"
 #include "scenarios/SimulatorResultText.h"
+#include "scenarios/StockText.h"
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
@@ -50,6 +51,7 @@ TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* paren
     connect(m_ui->ColorButton4, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ColorButton4Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::CloseAnl);
     connect(m_ui->ImTsUebernehmen, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ImTsUebernehmenClick);
+    connect(m_ui->FahrzeugeKopieren, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::FahrzeugeKopierenClick);
 
     setFixedSize(sizeHint());
     m_ui->Memo3->setFocus();
@@ -92,6 +94,13 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
     m_ui->ImTsErgebnis->setVisible(!m_ui->ImTsErgebnis->text().isEmpty());
     m_ui->ImTsGespeichert->setText(SimulatorResultText::gespeichertZeile(m_aufgabe.imTs()));
     m_ui->ImTsGespeichert->setVisible(!m_ui->ImTsGespeichert->text().isEmpty());
+    // What to install before playing, grouped by provider and product.
+    const std::optional<ScenarioStockRecord>& fahrzeuge = m_aufgabe.fahrzeuge();
+    const bool fehlen = fahrzeuge && !fahrzeuge->missing.isEmpty();
+    m_ui->FahrzeugeText->setText(stockSummary(fahrzeuge));
+    m_ui->FehlendeFahrzeuge->setPlainText(fehlen ? missingStockList(fahrzeuge->missing) : QString());
+    m_ui->FehlendeFahrzeuge->setVisible(fehlen);
+    m_ui->FahrzeugeKopieren->setVisible(fehlen);
     zeigeMarken();
     m_ui->Edit10->setText(e.Startpunkt);
     m_ui->JahreszeitText->setText(e.Jahreszeit);
@@ -235,6 +244,11 @@ void TFrmAufgabeBearbeiten::ColorButton2Click()
         if (m_context.opener)
             m_context.opener->openLocoCard(m_ui->Edit11->text(), this);
     });
+}
+
+void TFrmAufgabeBearbeiten::FahrzeugeKopierenClick()
+{
+    m_context.dialogs.setClipboardText(m_ui->FehlendeFahrzeuge->toPlainText());
 }
 
 void TFrmAufgabeBearbeiten::ImTsUebernehmenClick()

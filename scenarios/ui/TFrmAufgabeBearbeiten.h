@@ -43,6 +43,8 @@ public Q_SLOTS:
     void CloseAnl();
     // "Aus dem TS übernehmen": ticks "Aufgabe abgeschlossen" as the simulator reports it.
     void ImTsUebernehmenClick();
+    // "Liste kopieren": the missing stock to the clipboard.
+    void FahrzeugeKopierenClick();
 
     // Esc and the window manager's close request go through "Schließen", so nothing typed is lost.
     void reject() override;

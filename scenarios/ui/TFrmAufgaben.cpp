@@ -8,6 +8,7 @@
 #include "common/ui/TFrmImageList.h"
 #include "scenarios/ImTsUebernahme.h"
 #include "scenarios/SimulatorResultText.h"
+#include "scenarios/StockText.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "store/Database.h"
 #include "store/Handover.h"
@@ -163,6 +164,7 @@ void TFrmAufgaben::ZeigeAufgabe()
         m_ui->ImTsErgebnis->setText(SimulatorResultText::ergebnisZeile(d.daten.gefunden
                 ? SimulatorResultText::ladeOderNichts(m_context.con, d.daten.RoutenNummer, d.daten.ScenarioNummer)
                 : std::nullopt));
+        m_ui->FahrzeugeText->setText(d.daten.gefunden ? stockSummary(stockOf(m_context.con, d.daten.id)) : QString());
 
         const int stufe = schwierigkeitsBildNummer(d.daten.Schwierigkeitsgrad);
         if (stufe > 0)

@@ -1,10 +1,12 @@
-// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts]
+// fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts] [--fehlende-fahrzeuge]
 //
 // Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
 // simulator paths as the configuration window would; with a mode it runs the update and answers
 // its two questions by the mode. Every message of the run is printed as one line. With --im-ts it
 // then prints the simulator's stored results, one scenario a line, sorted: route, scenario,
-// completion, score and medals, separated by tabs. Exits with 1
+// completion, score and medals, separated by tabs. With --fehlende-fahrzeuge it prints the rolling
+// stock the last check found missing, one line per scenario and blueprint, sorted: route, scenario,
+// provider, product and the blueprint's path as the scenario writes it, separated by tabs. Exits with 1
 // when the run ended on an error or the program folder is in use by another Fahrkontor, with 2 on
 // wrong arguments.
 
@@ -19,10 +21,12 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
+#include "store/StockTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -33,6 +37,7 @@ struct Arguments
     std::optional<QString> simulatorFolder;
     std::optional<bool> neu; // no mode: only open the database and store the paths
     bool imTs = false;
+    bool fehlendeFahrzeuge = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args)
@@ -46,6 +51,8 @@ std::optional<Arguments> parseArguments(const QStringList& args)
             parsed.neu = arg == QLatin1String("--neu");
         } else if (arg == QLatin1String("--im-ts")) {
             parsed.imTs = true;
+        } else if (arg == QLatin1String("--fehlende-fahrzeuge")) {
+            parsed.fehlendeFahrzeuge = true;
         } else if (arg == QLatin1String("--simulator")) {
             if (i + 1 >= args.size() || parsed.simulatorFolder)
                 return std::nullopt;
@@ -101,6 +108,23 @@ void druckeImTs(Database& con, QTextStream& out)
     }
 }
 
+// The stock the last check found missing, as stored.
+void druckeFehlendeFahrzeuge(Database& con, QTextStream& out)
+{
+    if (!stockResultsAvailable(con))
+        return;
+    QList<QStringList> lines;
+    const QHash<QString, ScenarioStockRecord> records = loadScenarioStock(con, false);
+    for (const ScenarioStockRecord& record : records) {
+        for (const StockNeed& need : record.missing)
+            lines.append({ record.routenNummer, record.scenarioNummer, need.provider, need.product, need.path });
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const QStringList& line : std::as_const(lines))
+        out << line.join(QLatin1Char('\t')) << '\n';
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +135,9 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const auto args = parseArguments(QCoreApplication::arguments());
     if (!args) {
-        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts]" << Qt::endl;
+        err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts] "
+               "[--fehlende-fahrzeuge]"
+            << Qt::endl;
         return 2;
     }
 
@@ -156,8 +182,19 @@ int main(int argc, char** argv)
         }
         return 0;
     };
+    const auto fehlendeFahrzeuge = [&]() -> int {
+        if (!args->fehlendeFahrzeuge)
+            return 0;
+        try {
+            druckeFehlendeFahrzeuge(con, out);
+        } catch (const std::exception& e) {
+            err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+            return 1;
+        }
+        return 0;
+    };
     if (!args->neu)
-        return imTs();
+        return imTs() | fehlendeFahrzeuge();
 
     // "Update" is the first question's Yes, "Neu" its No; the second question is confirmed.
     dialogs.answer(*args->neu ? DialogAnswer::No : DialogAnswer::Yes);
@@ -167,5 +204,5 @@ int main(int argc, char** argv)
     const UpdateOutcome outcome = AktualisiereDatenbank(context, view);
     if (outcome == UpdateOutcome::ParseFailure || outcome == UpdateOutcome::Failed)
         return 1;
-    return imTs();
+    return imTs() | fehlendeFahrzeuge();
 }

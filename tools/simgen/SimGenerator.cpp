@@ -4,6 +4,7 @@
 #include "RouteFile.h"
 #include "ScanExpectations.h"
 #include "ScenarioPlanner.h"
+#include "StockPlan.h"
 #include "SimResults.h"
 #include "TinyPng.h"
 #include "TreeWriter.h"
@@ -44,6 +45,8 @@ public:
         , m_options(options)
         , m_random(0x5EED0000ULL ^ (quint64(options.seed) << 17) ^ options.seed)
         , m_packRandom(0xA9C4ED00ULL ^ (quint64(options.seed) << 21) ^ options.seed)
+        , m_stockRandom(0x57C0C400ULL ^ (quint64(options.seed) << 19) ^ options.seed)
+        , m_stock(options.seed)
         , m_resultRandom(0x5C0BE000ULL ^ (quint64(options.seed) << 23) ^ options.seed)
         , m_root(folder)
     {
@@ -68,6 +71,8 @@ private:
     QString entrySpelling(const QString& scenarioFolder, const QString& fileName);
     void writeRouteArchives();
     void remember(const ScenarioSpec& spec);
+    // The scenario's Scenario.bin, when rolling stock is asked for; empty otherwise.
+    QByteArray scenarioBinFor(const ScenarioSpec& spec, GeneratedScenario& scenario);
     void addSimulatorRecords(GeneratedScenario& scenario, bool hasFolder);
     void writeSimulatorCache();
 
@@ -79,6 +84,9 @@ private:
     // Only packing draws from this one, so trees without packed files stay as they always were.
     Random m_packRandom;
     QMap<QString, QList<ZipEntry>> m_routeArchives; // route folder -> entries of its archive
+    // Only rolling stock draws from this one, so trees without it stay as they always were.
+    Random m_stockRandom;
+    StockPlan m_stock;
     // Only the simulator's own records draw from this one.
     Random m_resultRandom;
     QString m_root;
@@ -218,6 +226,7 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
         // The simulator's own files stay; only the properties file is gone.
         m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
     } else if (packNext()) {
+        const QByteArray bin = scenarioBinFor(spec, scenario);
         const QByteArray bytes = scenarioPropertiesFile(spec);
         m_tree.totalPropertiesBytes += bytes.size();
         if (m_packRandom.percent(int(std::lround(m_options.inRouteArchiveShare * 100)))) {
@@ -226,6 +235,10 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
             scenario.entry = entrySpelling(scenario.scenarioFolder, QStringLiteral("ScenarioProperties.xml"));
             scenario.archive = kRoutes + route.folder + u'/' + kRouteArchive;
             m_routeArchives[route.folder].append({ scenario.entry, bytes });
+            if (!bin.isEmpty()) {
+                m_routeArchives[route.folder].append(
+                    { QStringLiteral("Scenarios/%1/Scenario.bin").arg(scenario.scenarioFolder), bin });
+            }
         } else {
             // Beside its other files in its own folder; the folder name may differ in case there.
             const QString spelt
@@ -233,12 +246,14 @@ void TreeBuilder::addScenario(const Route& route, ScenarioSpec spec, ExpectedOut
             scenario.entry = entrySpelling(spelt, QStringLiteral("ScenarioProperties.xml"));
             scenario.archive = folder
                 + (m_packRandom.percent(50) ? QStringLiteral("/ScenarioContent.ap") : QStringLiteral("/Scenario.AP"));
-            m_writer.file(folder + QStringLiteral("/Scenario.bin"), QByteArray());
+            m_writer.file(folder + QStringLiteral("/Scenario.bin"), bin);
             m_writer.archive(scenario.archive, { { scenario.entry, bytes } });
         }
         remember(spec);
     } else {
         writeProperties(folder + QStringLiteral("/ScenarioProperties.xml"), scenarioPropertiesFile(spec));
+        if (const QByteArray bin = scenarioBinFor(spec, scenario); !bin.isEmpty())
+            m_writer.file(folder + QStringLiteral("/Scenario.bin"), bin);
         remember(spec);
     }
     if (outcome == ExpectedOutcome::Recorded) {
@@ -328,6 +343,26 @@ void TreeBuilder::remember(const ScenarioSpec& spec)
     }
 }
 
+QByteArray TreeBuilder::scenarioBinFor(const ScenarioSpec& spec, GeneratedScenario& scenario)
+{
+    if (!m_options.rollingStock)
+        return {};
+    QList<std::pair<const Loco*, bool>> drivers;
+    for (const Driver& driver : spec.drivers)
+        drivers.append({ driver.loco, driver.player });
+    const QList<BinConsist> consists = m_stock.consistsFor(drivers, m_stockRandom);
+    scenario.missingStock = m_stock.missingOf(consists);
+    for (const BinConsist& consist : consists) {
+        if (consist.driver == BinConsist::Driver::Player)
+            scenario.playerStockMissing = !m_stock.missingOf({ consist }).isEmpty();
+    }
+    // Most scenarios are small, a few carry much scenery.
+    const double share = m_stockRandom.unit();
+    const QByteArray bytes = scenarioBin(consists, 20000 + qint64(share * share * 280000));
+    m_tree.totalScenarioBinBytes += bytes.size();
+    return bytes;
+}
+
 void TreeBuilder::addAssets()
 {
     m_writer.folder(QStringLiteral("Assets/Kuju/RailSimulatorCore"));
@@ -362,6 +397,8 @@ void TreeBuilder::addAssets()
     }
     for (auto it = productArchives.constBegin(); it != productArchives.constEnd(); ++it)
         m_writer.archive(it.key(), it.value());
+    if (m_options.rollingStock)
+        m_stock.install(m_writer);
 }
 
 void TreeBuilder::addManuals()

@@ -26,6 +26,10 @@ struct SimGenOptions
     // Of the packed scenarios, the share in their route's archive; the others lie in an archive in
     // their own folder. Taken in whole percent.
     double inRouteArchiveShare = 0.5;
+    // Every scenario with a properties file gets a Scenario.bin with its consists (20 to 300 KB),
+    // and most of their rolling stock is installed below Assets: loose, in archives of the product
+    // folder or of a sub-folder, some in other letter case; the rest is missing.
+    bool rollingStock = false;
     // Share of scenarios the simulator's scenario cache (Content/SDBCache.bin) lists with a result,
     // and of scenarios with a folder on disk that hold a save (CurrentSave.bin). Both are drawn
     // from a generator of their own, so they shift no other choice; 0 writes no such file.
@@ -58,6 +62,10 @@ struct GeneratedScenario
     // separated) and the entry's name as stored; both empty when the file lies loose.
     QString archive;
     QString entry;
+    // With rolling stock: "provider|product|path" of each blueprint its Scenario.bin names that is
+    // not installed, in the order first named, and whether one of them is in the player's consist.
+    QStringList missingStock;
+    bool playerStockMissing = false;
     // What the simulator's scenario cache lists for it: the completion (empty when it is not
     // listed), score and medals; and the moment of its save (invalid when it has none).
     QString simCompletion;
@@ -80,6 +88,7 @@ struct GeneratedTree
     QMap<QString, QString> packedLocoInformation;
     QList<GeneratedScenario> scenarios;
     qint64 totalPropertiesBytes = 0; // all RouteProperties.xml and ScenarioProperties.xml together
+    qint64 totalScenarioBinBytes = 0; // the Scenario.bin files written with rolling stock
     QString error; // empty on success, else the first file that could not be written
 };
 

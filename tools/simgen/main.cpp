@@ -14,7 +14,8 @@ int usage()
     std::fputs("usage: fahrkontor-simgen OUTPUT_FOLDER [--routes N] [--scenarios S] [--seed X] [--no-edge-cases]\n"
                "       [--packed-share P]   (0 to 1: share of properties files packed in .ap archives)\n"
                "       [--in-route-archive P]   (0 to 1: share of the packed scenarios in their route's archive\n"
-               "                                rather than in one of their own folder; default 0.5)\n",
+               "                                rather than in one of their own folder; default 0.5)\n"
+               "       [--fahrzeuge]   (Scenario.bin files with consists, and most of their rolling stock installed)\n",
         stderr);
     return 2;
 }
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
             options.packedShare = share;
         else if (arg == u"--in-route-archive" && readShare(args, i, share))
             options.inRouteArchiveShare = share;
+        else if (arg == u"--fahrzeuge")
+            options.rollingStock = true;
         else if (arg == u"--no-edge-cases")
             options.edgeCases = false;
         else if (!arg.startsWith(u"--") && folder.isEmpty())

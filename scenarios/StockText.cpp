@@ -1,0 +1,57 @@
+#include "scenarios/StockText.h"
+
+#include "store/SimulatorDatabase.h"
+
+#include <QMap>
+#include <QStringList>
+
+std::optional<ScenarioStockRecord> stockOf(Database& con, const QString& id)
+{
+    if (id.isEmpty())
+        return std::nullopt;
+    SimulatorDatabase::attach(con);
+    if (!stockResultsAvailable(con))
+        return std::nullopt;
+    return loadScenarioStock(con, id);
+}
+
+QString stockSummary(const std::optional<ScenarioStockRecord>& record)
+{
+    if (!record)
+        return QStringLiteral("Fahrzeuge: nicht geprüft");
+    switch (record->status) {
+    case StockStatus::Complete:
+        return QStringLiteral("Fahrzeuge: vollständig");
+    case StockStatus::Missing: {
+        const qsizetype n = record->missing.size();
+        QString text = n == 1 ? QStringLiteral("Es fehlt 1 Fahrzeug") : QStringLiteral("Es fehlen %1 Fahrzeuge").arg(n);
+        if (record->playerMissing())
+            text += QStringLiteral(", davon die Lok des Spielers");
+        return text;
+    }
+    case StockStatus::Unknown:
+        break;
+    }
+    return QStringLiteral("Fahrzeuge: unbekannt");
+}
+
+QString missingStockList(const QList<StockNeed>& missing)
+{
+    // Case-folded keys sort as a player reads names; the first spelling met is shown.
+    QMap<QString, std::pair<QString, QStringList>> products;
+    for (const StockNeed& need : missing) {
+        const QString heading = need.provider + QStringLiteral(" / ") + need.product;
+        auto& entry = products[heading.toCaseFolded()];
+        if (entry.first.isEmpty())
+            entry.first = heading;
+        entry.second.append(need.path + (need.player ? QStringLiteral(" (Zug des Spielers)") : QString()));
+    }
+    QStringList lines;
+    for (auto& [heading, paths] : products) {
+        lines.append(heading);
+        paths.sort(Qt::CaseInsensitive);
+        for (const QString& path : std::as_const(paths))
+            lines.append(QStringLiteral("    ") + path);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,193 @@
+#include "stock_Fixture.h"
+
+using simgen::BinConsist;
+using simgen::ZipEntry;
+
+namespace {
+
+struct Installation
+{
+    const char* name;
+    const char* product; // each case needs RailVehicles\Loco\X.xml of its own product of provider "Prov"
+    std::function<void(StockFixture&, const QString& product)> install;
+    StockStatus expected;
+};
+
+const QByteArray kBlueprint = "SERZ\0\0\1\0";
+
+} // namespace
+
+TEST(StockCheck, WhereStockLiesAndHowItIsSpelt)
+{
+    StockFixture f;
+    const std::vector<Installation> cases {
+        { "loose bin", "LooseBin",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/Prov/" + p + "/RailVehicles/Loco/X.bin", kBlueprint);
+            },
+            StockStatus::Complete },
+        { "loose xml", "LooseXml",
+            [](StockFixture& f, const QString& p) { f.file("Assets/Prov/" + p + "/RailVehicles/Loco/X.xml", "<x/>"); },
+            StockStatus::Complete },
+        { "archive in the product folder", "Packed",
+            [](StockFixture& f, const QString& p) {
+                f.zip("Assets/Prov/" + p + "/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });
+            },
+            StockStatus::Complete },
+        { "archive in a sub-folder", "PackedBelow",
+            [](StockFixture& f, const QString& p) {
+                f.zip("Assets/Prov/" + p + "/RailVehicles/Loco.AP", { { "Loco\\X.bin", kBlueprint } });
+            },
+            StockStatus::Complete },
+        { "other letter case", "Cased",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/prov/" + p.toUpper() + "/railvehicles/LOCO/x.BIN", kBlueprint);
+            },
+            StockStatus::Complete },
+        { "archive entry named from the wrong folder", "WrongFolder",
+            [](StockFixture& f, const QString& p) {
+                f.zip("Assets/Prov/" + p + "/RailVehicles/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });
+            },
+            StockStatus::Missing },
+        { "other blueprint only", "Other",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/Prov/" + p + "/RailVehicles/Loco/Y.bin", kBlueprint);
+            },
+            StockStatus::Missing },
+        { "damaged archive", "Broken",
+            [](StockFixture& f, const QString& p) { f.file("Assets/Prov/" + p + "/Broken.ap", "PK\3\4 kein Archiv"); },
+            StockStatus::Missing },
+    };
+    for (const Installation& c : cases) {
+        f.scenario("R1", c.product, StockFixture::playerTrain("Prov", c.product, "RailVehicles\\Loco\\X.xml"));
+        c.install(f, c.product);
+    }
+    // A second scenario needing the damaged archive's stock: the archive is still logged once.
+    f.scenario("R1", "Broken2", StockFixture::playerTrain("Prov", "Broken", "RailVehicles\\Loco\\Z.xml"));
+
+    const StockCheckFigures figures = f.check();
+    EXPECT_EQ(figures.scenarios, int(cases.size()) + 1);
+    for (const Installation& c : cases) {
+        const ScenarioStockRecord record = f.result("R1", c.product);
+        EXPECT_EQ(record.status, c.expected) << c.name;
+        if (c.expected == StockStatus::Missing) {
+            ASSERT_EQ(record.missing.size(), 1) << c.name;
+            EXPECT_EQ(record.missing[0].path, QStringLiteral("RailVehicles\\Loco\\X.xml")) << c.name;
+            EXPECT_TRUE(record.playerMissing()) << c.name;
+        }
+    }
+    EXPECT_EQ(f.errorLog().count(QStringLiteral("Broken.ap")), 1) << f.errorLog().toStdString();
+}
+
+TEST(StockCheck, ReskinNeedsItsBaseAndOnlyThePlayerConsistMarksThePlayer)
+{
+    StockFixture f;
+    f.file("Assets/Skins/Pack/RailVehicles/Red.bin", kBlueprint);
+    f.file("Assets/Base/Pack/RailVehicles/Wagon.bin", kBlueprint);
+    f.scenario("R", "Reskin",
+        { { BinConsist::Driver::Player,
+              { { "Base", "Pack", "RailVehicles\\Loco.xml", "Skins", "Pack", "RailVehicles\\Red.xml" } } },
+            { BinConsist::Driver::Ai, { { "Base", "Pack", "RailVehicles\\Wagon.xml", {}, {}, {} } } } });
+    // A free roam: no player consist, so nothing missing is the player's.
+    f.scenario("R", "FreeRoam",
+        { { BinConsist::Driver::None, { { "Base", "Pack", "RailVehicles\\Gone.xml", {}, {}, {} } } },
+            { BinConsist::Driver::Ai, { { "Base", "Pack", "RailVehicles\\Wagon.xml", {}, {}, {} } } } });
+    f.check();
+
+    const ScenarioStockRecord reskin = f.result("R", "Reskin");
+    EXPECT_EQ(reskin.status, StockStatus::Missing);
+    ASSERT_EQ(reskin.missing.size(), 1);
+    EXPECT_EQ(reskin.missing[0].path, QStringLiteral("RailVehicles\\Loco.xml"));
+    EXPECT_TRUE(reskin.playerMissing());
+    EXPECT_EQ(reskin.needs.size(), 3);
+
+    const ScenarioStockRecord freeRoam = f.result("R", "FreeRoam");
+    EXPECT_EQ(freeRoam.status, StockStatus::Missing);
+    ASSERT_EQ(freeRoam.missing.size(), 1);
+    EXPECT_FALSE(freeRoam.playerMissing());
+}
+
+TEST(StockCheck, WhereTheScenarioBinLies)
+{
+    StockFixture f;
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    const QByteArray bin = simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    const QByteArray missingLoco = simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Gone.xml"));
+    // Packed in its route's archive, without a folder of its own.
+    f.file("Content/Routes/Packed/RouteProperties.xml", "<x/>");
+    f.zip("Content/Routes/Packed/MainContent.ap", { { "Scenarios/InRoute/Scenario.bin", bin } });
+    f.row("Packed", "InRoute");
+    // Packed in an archive of its own folder.
+    f.zip("Content/Routes/Packed/Scenarios/InOwn/Own.ap", { { "Scenarios\\InOwn\\Scenario.bin", missingLoco } });
+    f.row("Packed", "InOwn");
+    // Written in other letter case.
+    f.file("Content/Routes/Loose/Scenarios/Cased/scenario.BIN", bin);
+    f.row("Loose", "Cased");
+    // No Scenario.bin at all, and a damaged one.
+    f.file("Content/Routes/Loose/Scenarios/NoBin/ScenarioProperties.xml", "<x/>");
+    f.row("Loose", "NoBin");
+    f.file("Content/Routes/Loose/Scenarios/Damaged/Scenario.bin", bin.left(bin.size() / 2));
+    f.row("Loose", "Damaged");
+    f.check();
+
+    EXPECT_EQ(f.result("Packed", "InRoute").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("Packed", "InOwn").status, StockStatus::Missing);
+    EXPECT_EQ(f.result("Loose", "Cased").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("Loose", "NoBin").status, StockStatus::Unknown);
+    EXPECT_EQ(f.result("Loose", "Damaged").status, StockStatus::Unknown);
+    const QString log = f.errorLog();
+    EXPECT_EQ(log.count(QStringLiteral("Scenario.bin")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Aufgabennummer: Damaged"))) << log.toStdString();
+}
+
+TEST(StockCheck, AgainReadsOnlyWhatChanged)
+{
+    StockFixture f;
+    for (int i = 0; i < 20; ++i)
+        f.file(QStringLiteral("Assets/P/Q/Folder%1/W%1.bin").arg(i), kBlueprint);
+    f.zip("Assets/P/Q/Pack.ap", { { "Packed/Loco.bin", kBlueprint } });
+    f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Packed\\Loco.xml"));
+    f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Folder3\\New.xml"));
+    f.scenario("R", "C", StockFixture::playerTrain("P", "Q", "Folder4\\W4.xml"));
+    f.age();
+    StockCheckFigures first = f.check();
+    EXPECT_EQ(first.scenariosRead, 3);
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
+
+    const StockCheckFigures unchanged = f.check();
+    EXPECT_EQ(unchanged.scenariosRead, 0);
+    EXPECT_EQ(unchanged.foldersListed, 0);
+    EXPECT_EQ(unchanged.archivesOpened, 0);
+    EXPECT_EQ(unchanged.scenariosEvaluated, 0);
+
+    // B's loco gets installed: B is judged again from what it needs, without reading its file.
+    f.file("Assets/P/Q/Folder3/New.bin", kBlueprint);
+    const StockCheckFigures installed = f.check();
+    EXPECT_EQ(installed.scenariosRead, 0);
+    EXPECT_EQ(installed.foldersListed, 1);
+    EXPECT_EQ(installed.scenariosEvaluated, 1);
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+
+    // A's archive loses the loco and C's Scenario.bin names another one: both are found.
+    f.zip("Assets/P/Q/Pack.ap", { { "Packed/Other.bin", kBlueprint } });
+    f.file("Content/Routes/R/Scenarios/C/Scenario.bin",
+        simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Folder4\\Missing.xml")));
+    const StockCheckFigures changed = f.check();
+    EXPECT_EQ(changed.scenariosRead, 1);
+    EXPECT_EQ(changed.archivesOpened, 1);
+    EXPECT_EQ(f.result("R", "A").status, StockStatus::Missing);
+    EXPECT_EQ(f.result("R", "C").status, StockStatus::Missing);
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+
+    // B moved out of the simulator keeps its result; C's folder without its Scenario.bin is unknown.
+    ASSERT_TRUE(QDir().rename(f.rw + "/Content/Routes/R/Scenarios/B", f.t.folder("Ausgelagert") + "/B"));
+    ASSERT_TRUE(QFile::remove(f.rw + "/Content/Routes/R/Scenarios/C/Scenario.bin"));
+    f.check();
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("R", "C").status, StockStatus::Unknown);
+
+    // A scenario gone from TblAufgaben loses its result.
+    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RA'"));
+    f.check();
+    EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
+}

@@ -1,0 +1,98 @@
+#include "content/InstalledStock.h"
+#include "content/ScenarioStock.h"
+#include "content/SerzError.h"
+#include "tools/simgen/ScenarioBin.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using simgen::BinConsist;
+using simgen::BinVehicle;
+
+namespace {
+
+QStringList described(const QList<StockNeed>& needs)
+{
+    QStringList lines;
+    for (const StockNeed& need : needs)
+        lines << need.provider + u'|' + need.product + u'|' + need.path
+                + (need.player ? QStringLiteral("|Spieler") : QString());
+    return lines;
+}
+
+} // namespace
+
+TEST(StockNeeds, EveryConsistReskinsAndThePlayerMark)
+{
+    const QList<BinConsist> consists {
+        { BinConsist::Driver::Ai,
+            { { "DTG", "Freight", "RailVehicles\\Diesel\\Class66\\Engine\\class66.xml", {}, {}, {} },
+                { "DTG", "Freight", "RailVehicles\\Wagons\\HHA.xml", {}, {}, {} } } },
+        { BinConsist::Driver::Player,
+            { { "AP", "Class90", "RailVehicles\\Electric\\Engine\\Class90.xml", "AP", "Reskins",
+                  "RailVehicles\\Electric\\Engine\\Class90_Intercity.xml" },
+                // Written in another case: the same blueprint, named once, now needed by the player too.
+                { "dtg", "FREIGHT", "Railvehicles/wagons/hha.XML", {}, {}, {} } } },
+        { BinConsist::Driver::None, { { "DTG", "Freight", "RailVehicles\\Wagons\\MGR.xml", {}, {}, {} } } },
+    };
+    const QList<StockNeed> needs = readScenarioStock(simgen::scenarioBin(consists, 40000), QStringLiteral("x"));
+    EXPECT_EQ(described(needs),
+        QStringList({ "DTG|Freight|RailVehicles\\Diesel\\Class66\\Engine\\class66.xml",
+            "DTG|Freight|RailVehicles\\Wagons\\HHA.xml|Spieler",
+            "AP|Class90|RailVehicles\\Electric\\Engine\\Class90.xml|Spieler",
+            "AP|Reskins|RailVehicles\\Electric\\Engine\\Class90_Intercity.xml|Spieler",
+            "DTG|Freight|RailVehicles\\Wagons\\MGR.xml" }));
+}
+
+TEST(StockNeeds, FreeRoamHasNoPlayerConsist)
+{
+    const QList<BinConsist> consists { { BinConsist::Driver::None, { { "P", "Q", "A\\B.xml", {}, {}, {} } } },
+        { BinConsist::Driver::Ai, { { "P", "Q", "A\\C.xml", {}, {}, {} } } } };
+    const QList<StockNeed> needs = readScenarioStock(simgen::scenarioBin(consists), QStringLiteral("x"));
+    ASSERT_EQ(needs.size(), 2);
+    EXPECT_FALSE(needs[0].player || needs[1].player);
+}
+
+TEST(StockNeeds, DamagedBytesRaise)
+{
+    QByteArray bytes
+        = simgen::scenarioBin({ { BinConsist::Driver::Player, { { "P", "Q", "A\\B.xml", {}, {}, {} } } } });
+    for (const QByteArray& damaged : { bytes.left(bytes.size() / 2), QByteArray(200, '\0'), QByteArray("SERZ") })
+        EXPECT_THROW(readScenarioStock(damaged, QStringLiteral("x")), FkError);
+}
+
+// The real files: every one has consists with vehicles, and each standard scenario one player consist.
+TEST(StockNeeds, SampleScenarios)
+{
+    QDir samples(QStringLiteral(FK_SAMPLES_DIR));
+    int files = 0;
+    int withPlayer = 0;
+    for (const QString& route : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir scenarios(samples.filePath(route + QStringLiteral("/Scenarios")));
+        for (const QString& scenario : scenarios.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile file(scenarios.filePath(scenario + QStringLiteral("/Scenario.bin")));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QList<StockNeed> needs = readScenarioStock(file.readAll(), file.fileName());
+            ++files;
+            EXPECT_FALSE(needs.isEmpty()) << file.fileName().toStdString();
+            for (const StockNeed& need : needs) {
+                EXPECT_FALSE(need.provider.isEmpty());
+                EXPECT_TRUE(need.path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive));
+            }
+            withPlayer += std::any_of(needs.begin(), needs.end(), [](const StockNeed& n) { return n.player; }) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(files, 4);
+    EXPECT_EQ(withPlayer, 3); // one of them is a free roam
+}
+
+TEST(StockNeeds, BlueprintKeysIgnoreCaseSeparatorAndExtension)
+{
+    const QString key = blueprintKey("DTG", "Class66", "RailVehicles\\Engine\\class66.xml");
+    EXPECT_EQ(key, blueprintKey("dtg", "CLASS66", "railvehicles/engine//Class66.bin"));
+    EXPECT_EQ(key, blueprintKey("DTG", "Class66", "\\RailVehicles\\Engine\\class66"));
+    EXPECT_NE(key, blueprintKey("DTG", "Class66", "RailVehicles\\Engine\\class67.xml"));
+    EXPECT_NE(key, blueprintKey("DTG", "Class6", "6\\RailVehicles\\Engine\\class66.xml"));
+}

@@ -181,17 +181,14 @@ Located Check::locate(const QString& routenNummer, const QString& scenarioNummer
         place.source = storedSource; // not read again, so the archive need not be opened
         return place;
     }
-    if (!state.archives) {
+    // Archives that cannot be opened are not logged here: the scenario phase of the same run has
+    // opened them and logged them already.
+    if (!state.archives)
         state.archives = std::make_shared<const RouteArchives>(m_resolver, m_routesFolder + routenNummer);
-        for (const QString& problem : state.archives->problems())
-            log(problem);
-    }
     const QString scenarioFolder = m_routesFolder + routenNummer + QStringLiteral("\\Scenarios\\") + scenarioNummer;
     const PropertiesPlace packed = m_resolver.folderExists(scenarioFolder)
         ? state.archives->packedScenarioFile(scenarioNummer, m_resolver.resolve(scenarioFolder), kScenarioBin)
         : state.archives->routePackedScenarioFile(scenarioNummer, kScenarioBin);
-    for (const QString& problem : packed.problems)
-        log(problem);
     if (packed.kind != PropertiesPlace::Kind::Packed)
         return place;
     const QString archiveRealPath = m_resolver.resolve(packed.pathText);
@@ -357,8 +354,6 @@ StockCheckFigures Check::run()
             deleteScenarioStock(m_sim, it.key());
     }
     transaction.commit();
-    if (m_view)
-        m_view->setzeFortschritt(100);
     return figures;
 }
 

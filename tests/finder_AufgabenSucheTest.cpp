@@ -141,7 +141,8 @@ TEST_F(FinderTest, EveryFixedTextOfTheWindow)
         (QStringList { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
             QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
             QStringLiteral("Gespeicherte Aufgaben"), QStringLiteral("Im TS abgeschlossen"),
-            QStringLiteral("Im TS nicht abgeschlossen") }));
+            QStringLiteral("Im TS nicht abgeschlossen"), QStringLiteral("Fahrzeuge vollständig"),
+            QStringLiteral("Fahrzeuge fehlen") }));
     EXPECT_EQ(items(finder, "ComboAufgDauer"),
         (QStringList { QStringLiteral("0 - 30 Minuten"), QStringLiteral("31 - 60 Minuten"),
             QStringLiteral("61 - 90 Minuten"), QStringLiteral("91 - 120 Minuten"), QStringLiteral("121 - 150 Minuten"),
@@ -397,7 +398,7 @@ TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
     EXPECT_EQ(wetter->itemText(0), QString());
     EXPECT_EQ(wetter->itemText(1), QStringLiteral("Klar"));
     EXPECT_EQ(control<QComboBox>(finder, "ComboAufgDauer")->count(), 7);
-    EXPECT_EQ(control<QComboBox>(finder, "ComboDiv")->count(), 7);
+    EXPECT_EQ(control<QComboBox>(finder, "ComboDiv")->count(), 9);
     EXPECT_EQ(control<QComboBox>(finder, "ComboKat")->currentIndex(), -1);
     auto* liste = control<QComboBox>(finder, "ComboBox1");
     EXPECT_EQ(liste->count(), 2);

@@ -302,9 +302,10 @@ TEST_F(ScanRunTest, RouteWithoutPropertiesIsLoggedCountedAndReported)
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" >In Route NoProps existiert keine RouteProperties.xml")));
 
-    // Three routes: each phase starts at 0 and advances by 33 before each route.
+    // Three routes: each phase starts at 0 and advances by 33 before each route; the stock check
+    // that follows starts at 0 too, with no Scenario.bin to read.
     const QStringList phase = { "0", "33", "66", "99" };
-    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "100" }));
+    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "0", "100" }));
     EXPECT_EQ(view.calls.first(), QStringLiteral("arbeitsansicht"));
     EXPECT_TRUE(view.calls.contains(QStringLiteral("status Strecken werden gelesen...")));
     EXPECT_TRUE(view.calls.contains(QStringLiteral("status Aufgaben der Strecken werden gelesen...")));
@@ -314,7 +315,7 @@ TEST_F(ScanRunTest, RouteWithoutPropertiesIsLoggedCountedAndReported)
     // A second run starts each phase at 0 again.
     view.calls.clear();
     EXPECT_EQ(runScan(t, view, false), UpdateOutcome::Completed);
-    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "100" }));
+    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "0", "100" }));
 }
 
 TEST_F(ScanRunTest, WithMoreThanHundredRoutesTheBarStaysAtZero)

@@ -97,7 +97,7 @@ StockPlan::Place StockPlan::placeOf(const Blueprint& blueprint) const
     const int roll = int(hashOf(keyOf(blueprint.provider, blueprint.product, blueprint.path), m_seed) % 100);
     // Reskins are missing more often: players forget them.
     const bool reskin = blueprint.provider == QLatin1String("Reskins");
-    if (roll < (reskin ? 25 : 6))
+    if (roll < (reskin ? 15 : 3))
         return Place::Missing;
     if (roll < 55)
         return Place::Loose;

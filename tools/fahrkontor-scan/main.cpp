@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <optional>
@@ -89,7 +90,8 @@ void speicherePfade(Database& con, const QString& simulatorFolder)
             { QStringLiteral("BildEditor"), QString() },
             { QStringLiteral("PDFReader"), QString() },
             { QStringLiteral("HTMLEditor"), QString() },
-            { QStringLiteral("RouteOut"), simulatorFolder + QStringLiteral("/RoutesOut/") },
+            // Beside the simulator, never inside it: moves refuse a folder inside the simulator.
+            { QStringLiteral("RouteOut"), QFileInfo(simulatorFolder).absolutePath() + QStringLiteral("/RoutesOut/") },
         });
 }
 

@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "content/ContainedPath.h"
 #include "content/FileProgress.h"
+#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 
 #include <QDateTime>
@@ -29,15 +30,6 @@ fs::path toFs(const QString& realPath)
     return fs::path(realPath.toStdWString());
 #else
     return fs::path(QFile::encodeName(realPath).toStdString());
-#endif
-}
-
-QString fromFs(const fs::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
 #endif
 }
 
@@ -98,7 +90,7 @@ bool isPartialLeftover(const fs::path& name)
 
 QString shown(const fs::path& path)
 {
-    return QDir::toNativeSeparators(fromFs(path));
+    return QDir::toNativeSeparators(nativePathText(path));
 }
 
 QString reasonOf(const std::error_code& error)
@@ -109,7 +101,7 @@ QString reasonOf(const std::error_code& error)
 // Size and date of a file for the replace question.
 QString sizeAndDate(const fs::path& file)
 {
-    const QFileInfo info(fromFs(file));
+    const QFileInfo info(nativePathText(file));
     return QStringLiteral("%1 Bytes, geändert am %2")
         .arg(QLocale(QLocale::German).toString(info.size()),
             info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
@@ -167,7 +159,7 @@ public:
     {
         if (m_cancelled)
             return false;
-        if (m_owner.m_progress && !m_owner.m_progress->step(fromFs(entry)))
+        if (m_owner.m_progress && !m_owner.m_progress->step(nativePathText(entry)))
             m_cancelled = true;
         return !m_cancelled;
     }
@@ -382,8 +374,8 @@ public:
 
     Outcome copyInChunks(const fs::path& source, const fs::path& destination)
     {
-        QFile in(fromFs(source));
-        QFile out(fromFs(destination));
+        QFile in(nativePathText(source));
+        QFile out(nativePathText(destination));
         if (!in.open(QIODevice::ReadOnly))
             return fail(source, in.errorString());
         if (!out.open(QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -546,8 +538,8 @@ bool FileOperations::VerschiebeVerzeichnis(
             fs::remove(source / name, error);
             continue;
         }
-        if (filter && !filter(fromFs(source / name))) {
-            m_leftBehind << fromFs(name);
+        if (filter && !filter(nativePathText(source / name))) {
+            m_leftBehind << nativePathText(name);
             continue;
         }
         // Each entry is a batch of its own: one flush for all files of a route folder.

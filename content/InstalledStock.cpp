@@ -2,6 +2,7 @@
 
 #include "common/FkError.h"
 #include "content/Archive.h"
+#include "content/NativePathText.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,15 +23,6 @@ fs::path toFsPath(const QString& realPath)
     return fs::path(realPath.toStdWString());
 #else
     return fs::path(QFile::encodeName(realPath).toStdString());
-#endif
-}
-
-QString fromFsName(const fs::path& name)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(name.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(name.string()));
 #endif
 }
 
@@ -113,7 +105,7 @@ void InstalledStock::walk(const QString& realFolder, const QString& relative, in
         for (fs::directory_iterator it(folderPath, fs::directory_options::skip_permission_denied, error), end;
              !error && it != end; it.increment(error)) {
             std::error_code typeError;
-            const QString name = fromFsName(it->path().filename());
+            const QString name = nativeFileName(it->path());
             if (it->is_directory(typeError)) {
                 folder.folders.append(name);
             } else if (it->is_regular_file(typeError)) {

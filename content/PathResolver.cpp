@@ -1,5 +1,7 @@
 #include "content/PathResolver.h"
 
+#include "content/NativePathText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,17 +22,6 @@ QString normalizedSeparators(const QString& text)
     QString normal = text;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return normal;
-}
-
-// The file name as Qt spells it: the native text taken directly, not through the C++ library's
-// locale conversion, which costs more than the listing itself.
-QString fileNameOf(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.filename().native());
-#else
-    return QFile::decodeName(path.filename().native().c_str());
-#endif
 }
 
 // The name of a listed entry as a QString, and whether it was valid in the file system's encoding.
@@ -95,7 +86,7 @@ QStringList PathResolver::entryNames(const QString& realFolder, bool foldersOnly
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code typeError;
         if (!foldersOnly || entry->is_directory(typeError))
-            names << fileNameOf(entry->path());
+            names << nativeFileName(entry->path());
     }
     return names;
 }

@@ -3,6 +3,7 @@
 #include "common/Cp1252Names.h"
 #include "common/ErrorLog.h"
 #include "common/Stamps.h"
+#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 #include "locos/LokDateien.h"
 #include "store/Database.h"
@@ -14,15 +15,6 @@
 
 namespace {
 
-QString nameOf(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.filename().native());
-#else
-    return QFile::decodeName(path.filename().native().c_str());
-#endif
-}
-
 void sammle(const std::filesystem::path& ordner, const QString& ordnerText, QStringList& dateien)
 {
     std::vector<std::pair<std::filesystem::path, QString>> unterordner;
@@ -30,7 +22,7 @@ void sammle(const std::filesystem::path& ordner, const QString& ordnerText, QStr
     std::filesystem::directory_iterator eintrag(ordner, fehler);
     for (; !fehler && eintrag != std::filesystem::directory_iterator(); eintrag.increment(fehler)) {
         std::error_code typFehler;
-        const QString name = nameOf(eintrag->path());
+        const QString name = nativeFileName(eintrag->path());
         // A link to a folder could lead back up the tree; the manuals are real folders.
         if (eintrag->is_symlink(typFehler) && eintrag->is_directory(typFehler))
             continue;

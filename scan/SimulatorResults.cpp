@@ -3,6 +3,7 @@
 #include "common/ErrorLog.h"
 #include "common/Stamps.h"
 #include "content/Archive.h"
+#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
@@ -20,15 +21,6 @@ const QString kSaveName = QStringLiteral("CurrentSave.bin");
 QString stampOf(const QFileInfo& file)
 {
     return formatStamp(file.lastModified().toLocalTime());
-}
-
-QString nameOf(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.filename().native());
-#else
-    return QFile::decodeName(path.filename().native().c_str());
-#endif
 }
 
 // The moment of a file as the program's stamp, in local time.
@@ -91,7 +83,7 @@ QHash<QString, ImTsSpeicherstand> leseSpeicherstaende(
             if (!entry->is_directory(typeError))
                 continue;
             if (const auto stamp = looseSave(entry->path())) {
-                const QString scenario = nameOf(entry->path());
+                const QString scenario = nativeFileName(entry->path());
                 saves.insert(SimulatorDatabase::key(route, scenario), ImTsSpeicherstand { route, scenario, *stamp });
             }
         }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <filesystem>
+
+// A std::filesystem path as Qt spells it: the native text taken directly, not through the C++
+// library's locale conversion, which costs more than a folder listing itself.
+inline QString nativePathText(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.native().c_str());
+#endif
+}
+
+// The last component of the path, spelled the same way.
+inline QString nativeFileName(const std::filesystem::path& path)
+{
+    return nativePathText(path.filename());
+}

@@ -364,22 +364,24 @@ public:
     }
 
     // A small file in one call, which lets the system copy without passing the bytes through here.
-    Outcome copyWhole(const fs::path& source, const fs::path& destination)
+    // Both copies write only the temporary name beside the target; the caller checks its size and
+    // renames it into place.
+    Outcome copyWhole(const fs::path& source, const fs::path& partial)
     {
         std::error_code error;
-        if (fs::copy_file(source, destination, fs::copy_options::none, error) && !error)
+        if (fs::copy_file(source, partial, fs::copy_options::none, error) && !error)
             return Outcome::Done;
         return fail(source, QStringLiteral("konnte nicht kopiert werden (%1)").arg(reasonOf(error)));
     }
 
-    Outcome copyInChunks(const fs::path& source, const fs::path& destination)
+    Outcome copyInChunks(const fs::path& source, const fs::path& partial)
     {
         QFile in(nativePathText(source));
-        QFile out(nativePathText(destination));
+        QFile out(nativePathText(partial));
         if (!in.open(QIODevice::ReadOnly))
             return fail(source, in.errorString());
         if (!out.open(QIODevice::NewOnly | QIODevice::Unbuffered))
-            return fail(destination, out.errorString());
+            return fail(partial, out.errorString());
         QByteArray buffer(chunkSize, Qt::Uninitialized);
         for (bool first = true;; first = false) {
             if (!first && !step(source))

@@ -3,6 +3,7 @@
 #include "content/ContainedPath.h"
 #include "content/ContentFile.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/PictureCheck.h"
 
@@ -150,5 +151,5 @@ bool copyMapPicture(
     const QString folder = programFolder + QStringLiteral("Streckenbilder");
     if (!folderExists(folder) && !QDir().mkpath(resolvePath(folder)))
         return false;
-    return files.copyFile(chosenFile, target);
+    return files.copyFile(Path::resolved(chosenFile), Path::resolved(target));
 }

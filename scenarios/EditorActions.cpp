@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "content/ContainedPath.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteOutFolder.h"
 #include "content/StarteProgramm.h"
@@ -14,7 +15,6 @@
 #include "store/Settings.h"
 #include "store/StockTables.h"
 
-#include <QDir>
 #include <optional>
 
 namespace {
@@ -61,16 +61,17 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
                DialogButtons::YesNo, CaptionSet::jaNein())
             != DialogAnswer::Yes)
         return;
-    const QString routes = routesFolderOf(scenario.RWVerzeichnis);
-    const std::optional<QString> routeOut
-        = usableRouteOut(Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);
-    if (!routeOut)
+    const std::optional<RelocationFolders> folders = usableRelocationFolders(
+        Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);
+    if (!folders)
         return;
     // Stored numbers name folders; one that climbs or holds a separator would move other folders.
     if (!isPlainName(scenario.RoutenNummer) || !isPlainName(scenario.ScenarioNummer)) {
         dialogs.message(QStringLiteral("Der Ordnername dieser Aufgabe ist ungültig, es wird nichts verschoben."));
         return;
     }
+    const Path& routes = folders->routes;
+    const Path& routeOut = folders->routeOut;
     const QString route = scenario.RoutenNummer;
     const QString scenarios = joinPathText(route, QStringLiteral("Scenarios"));
     const QString ownScenario = joinPathText(scenarios, scenario.ScenarioNummer);
@@ -80,34 +81,32 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
         dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist fehlgeschlagen.\r\n%2\r\n\r\nDie Routen liegen "
                                        "jetzt teils in %3, teils in %4. Mit \"Alle Routen Einlagern\" kommt alles "
                                        "wieder zurück.")
-                            .arg(step, operations.failure(), QDir::toNativeSeparators(resolvePath(routes)),
-                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+                            .arg(step, operations.failure(), routes.toNative(), routeOut.toNative()));
     };
-    if (!operations.VerschiebeVerzeichnis(routes, *routeOut)) {
+    if (!operations.VerschiebeVerzeichnis(routes, routeOut)) {
         failed(QStringLiteral("Das Auslagern aller Routen"));
         return;
     }
     // Only a route comes into the simulator, never another folder that happens to bear its name.
-    const QString routeOutside = joinPathText(*routeOut, route);
-    if (!isRouteFolder(resolvePath(routeOutside))) {
+    const Path routeOutside = routeOut.join(route);
+    if (!isRouteFolder(routeOutside.toString())) {
         dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator "
                                        "geholt.\r\n\r\nAlle Routen liegen jetzt in %2. Mit \"Alle Routen Einlagern\" "
                                        "kommt alles wieder zurück.")
-                            .arg(QDir::toNativeSeparators(resolvePath(routeOutside)),
-                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+                            .arg(routeOutside.toNative(), routeOut.toNative()));
         return;
     }
-    if (!operations.VerschiebeOrdner(routeOutside, joinPathText(routes, route))) {
+    if (!operations.VerschiebeOrdner(routeOutside, routes.join(route))) {
         failed(QStringLiteral("Das Zurückholen der Route %1").arg(route));
         return;
     }
     // A route whose scenarios lie packed has no scenario folders to move.
-    if (folderExists(joinPathText(routes, scenarios))) {
-        if (!operations.VerschiebeOrdner(joinPathText(routes, scenarios), joinPathText(*routeOut, scenarios))) {
+    if (routes.join(scenarios).isFolder()) {
+        if (!operations.VerschiebeOrdner(routes.join(scenarios), routeOut.join(scenarios))) {
             failed(QStringLiteral("Das Auslagern der Aufgaben der Route %1").arg(route));
             return;
         }
-        if (!operations.VerschiebeOrdner(joinPathText(*routeOut, ownScenario), joinPathText(routes, ownScenario))) {
+        if (!operations.VerschiebeOrdner(routeOut.join(ownScenario), routes.join(ownScenario))) {
             failed(QStringLiteral("Das Zurückholen dieser Aufgabe"));
             return;
         }

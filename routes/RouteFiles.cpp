@@ -7,6 +7,7 @@
 #include "content/PathResolver.h"
 #include "content/PictureCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -121,8 +122,8 @@ ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& nu
 
 QString missingDescriptionHint(const QString& number)
 {
-    return QStringLiteral("(HTML-Datei in Content\\Routes\\") + number
-        + QStringLiteral("\\RouteInformation\\De\\Description.html)");
+    return QCoreApplication::translate("RouteFiles", "(HTML-Datei in %1)")
+        .arg(QStringLiteral("Content\\Routes\\") + number + QStringLiteral("\\RouteInformation\\De\\Description.html"));
 }
 
 QString mapPicturePath(const QString& programFolder, const QString& number)

@@ -1,22 +1,36 @@
 #include "content/ScenarioStock.h"
 
-#include "content/InstalledStock.h"
 #include "content/SerzReader.h"
 
-#include <QHash>
-#include <string_view>
-#include <vector>
+#include <cstring>
+#include <deque>
 
 namespace {
 
 using namespace std::string_view_literals;
 
-// One blueprint reference of a vehicle as it is read.
+bool isAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+void appendLength(std::string& out, std::size_t size)
+{
+    const quint32 length = quint32(size);
+    out.append(reinterpret_cast<const char*>(&length), sizeof length);
+}
+
+// One blueprint reference of a vehicle as it is read: views into the file, or into `repaired` for
+// texts that are not plain ASCII (their 8-bit characters are repaired on the way).
 struct Reference
 {
-    QString provider;
-    QString product;
-    QString path;
+    std::string_view provider;
+    std::string_view product;
+    std::string_view path;
 };
 
 struct Vehicle
@@ -31,30 +45,77 @@ class NeedList
 public:
     void add(const Reference& reference, bool player)
     {
-        if (reference.provider.isEmpty() && reference.path.isEmpty())
+        if (reference.provider.empty() && reference.path.empty())
             return;
-        const QString key = blueprintKey(reference.provider, reference.product, reference.path);
-        const auto known = m_index.constFind(key);
-        if (known != m_index.constEnd()) {
-            m_needs[known.value()].player = m_needs[known.value()].player || player;
-            return;
+        BlueprintHash key = 0;
+        if (!asciiBlueprintHash(reference.provider, reference.product, reference.path, key, m_buffer))
+            key = blueprintHash(text(reference.provider), text(reference.product), text(reference.path));
+        for (ScenarioNeeds::Need& need : m_result.needs) {
+            if (need.key == key) {
+                need.player = need.player || player;
+                return;
+            }
         }
-        m_index.insert(key, m_needs.size());
-        m_needs.append({ reference.provider, reference.product, reference.path, player });
+        std::string& out = m_result.spellings;
+        const std::size_t offset = out.size();
+        appendLength(out, reference.provider.size());
+        appendLength(out, reference.product.size());
+        out.append(reference.provider);
+        out.append(reference.product);
+        out.append(reference.path);
+        m_result.needs.push_back({ key, player, quint32(offset), quint32(out.size() - offset) });
     }
-    QList<StockNeed> take() { return std::move(m_needs); }
+    ScenarioNeeds take() { return std::move(m_result); }
 
 private:
-    QList<StockNeed> m_needs;
-    QHash<QString, qsizetype> m_index;
+    static QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+    ScenarioNeeds m_result;
+    std::string m_buffer;
 };
 
 } // namespace
 
-QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileName)
+std::string spellingOf(const QString& provider, const QString& product, const QString& path)
 {
-    SerzReader reader(QByteArrayView(bytes), fileName);
+    const QByteArray a = provider.toUtf8();
+    const QByteArray b = product.toUtf8();
+    const QByteArray c = path.toUtf8();
+    std::string out;
+    out.reserve(std::size_t(8 + a.size() + b.size() + c.size()));
+    appendLength(out, std::size_t(a.size()));
+    appendLength(out, std::size_t(b.size()));
+    out.append(a.constData(), std::size_t(a.size()));
+    out.append(b.constData(), std::size_t(b.size()));
+    out.append(c.constData(), std::size_t(c.size()));
+    return out;
+}
+
+StockNeed needOf(std::string_view spelling, bool player)
+{
+    StockNeed need;
+    need.player = player;
+    if (spelling.size() < 8)
+        return need;
+    quint32 providerSize = 0;
+    quint32 productSize = 0;
+    std::memcpy(&providerSize, spelling.data(), 4);
+    std::memcpy(&productSize, spelling.data() + 4, 4);
+    if (quint64(providerSize) + productSize > spelling.size() - 8)
+        return need;
+    const char* data = spelling.data() + 8;
+    need.provider = QString::fromUtf8(data, qsizetype(providerSize));
+    need.product = QString::fromUtf8(data + providerSize, qsizetype(productSize));
+    need.path = QString::fromUtf8(
+        data + providerSize + productSize, qsizetype(spelling.size() - 8 - providerSize - productSize));
+    return need;
+}
+
+ScenarioNeeds readScenarioNeeds(QByteArrayView bytes, const QString& fileName)
+{
+    SerzReader reader(bytes, fileName);
     NeedList needs;
+    std::deque<std::string> repaired; // stable addresses for the views of repaired texts
 
     // Where the reader stands: inside a consist, inside one of its vehicles, inside one of the
     // vehicle's two blueprint references. Depths are those of the opening records.
@@ -66,9 +127,9 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
     Reference* reference = nullptr;
 
     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
-        const int depth = reader.depth();
         switch (event) {
         case SerzEvent::Open: {
+            const int depth = reader.depth();
             const std::string_view name = reader.name();
             if (consistDepth == 0) {
                 if (name == "cConsist"sv) {
@@ -96,24 +157,28 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
                 break;
             const std::string_view name = reader.name();
             if (reference && reader.type() == SerzType::String) {
-                if (name == "Provider"sv)
-                    reference->provider = reader.textAsQString();
-                else if (name == "Product"sv)
-                    reference->product = reader.textAsQString();
-                else if (name == "BlueprintID"sv)
-                    reference->path = reader.textAsQString();
+                std::string_view* field = name == "Provider"sv ? &reference->provider
+                    : name == "Product"sv                      ? &reference->product
+                    : name == "BlueprintID"sv                  ? &reference->path
+                                                               : nullptr;
+                if (field) {
+                    *field = reader.text();
+                    if (!isAscii(*field))
+                        *field = repaired.emplace_back(reader.textAsQString().toStdString());
+                }
             } else if (vehicleDepth == 0 && name == "PlayerDriver"sv && reader.type() != SerzType::String) {
                 playerConsist = playerConsist || reader.integer() != 0;
             }
             break;
         }
-        case SerzEvent::Close:
+        case SerzEvent::Close: {
             if (consistDepth == 0)
                 break;
+            const int depth = reader.depth();
             if (depth == consistDepth) {
                 for (const Vehicle& vehicle : vehicles) {
                     needs.add(vehicle.base, playerConsist);
-                    if (!vehicle.reskin.provider.isEmpty())
+                    if (!vehicle.reskin.provider.empty())
                         needs.add(vehicle.reskin, playerConsist);
                 }
                 vehicles.clear();
@@ -128,9 +193,20 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
                 reference = nullptr;
             }
             break;
+        }
         default:
             break;
         }
     }
     return needs.take();
+}
+
+QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileName)
+{
+    const ScenarioNeeds found = readScenarioNeeds(QByteArrayView(bytes), fileName);
+    QList<StockNeed> needs;
+    needs.reserve(qsizetype(found.needs.size()));
+    for (const ScenarioNeeds::Need& need : found.needs)
+        needs.append(needOf(found.spelling(need), need.player));
+    return needs;
 }

@@ -37,7 +37,15 @@ struct Located
 
 QString looseSource(const QString& realPath, const FileStamp& stamp)
 {
-    return QStringLiteral("L\n%1\n%2\n%3").arg(realPath).arg(stamp.size).arg(stamp.modified);
+    QString source;
+    source.reserve(realPath.size() + 48);
+    source += QLatin1String("L\n");
+    source += realPath;
+    source += QLatin1Char('\n');
+    source += QString::number(stamp.size);
+    source += QLatin1Char('\n');
+    source += QString::number(stamp.modified);
+    return source;
 }
 
 QString packedSource(const QString& archiveRealPath, const FileStamp& stamp, const QString& entryName)
@@ -143,7 +151,11 @@ public:
 
 private:
     RouteState& route(const QString& routenNummer);
-    Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource);
+    // Where the scenario's Scenario.bin is first looked for: its folder as spelled, in the route's
+    // real Scenarios folder; empty when the route is not there.
+    QString firstPath(const QString& routenNummer, const QString& scenarioNummer);
+    Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
+        QString realPath, FileStamp stamp);
     void log(const QString& line) { SchreibeFehlerLog(m_programFolder, line); }
     void progress(qsizetype done, qsizetype total)
     {
@@ -174,15 +186,23 @@ RouteState& Check::route(const QString& routenNummer)
     return *m_routes.insert(routenNummer, std::move(state));
 }
 
-Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource)
+QString Check::firstPath(const QString& routenNummer, const QString& scenarioNummer)
+{
+    const RouteState& state = route(routenNummer);
+    if (!state.present)
+        return {};
+    return state.realScenarios + QLatin1Char('/') + scenarioNummer + QLatin1Char('/') + kScenarioBin;
+}
+
+Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
+    QString realPath, FileStamp stamp)
 {
     Located place;
     RouteState& state = route(routenNummer);
     if (!state.present)
         return place;
-    // The file as spelled first; only when it is not there is its name looked up without regard to case.
-    QString realPath = state.realScenarios + QLatin1Char('/') + scenarioNummer + QLatin1Char('/') + kScenarioBin;
-    FileStamp stamp = fileStampOf(realPath);
+    // The file as spelled first (stamped by the caller); only when it is not there is its name
+    // looked up without regard to case.
     if (!stamp.exists()) {
         realPath = m_resolver.resolve(m_routesFolder + routenNummer + QStringLiteral("\\Scenarios\\") + scenarioNummer
             + QLatin1Char('\\') + kScenarioBin);
@@ -276,13 +296,33 @@ StockCheckFigures Check::run()
     }
     figures.scenarios = int(rows.size());
 
+    // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
+    // collection is mostly these calls: they are made on two threads.
+    std::vector<QString> paths(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        paths[i] = firstPath(rows[i].record.routenNummer, rows[i].record.scenarioNummer);
+    std::vector<FileStamp> stamps(rows.size());
+    {
+        const auto stampFrom = [&paths, &stamps](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                if (!paths[i].isEmpty())
+                    stamps[i] = fileStampOf(paths[i]);
+            }
+        };
+        const std::size_t half = rows.size() / 2;
+        std::thread helper(stampFrom, half, rows.size());
+        stampFrom(0, half);
+        helper.join();
+    }
+
     // Which scenarios keep their stored result, and which Scenario.bin files are read.
     std::vector<Job> jobs;
     for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
         Row& row = rows[std::size_t(i)];
         ScenarioStockRecord& record = row.record;
         const QString storedSource = row.stored ? record.source : QString();
-        Located place = locate(record.routenNummer, record.scenarioNummer, storedSource);
+        Located place = locate(
+            record.routenNummer, record.scenarioNummer, storedSource, paths[std::size_t(i)], stamps[std::size_t(i)]);
         // A route, or a scenario folder, moved out of the simulator keeps what was found before:
         // its stock is judged again from what it needed then.
         const bool movedOut = place.source.isEmpty()

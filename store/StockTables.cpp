@@ -9,14 +9,24 @@ namespace {
 
 // The database layer carries texts as Windows-1252 bytes, which maps every byte to one character
 // and back: UTF-8 bytes passed through it arrive unchanged, so no name is ever lost.
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString stored(const QString& text)
 {
-    return fromCp1252(text.toUtf8());
+    return isAscii(text) ? text : fromCp1252(text.toUtf8());
 }
 
 QString unstored(const QString& value)
 {
-    return QString::fromUtf8(toCp1252(value));
+    // Plain ASCII reads the same either way; only other text is converted.
+    return isAscii(value) ? value : QString::fromUtf8(toCp1252(value));
 }
 
 QString storedList(const QStringList& list)
@@ -202,6 +212,8 @@ void createStockTables(Database& db)
                                                  "name = 'StockVersion'"))
             > 0
         && db.scalar(QStringLiteral("SELECT MAX(Layout) FROM sim.StockVersion")) == kLayout;
+    // The check goes through every table: they stay in memory beside the main file's pages.
+    db.execute(QStringLiteral("PRAGMA sim.cache_size = -65536"));
     if (current)
         return;
     for (const char* table :
@@ -392,17 +404,25 @@ void deleteScenarioStock(Database& db, const QString& id)
 
 std::vector<ScenarioToCheck> loadScenariosToCheck(Database& db)
 {
+    // Two scans in table order: looking each scenario up in the results costs more.
+    QHash<QString, QString> sources;
+    {
+        SqlQuery query = db.query(QStringLiteral("SELECT id, Source FROM sim.StockScenarios"));
+        while (query.next())
+            sources.insert(query.value(0), query.value(1));
+    }
     std::vector<ScenarioToCheck> scenarios;
-    SqlQuery query = db.query(QStringLiteral("SELECT a.id, a.RoutenNummer, a.ScenarioNummer, s.id IS NOT NULL, "
-                                             "s.Source FROM main.TblAufgaben a LEFT JOIN sim.StockScenarios s ON "
-                                             "s.id = a.id"));
+    scenarios.reserve(std::size_t(sources.size()));
+    SqlQuery query = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben"));
     while (query.next()) {
         ScenarioToCheck scenario;
         scenario.record.id = query.value(0);
         scenario.record.routenNummer = query.value(1);
         scenario.record.scenarioNummer = query.value(2);
-        scenario.stored = query.value(3) == QLatin1String("1");
-        scenario.record.source = unstored(query.value(4));
+        const auto source = sources.constFind(scenario.record.id);
+        scenario.stored = source != sources.constEnd();
+        if (scenario.stored)
+            scenario.record.source = unstored(*source);
         scenarios.push_back(std::move(scenario));
     }
     return scenarios;

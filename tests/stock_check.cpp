@@ -44,6 +44,11 @@ TEST(StockCheck, WhereStockLiesAndHowItIsSpelt)
                 f.file("Assets/prov/" + p.toUpper() + "/railvehicles/LOCO/x.BIN", kBlueprint);
             },
             StockStatus::Complete },
+        { "other letter case beyond ASCII", "Öltänk",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/PROV/" + p.toUpper() + "/RailVehicles/LOCO/X.Xml", "<x/>");
+            },
+            StockStatus::Complete },
         { "archive entry named from the wrong folder", "WrongFolder",
             [](StockFixture& f, const QString& p) {
                 f.zip("Assets/Prov/" + p + "/RailVehicles/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });

@@ -266,6 +266,8 @@ bool asciiBlueprintHash(std::string_view provider, std::string_view product, std
 
 void BlueprintHashSet::insert(BlueprintHash hash)
 {
+    if (hash == 0)
+        return;
     if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
         grow();
     const std::size_t mask = m_slots.size() - 1;
@@ -282,7 +284,7 @@ void BlueprintHashSet::insert(BlueprintHash hash)
 
 bool BlueprintHashSet::contains(BlueprintHash hash) const
 {
-    if (m_slots.empty())
+    if (m_slots.empty() || hash == 0) // 0 marks an empty slot; no key hashes to it
         return false;
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {

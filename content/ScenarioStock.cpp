@@ -131,6 +131,7 @@ private:
     {
         quint8 kind = 0;
         qint8 type = 0; // index of serzTypeName's table
+        quint8 size = 0; // bytes of a value of the type; 0 for texts
         quint32 name = 0;
     };
     struct Frame
@@ -275,6 +276,7 @@ private:
             case 0x41: // array
                 slot.name = string();
                 slot.type = type();
+                slot.size = quint8(serzTypeSize(SerzType(slot.type)));
                 break;
             case 0x4E: // nil
             case 0x42: // blob
@@ -303,7 +305,7 @@ private:
         case 0x41: {
             if (slot.type == qint8(SerzType::String))
                 throw GiveUp();
-            const qsizetype bytes = qsizetype(u8()) * serzTypeSize(SerzType(slot.type));
+            const qsizetype bytes = qsizetype(u8()) * slot.size;
             need(bytes);
             m_pos += bytes;
             countChild();
@@ -407,9 +409,8 @@ private:
         if (text) {
             textIndex = string();
         } else {
-            const int size = serzTypeSize(SerzType(slot.type));
-            need(size);
-            m_pos += size;
+            need(slot.size);
+            m_pos += slot.size;
         }
         countChild();
         if (m_consistDepth == 0)

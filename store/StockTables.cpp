@@ -331,11 +331,16 @@ int StockSpellings::idOf(std::string_view spelling, BlueprintHash key)
     if (known != m_ids.end())
         return known->second;
     const StockNeed need = needOf(spelling, false);
-    m_db.execute(QStringLiteral("INSERT INTO sim.StockSpellings (Provider, Product, Path, KeyHash) VALUES (:Provider, "
-                                ":Product, :Path, :KeyHash)"),
-        { { QStringLiteral("Provider"), stored(need.provider) }, { QStringLiteral("Product"), stored(need.product) },
-            { QStringLiteral("Path"), stored(need.path) }, { QStringLiteral("KeyHash"), hashText(key) } });
-    const int id = m_db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    const SqlParams texts { { QStringLiteral("Provider"), stored(need.provider) },
+        { QStringLiteral("Product"), stored(need.product) }, { QStringLiteral("Path"), stored(need.path) } };
+    // Two spellings that differ only where the database cannot tell them apart share one row.
+    m_db.execute(QStringLiteral("INSERT OR IGNORE INTO sim.StockSpellings (Provider, Product, Path, KeyHash) VALUES "
+                                "(:Provider, :Product, :Path, :KeyHash)"),
+        texts + SqlParams { { QStringLiteral("KeyHash"), hashText(key) } });
+    const int id = m_db.scalar(QStringLiteral("SELECT Id FROM sim.StockSpellings WHERE Provider = :Provider AND "
+                                              "Product = :Product AND Path = :Path"),
+                           texts)
+                       .toInt();
     m_ids.emplace(std::string(spelling), id);
     m_entries.emplace(id, Entry { std::string(spelling), key, -1 });
     return id;

@@ -79,7 +79,7 @@ private:
 // checks, in the same order, so that a file it accepts is one the reader accepts with the same
 // needs; on anything else (damage, a text beyond ASCII in a blueprint reference) it gives up and
 // the reader's events decide, with the reader's own message. The reader hands out an event per
-// record; this pass takes about a third of the time, and the check reads a gigabyte of them.
+// record; this pass takes a little over half its time, and the check reads a gigabyte of records.
 class Skimmer
 {
 public:

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -166,6 +167,7 @@ private:
     Database& m_con;
     Database& m_sim; // the same connection, where the simulator database is attached
     QString m_routesFolder;
+    QString m_realRoutes; // m_routesFolder resolved, once it is needed
     QString m_rwVerzeichnis;
     QString m_programFolder;
     UpdateRunView* m_view;
@@ -179,10 +181,24 @@ RouteState& Check::route(const QString& routenNummer)
     if (it != m_routes.end())
         return *it;
     RouteState state;
-    const QString folder = m_routesFolder + routenNummer;
-    state.present = m_resolver.folderExists(folder);
-    if (state.present)
-        state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
+    // The folders as spelled first: the resolver's search of each component is for the few whose
+    // letter case differs.
+    if (m_realRoutes.isEmpty())
+        m_realRoutes = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Content\\Routes"));
+    const QString spelled = m_realRoutes + QLatin1Char('/') + routenNummer;
+    const QString spelledScenarios = spelled + QStringLiteral("/Scenarios");
+    const bool plainName = !routenNummer.isEmpty() && routenNummer != QLatin1String(".")
+        && routenNummer != QLatin1String("..") && !routenNummer.contains(QLatin1Char('/'))
+        && !routenNummer.contains(QLatin1Char('\\'));
+    if (plainName && QFileInfo(spelledScenarios).isDir()) {
+        state.present = true;
+        state.realScenarios = spelledScenarios;
+    } else {
+        const QString folder = m_routesFolder + routenNummer;
+        state.present = m_resolver.folderExists(folder);
+        if (state.present)
+            state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
+    }
     return *m_routes.insert(routenNummer, std::move(state));
 }
 

@@ -327,8 +327,8 @@ StockCheckFigures Check::run()
         };
         const std::size_t half = rows.size() / 2;
         std::thread helper(stampFrom, half, rows.size());
+        const JoinOnExit joinHelper { helper };
         stampFrom(0, half);
-        helper.join();
     }
 
     // Which scenarios keep their stored result, and which Scenario.bin files are read.

@@ -52,9 +52,6 @@ StockNeed needOf(std::string_view spelling, bool player);
 // with a reskin needs both the reskin and its base. Raises FkError (SerzError) when the bytes are
 // no readable Scenario.bin.
 ScenarioNeeds readScenarioNeeds(QByteArrayView bytes, const QString& fileName);
-// The same taken from SerzReader's events. readScenarioNeeds answers with it for every file its own
-// faster pass does not accept; any file that pass accepts gets the same needs here.
-ScenarioNeeds readScenarioNeedsByEvents(QByteArrayView bytes, const QString& fileName);
 QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileName);
 
 // What the check found for a scenario.

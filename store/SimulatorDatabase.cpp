@@ -61,11 +61,6 @@ bool prepareAttached(Database& con)
     try {
         if (con.scalar(QStringLiteral("PRAGMA sim.quick_check")) != QLatin1String("ok"))
             return false;
-        // Everything here can be read again from the simulator, so a commit need not wait for the
-        // disk: with a write-ahead log the file stays whole after a crash and at worst lacks the
-        // last commits, which the next update brings back.
-        con.scalar(QStringLiteral("PRAGMA sim.journal_mode=WAL"));
-        con.execute(QStringLiteral("PRAGMA sim.synchronous=NORMAL"));
         QStringList found;
         SqlQuery info = con.query(QStringLiteral("PRAGMA sim.table_info(TblImTS)"));
         while (info.next())
@@ -84,7 +79,7 @@ bool prepareAttached(Database& con)
 void removeFile(const QString& realPath)
 {
     for (const QString& suffix :
-        { QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") })
+        { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
         QFile::remove(realPath + suffix);
 }
 

@@ -4,12 +4,17 @@
 #include <QSettings>
 #endif
 
+#include <QFile>
+#include <chrono>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -50,6 +55,64 @@ bool flushToDisk(const std::filesystem::path& folder, const std::vector<std::fil
         reason = std::strerror(errno);
     ::close(fd);
     return flushed;
+}
+
+#endif
+
+#ifdef _WIN32
+
+std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folder, const char* fileName)
+{
+    std::vector<FileInSubfolder> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code fileError;
+        const std::filesystem::directory_entry file(entry->path() / fileName, fileError);
+        if (fileError || !file.is_regular_file(fileError) || fileError)
+            continue;
+        const auto moment = file.last_write_time(fileError);
+        if (fileError)
+            continue;
+        const auto sinceEpoch = std::chrono::file_clock::to_sys(moment).time_since_epoch();
+        found.push_back({ QString::fromStdWString(entry->path().filename().native()),
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() });
+    }
+    return found;
+}
+
+#else
+
+std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folder, const char* fileName)
+{
+    std::vector<FileInSubfolder> found;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return found;
+    // The listing gets its own descriptor: closedir closes it, and the looks use the other.
+    const int listed = ::dup(fd);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        ::close(fd);
+        return found;
+    }
+    std::string relative;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        // A plain file here fails with ENOTDIR; a link to a folder is followed like the folder.
+        relative.assign(entry->d_name).append("/").append(fileName);
+        struct stat status;
+        if (::fstatat(fd, relative.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        found.push_back({ QFile::decodeName(entry->d_name),
+            qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000 });
+    }
+    ::closedir(dir);
+    ::close(fd);
+    return found;
 }
 
 #endif

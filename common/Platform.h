@@ -15,6 +15,17 @@
 bool flushToDisk(
     const std::filesystem::path& folder, const std::vector<std::filesystem::path>& writtenFiles, std::string& reason);
 
+// A file of one name in the sub-folders of a folder: the sub-folder's name and the file's moment of
+// change (milliseconds since 1970, UTC) for each sub-folder (or link to one) that holds it as a
+// regular file, in listing order. On Linux each look goes from the open folder, so the system does
+// not walk the whole path again for every sub-folder. A folder that cannot be listed has none.
+struct FileInSubfolder
+{
+    QString subfolder;
+    qint64 modifiedMs = 0;
+};
+std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folder, const char* fileName);
+
 // --- The platform the program runs on, and the Windows registry ---
 
 enum class HostPlatform { Windows, Linux, MacOS };

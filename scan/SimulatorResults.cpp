@@ -1,16 +1,15 @@
 #include "scan/SimulatorResults.h"
 
 #include "common/ErrorLog.h"
+#include "common/Platform.h"
 #include "common/Stamps.h"
 #include "content/Archive.h"
-#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -23,27 +22,10 @@ QString stampOf(const QFileInfo& file)
     return formatStamp(file.lastModified().toLocalTime());
 }
 
-// The moment of a file as the program's stamp, in local time.
-QString stampOf(std::filesystem::file_time_type moment)
+// A moment of the file system as the program's stamp, in local time.
+QString stampOf(qint64 modifiedMs)
 {
-    const auto sinceEpoch = std::chrono::file_clock::to_sys(moment).time_since_epoch();
-    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
-    return formatStamp(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime());
-}
-
-// The save in a scenario folder. The simulator writes it under this one name, so it is looked for
-// with one status query; a listing of every scenario folder for other spellings of case would cost
-// more than all the rest of the results step.
-std::optional<QString> looseSave(const std::filesystem::path& scenarioFolder)
-{
-    std::error_code error;
-    const std::filesystem::directory_entry entry(scenarioFolder / "CurrentSave.bin", error);
-    if (error || !entry.is_regular_file(error) || error)
-        return std::nullopt;
-    const auto moment = entry.last_write_time(error);
-    if (error)
-        return std::nullopt;
-    return stampOf(moment);
+    return formatStamp(QDateTime::fromMSecsSinceEpoch(modifiedMs).toLocalTime());
 }
 
 void addPackedSaves(PathResolver& resolver, const QString& route, const RouteArchives& archives,
@@ -76,16 +58,13 @@ QHash<QString, ImTsSpeicherstand> leseSpeicherstaende(
     QHash<QString, ImTsSpeicherstand> saves;
     for (const QString& route : routes) {
         const QString scenarios = resolver.resolve(routesFolder + route + QStringLiteral("\\Scenarios"));
-        std::error_code error;
-        std::filesystem::directory_iterator entry(std::filesystem::path(scenarios.toStdU16String()), error);
-        for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-            std::error_code typeError;
-            if (!entry->is_directory(typeError))
-                continue;
-            if (const auto stamp = looseSave(entry->path())) {
-                const QString scenario = nativeFileName(entry->path());
-                saves.insert(SimulatorDatabase::key(route, scenario), ImTsSpeicherstand { route, scenario, *stamp });
-            }
+        // The simulator writes the save under this one name, so it is looked for with one status
+        // query per scenario folder; a listing of every scenario folder for other spellings of
+        // case would cost more than all the rest of the results step.
+        for (const FileInSubfolder& save :
+            fileInSubfolders(std::filesystem::path(scenarios.toStdU16String()), "CurrentSave.bin")) {
+            saves.insert(SimulatorDatabase::key(route, save.subfolder),
+                ImTsSpeicherstand { route, save.subfolder, stampOf(save.modifiedMs) });
         }
         if (const auto packed = packedRoutes.constFind(route); packed != packedRoutes.cend())
             addPackedSaves(resolver, route, *packed.value(), saves);

@@ -78,8 +78,7 @@ bool prepareAttached(Database& con)
 
 void removeFile(const QString& realPath)
 {
-    for (const QString& suffix :
-        { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
+    for (const QString& suffix : { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
         QFile::remove(realPath + suffix);
 }
 

@@ -13,6 +13,8 @@
 #include <list>
 #include <mutex>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kMaxLooseBytes = 64 * 1024 * 1024;
@@ -247,6 +249,6 @@ ContentFile findLocoFile(const QString& rwVerzeichnis, const QString& lokoHtml, 
 
 QString packedFileMessage(const ContentFile& file)
 {
-    return QStringLiteral("Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")
+    return QCoreApplication::translate("ContentFile", "Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")
         .arg(QDir::toNativeSeparators(resolvePath(file.pathText())));
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Also what the text resolves to on this machine: "C:\\Out" names no place on Linux.
@@ -26,25 +28,30 @@ QString routesFolderOf(const QString& rwVerzeichnis)
 QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder)
 {
     if (routeOut.trimmed().isEmpty())
-        return QStringLiteral("Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
-                              "Bitte zuerst in der Konfiguration einen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
+            "Bitte zuerst in der Konfiguration einen Ordner angeben.");
     if (!isAbsolutePathText(routeOut))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" ist nicht mit vollständigem Pfad "
-                              "angegeben (z. B. D:\\RoutesOut\\).\r\nBitte in der Konfiguration den ganzen Pfad "
-                              "angeben.")
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen \"%1\" ist nicht mit vollständigem Pfad "
+            "angegeben (z. B. D:\\RoutesOut\\).\r\nBitte in der Konfiguration den ganzen Pfad "
+            "angeben.")
             .arg(routeOut);
     if (!isAbsolutePathText(rwVerzeichnis))
-        return QStringLiteral("Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
-                              "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
+            "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
             .arg(rwVerzeichnis);
     if (sameOrNested(routeOut, rwVerzeichnis))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
-                              "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
-                              "anderen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
+            "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
+            "anderen Ordner angeben.");
     if (!programFolder.isEmpty() && sameOrNested(routeOut, programFolder))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
-                              "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
-                              "Konfiguration einen anderen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
+            "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
+            "Konfiguration einen anderen Ordner angeben.");
     return {};
 }
 
@@ -53,9 +60,10 @@ std::optional<QString> usableRouteOut(
 {
     QString refusal = routeOutRefusal(routeOut, rwVerzeichnis, programFolder);
     if (refusal.isEmpty() && !(resolvesToFullPath(routeOut) && resolvesToFullPath(rwVerzeichnis)))
-        refusal = QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
-                                 "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
-                                 "Konfiguration die ganzen Pfade angeben.")
+        refusal = QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
+            "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
+            "Konfiguration die ganzen Pfade angeben.")
                       .arg(routeOut, rwVerzeichnis);
     if (!refusal.isEmpty()) {
         dialogs.message(refusal);

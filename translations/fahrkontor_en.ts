@@ -1805,4 +1805,81 @@ The following message gives the line number</translation>
         <translation>No folders have been set yet.</translation>
     </message>
 </context>
+<context>
+    <name>XmlLoad</name>
+    <message>
+        <source>Nicht genügend Speicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Unbekannte Art von Tag</source>
+        <translation>Unknown kind of tag</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verarbeitungsanweisung oder XML-Deklaration</source>
+        <translation>Faulty processing instruction or XML declaration</translation>
+    </message>
+    <message>
+        <source>Fehlerhafter Kommentar</source>
+        <translation>Faulty comment</translation>
+    </message>
+    <message>
+        <source>Fehlerhafter CDATA-Abschnitt</source>
+        <translation>Faulty CDATA section</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Dokumenttyp-Deklaration</source>
+        <translation>Faulty document type declaration</translation>
+    </message>
+    <message>
+        <source>Fehlerhafter Textinhalt</source>
+        <translation>Faulty text content</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Start-Tag</source>
+        <translation>Faulty start tag</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Attribut</source>
+        <translation>Faulty attribute</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes End-Tag</source>
+        <translation>Faulty end tag</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiende: nicht alle Elemente sind geschlossen</source>
+        <translation>Unexpected end of file: not all elements are closed</translation>
+    </message>
+    <message>
+        <source>Das End-Tag &apos;%1&apos; passt nicht zum Start-Tag</source>
+        <translation>The end tag &apos;%1&apos; does not match the start tag</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält kein Element</source>
+        <translation>The file contains no element</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Zeile: %1, Spalte: %2</source>
+        <translation><byte value="xd"/>
+Line: %1, column: %2</translation>
+    </message>
+    <message>
+        <source>Nur ein Element der obersten Ebene ist zulässig (&apos;%1&apos;)</source>
+        <translation>Only one top-level element is allowed (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Text vor dem Element der obersten Ebene</source>
+        <translation>Text before the top-level element</translation>
+    </message>
+    <message>
+        <source>Text nach dem Element der obersten Ebene</source>
+        <translation>Text after the top-level element</translation>
+    </message>
+    <message>
+        <source>Ungültiger Verweis auf eine Entität</source>
+        <translation>Invalid entity reference</translation>
+    </message>
+</context>
 </TS>

@@ -145,18 +145,23 @@ QByteArray ContentFile::read() const
         QFile file(resolvePath(m_pathText));
         const QString shown = QDir::toNativeSeparators(file.fileName());
         if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-            throw FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 kann nicht gelesen werden.").arg(shown));
         if (file.size() > kMaxLooseBytes)
-            throw FkError(QStringLiteral("Die Datei %1 ist größer als 64 MB und wird nicht gelesen.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 ist größer als 64 MB und wird nicht gelesen.")
+                    .arg(shown));
         QByteArray bytes = file.read(kMaxLooseBytes + 1);
         if (bytes.size() > kMaxLooseBytes)
-            throw FkError(QStringLiteral("Die Datei %1 ist größer als 64 MB und wird nicht gelesen.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 ist größer als 64 MB und wird nicht gelesen.")
+                    .arg(shown));
         return bytes;
     }
     case Kind::Missing:
         break;
     }
-    throw FkError(QStringLiteral("Die Datei %1 gibt es nicht.")
+    throw FkError(QCoreApplication::translate("ContentFile", "Die Datei %1 gibt es nicht.")
                       .arg(QDir::toNativeSeparators(joined(m_rootText, { m_relativeText }))));
 }
 

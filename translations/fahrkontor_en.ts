@@ -74,6 +74,18 @@
         <source>Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.</source>
         <translation>The file is packed in %1 and cannot be edited.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als 64 MB und wird nicht gelesen.</source>
+        <translation>The file %1 is larger than 64 MB and is not read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>

@@ -810,7 +810,7 @@ in &quot;What&apos;s new&quot;.</translation>
     </message>
     <message>
         <source>Uhr</source>
-        <translation>o&apos;clock</translation>
+        <translation>hrs</translation>
     </message>
     <message>
         <source>Im Fahrplan :</source>

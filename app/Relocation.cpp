@@ -3,30 +3,19 @@
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
 #include "content/FileOperations.h"
-#include "content/PathResolver.h"
+#include "content/Path.h"
 #include "content/RouteOutFolder.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 
-#include <QDir>
-
-namespace {
-
-QString shownFolder(const QString& text)
-{
-    return QDir::toNativeSeparators(resolvePath(text));
-}
-
-} // namespace
-
-QString leftBehindMessage(const QString& folder, const QStringList& names)
+QString leftBehindMessage(const Path& folder, const QStringList& names)
 {
     constexpr int listed = 10;
     QStringList shown = names.mid(0, listed);
     if (names.size() > listed)
         shown << QStringLiteral("und %1 weitere").arg(names.size() - listed);
     return QStringLiteral("Diese Einträge in %1 sind keine Routen und bleiben dort:\r\n%2")
-        .arg(shownFolder(folder), shown.join(QStringLiteral("\r\n")));
+        .arg(folder.toNative(), shown.join(QStringLiteral("\r\n")));
 }
 
 void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileOperations& operations)
@@ -36,12 +25,13 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
         dialogs.warning(QStringLiteral("Es wurden noch keine Daten Aktualisiert."));
         return;
     }
-    const QString routes = routesFolderOf(context.settings.RWVerzeichnis);
     // Checked before the question, so the player is not asked for a move that cannot be made.
-    const std::optional<QString> routeOut = usableRouteOut(
+    const std::optional<RelocationFolders> folders = usableRelocationFolders(
         Settings::load(context.con).RouteOut, context.settings.RWVerzeichnis, context.programFolder, dialogs);
-    if (!routeOut)
+    if (!folders)
         return;
+    const Path& routes = folders->routes;
+    const Path& routeOut = folders->routeOut;
 
     const bool out = direction == RelocationDirection::Out;
     const DialogAnswer answer = out ? dialogs.FrageDialog(QStringLiteral("Routen auslagern"),
@@ -54,14 +44,14 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
         return;
 
     // Only routes come back into the simulator: whatever else lies in RouteOut stays there.
-    const bool moved = out ? operations.VerschiebeVerzeichnis(routes, *routeOut)
-                           : operations.VerschiebeVerzeichnis(*routeOut, routes, isRouteFolder);
-    const QString from = out ? routes : *routeOut;
-    const QString to = out ? *routeOut : routes;
+    const bool moved = out ? operations.VerschiebeVerzeichnis(routes, routeOut)
+                           : operations.VerschiebeVerzeichnis(routeOut, routes, isRouteFolder);
+    const Path& from = out ? routes : routeOut;
+    const Path& to = out ? routeOut : routes;
     if (!moved)
         dialogs.message(QStringLiteral("Bewegung fehlgeschlagen\r\n\r\n%1\r\n\r\nWas bis dahin verschoben wurde, "
                                        "liegt in %2, alles andere noch in %3.")
-                            .arg(operations.failure(), shownFolder(to), shownFolder(from)));
+                            .arg(operations.failure(), to.toNative(), from.toNative()));
     else if (out)
         dialogs.message(QStringLiteral("Alle Routen erfolgreich ausgelagert !"));
     else

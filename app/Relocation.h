@@ -5,6 +5,7 @@
 
 struct AppContext;
 class FileOperations;
+class Path;
 
 enum class RelocationDirection {
     Out, // "Alle Routen Auslagern": from the simulator's route folder into RouteOut
@@ -19,4 +20,4 @@ enum class RelocationDirection {
 void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileOperations& operations);
 
 // The message naming the entries of the folder that are no routes and were left where they are.
-QString leftBehindMessage(const QString& folder, const QStringList& names);
+QString leftBehindMessage(const Path& folder, const QStringList& names);

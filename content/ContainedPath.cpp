@@ -1,9 +1,8 @@
 #include "content/ContainedPath.h"
 
+#include "content/Path.h"
 #include "content/PathResolver.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -18,28 +17,6 @@ QStringList componentsOf(const QString& text)
     QString normal = text;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return normal.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// The real, link-free path of a resolved path: the deepest existing ancestor is made canonical and
-// the missing rest appended as written.
-QString canonicalOf(const QString& realPath)
-{
-    QString existing = QDir::cleanPath(QFileInfo(realPath).absoluteFilePath());
-    QStringList missing;
-    while (!QFileInfo::exists(existing)) {
-        const QFileInfo info(existing);
-        const QString parent = info.path();
-        if (parent == existing)
-            break;
-        missing.prepend(info.fileName());
-        existing = parent;
-    }
-    QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = existing;
-    for (const QString& part : missing)
-        canonical = QDir::cleanPath(canonical + QLatin1Char('/') + part);
-    return canonical;
 }
 
 } // namespace
@@ -86,23 +63,14 @@ bool liesInside(const QString& pathText, const QString& folderText)
 {
     if (pathText.isEmpty() || folderText.isEmpty())
         return false;
-    const QString folder = canonicalOf(resolvePath(folderText));
-    const QString path = canonicalOf(resolvePath(pathText));
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.size() > prefix.size() && path.startsWith(prefix, cs);
+    return Path::resolved(pathText).isInside(Path::resolved(folderText));
 }
 
 bool sameOrNested(const QString& pathText, const QString& folderText)
 {
     if (pathText.isEmpty() || folderText.isEmpty())
         return false;
-    return liesInside(pathText, folderText) || liesInside(folderText, pathText)
-        || canonicalOf(resolvePath(pathText)) == canonicalOf(resolvePath(folderText));
+    return Path::resolved(pathText).isSameOrNested(Path::resolved(folderText));
 }
 
 std::optional<QString> joinInside(const QString& folderText, const QString& relativeText)

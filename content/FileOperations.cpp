@@ -5,6 +5,7 @@
 #include "content/ContainedPath.h"
 #include "content/FileProgress.h"
 #include "content/NativePathText.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 
 #include <QDateTime>
@@ -23,15 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Outcome { Done, Failed, Cancelled };
-
-fs::path toFs(const QString& realPath)
-{
-#ifdef _WIN32
-    return fs::path(realPath.toStdWString());
-#else
-    return fs::path(QFile::encodeName(realPath).toStdString());
-#endif
-}
 
 // The absolute path of an entry with its parent's links resolved but the entry itself not followed,
 // so that a link is judged where it stands.
@@ -500,17 +492,16 @@ FileOperations::FileOperations(Dialogs& dialogs, FileProgress* progress)
 {
 }
 
-bool FileOperations::VerschiebeVerzeichnis(
-    const QString& folderText, const QString& targetText, const EntryFilter& filter)
+bool FileOperations::VerschiebeVerzeichnis(const Path& folder, const Path& targetFolder, const EntryFilter& filter)
 {
     m_failure.clear();
     m_leftBehind.clear();
-    if (folderText.isEmpty() || targetText.isEmpty()) {
+    if (folder.isEmpty() || targetFolder.isEmpty()) {
         m_failure = QStringLiteral("Kein Ordner angegeben");
         return false;
     }
-    const fs::path source = toFs(resolvePath(folderText));
-    const fs::path target = toFs(resolvePath(targetText));
+    const fs::path source = folder.toFs();
+    const fs::path target = targetFolder.toFs();
     if (!source.is_absolute() || !target.is_absolute()) {
         m_failure = QStringLiteral("Ein Ordner ist nicht mit vollständigem Pfad angegeben");
         return false;
@@ -553,15 +544,15 @@ bool FileOperations::VerschiebeVerzeichnis(
     return true;
 }
 
-bool FileOperations::VerschiebeOrdner(const QString& folderText, const QString& newFolderText)
+bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
 {
     m_failure.clear();
-    if (folderText.isEmpty() || newFolderText.isEmpty()) {
+    if (folder.isEmpty() || newFolder.isEmpty()) {
         m_failure = QStringLiteral("Kein Ordner angegeben");
         return false;
     }
-    const fs::path source = toFs(resolvePath(folderText));
-    const fs::path destination = toFs(resolvePath(newFolderText));
+    const fs::path source = folder.toFs();
+    const fs::path destination = newFolder.toFs();
     if (!source.is_absolute() || !destination.is_absolute()) {
         m_failure = QStringLiteral("Ein Ordner ist nicht mit vollständigem Pfad angegeben");
         return false;
@@ -587,15 +578,15 @@ bool FileOperations::VerschiebeOrdner(const QString& folderText, const QString& 
     return moved == Outcome::Done && finished == Outcome::Done;
 }
 
-bool FileOperations::copyFile(const QString& fileText, const QString& targetFileText)
+bool FileOperations::copyFile(const Path& file, const Path& targetFile)
 {
     m_failure.clear();
-    if (fileText.isEmpty() || targetFileText.isEmpty()) {
+    if (file.isEmpty() || targetFile.isEmpty()) {
         m_failure = QStringLiteral("Keine Datei angegeben");
         return false;
     }
-    const fs::path source = toFs(resolvePath(fileText));
-    const fs::path destination = toFs(resolvePath(targetFileText));
+    const fs::path source = file.toFs();
+    const fs::path destination = targetFile.toFs();
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
         m_failure = QStringLiteral("%1: Datei nicht gefunden").arg(shown(source));
@@ -639,8 +630,8 @@ bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString
         m_failure = QStringLiteral("%1: kein Ordner unter %2").arg(folderText, insideFolderText);
         return false;
     }
-    const fs::path folder = toFs(resolvePath(folderText));
-    const fs::path inside = landingOf(toFs(resolvePath(insideFolderText)));
+    const fs::path folder = Path::resolved(folderText).toFs();
+    const fs::path inside = landingOf(Path::resolved(insideFolderText).toFs());
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (error || !entryExists(status)) {

@@ -5,12 +5,12 @@
 #include <functional>
 
 class Dialogs;
+class Path;
 class FileProgress;
 
 // The program's four file operations on folders of the simulator: move all entries of a folder,
 // move one folder, copy one file, delete one folder. Each answers true (everything done) or false;
-// after false, failure() says what failed. Path texts are Windows-style texts and go through the
-// path resolver.
+// after false, failure() says what failed.
 //
 // A move on one file system renames each entry. Across file systems each file is copied under a
 // temporary name beside its target, checked by its size and only then renamed into place; its
@@ -24,6 +24,8 @@ class FileProgress;
 // replaced only after the player answered "Ja" or "Ja, alle" to a question naming both files' sizes
 // and dates ("Nein" and "Nein, alle" skip, "Abbrechen" ends the operation, which then answers
 // false). Symbolic links inside a moved folder are moved or deleted as links, never followed.
+// Folders and files come as places resolved by the caller; only the removal takes path texts, as
+// its check is on the names the texts are made of.
 class FileOperations
 {
 public:
@@ -39,12 +41,12 @@ public:
     // Moves every entry of the folder into the target folder (created when missing). Refused when
     // the target is the folder itself or lies inside it. With a filter, entries it refuses stay
     // where they are and are listed by leftBehind().
-    bool VerschiebeVerzeichnis(const QString& folderText, const QString& targetText, const EntryFilter& filter = {});
+    bool VerschiebeVerzeichnis(const Path& folder, const Path& targetFolder, const EntryFilter& filter = {});
     // Moves the folder to the new folder path (missing parent folders are created); merges into an
     // existing folder of that path. Refused when the new path is the folder itself or inside it.
-    bool VerschiebeOrdner(const QString& folderText, const QString& newFolderText);
+    bool VerschiebeOrdner(const Path& folder, const Path& newFolder);
     // Copies the file to the full target file name (missing parent folders are created).
-    bool copyFile(const QString& fileText, const QString& targetFileText);
+    bool copyFile(const Path& file, const Path& targetFile);
     // Deletes the folder with everything in it, without a question and without a trash, but only
     // when its text names it below the given folder by plain names (no ".", "..", absolute part),
     // it is no link itself, and it lies strictly inside that folder after resolving (links

@@ -2,30 +2,19 @@
 
 #include "common/Dialogs.h"
 #include "content/ContainedPath.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <QCoreApplication>
-
 namespace {
 
-// Also what the text resolves to on this machine: "C:\\Out" names no place on Linux.
-bool resolvesToFullPath(const QString& text)
-{
-    return QDir::isAbsolutePath(resolvePath(text));
-}
-
-} // namespace
-
-QString routesFolderOf(const QString& rwVerzeichnis)
-{
-    return rwVerzeichnis + QStringLiteral("\\Content\\Routes\\");
-}
-
-QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder)
+// The refusal for the texts as set and the places they resolve to.
+QString refusalOf(const QString& routeOut, const QString& rwVerzeichnis, const Path& routeOutPlace,
+    const Path& simulatorPlace, const Path& programPlace)
 {
     if (routeOut.trimmed().isEmpty())
         return QCoreApplication::translate("RouteOutFolder",
@@ -42,12 +31,12 @@ QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, c
             "Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
             "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
             .arg(rwVerzeichnis);
-    if (sameOrNested(routeOut, rwVerzeichnis))
+    if (routeOutPlace.isSameOrNested(simulatorPlace))
         return QCoreApplication::translate("RouteOutFolder",
             "Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
             "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
             "anderen Ordner angeben.");
-    if (!programFolder.isEmpty() && sameOrNested(routeOut, programFolder))
+    if (routeOutPlace.isSameOrNested(programPlace))
         return QCoreApplication::translate("RouteOutFolder",
             "Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
             "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
@@ -55,11 +44,27 @@ QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, c
     return {};
 }
 
-std::optional<QString> usableRouteOut(
+} // namespace
+
+QString routesFolderOf(const QString& rwVerzeichnis)
+{
+    return rwVerzeichnis + QStringLiteral("\\Content\\Routes\\");
+}
+
+QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder)
+{
+    return refusalOf(routeOut, rwVerzeichnis, Path::resolved(routeOut), Path::resolved(rwVerzeichnis),
+        Path::resolved(programFolder));
+}
+
+std::optional<RelocationFolders> usableRelocationFolders(
     const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder, Dialogs& dialogs)
 {
-    QString refusal = routeOutRefusal(routeOut, rwVerzeichnis, programFolder);
-    if (refusal.isEmpty() && !(resolvesToFullPath(routeOut) && resolvesToFullPath(rwVerzeichnis)))
+    RelocationFolders folders { Path::resolved(routesFolderOf(rwVerzeichnis)), Path::resolved(routeOut) };
+    const Path simulator = Path::resolved(rwVerzeichnis);
+    QString refusal = refusalOf(routeOut, rwVerzeichnis, folders.routeOut, simulator, Path::resolved(programFolder));
+    // Also what the texts name on this machine: "C:\\Out" names no place on Linux.
+    if (refusal.isEmpty() && !(folders.routeOut.isAbsolute() && simulator.isAbsolute()))
         refusal = QCoreApplication::translate("RouteOutFolder",
             "Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
             "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
@@ -69,7 +74,7 @@ std::optional<QString> usableRouteOut(
         dialogs.message(refusal);
         return std::nullopt;
     }
-    return routeOut;
+    return folders;
 }
 
 bool isRouteFolder(const QString& realPath)

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "content/Path.h"
+
 #include <QString>
 #include <optional>
 
 class Dialogs;
+
+// The two folders routes move between, each resolved once from its setting.
+struct RelocationFolders
+{
+    Path routes; // the simulator's route folder
+    Path routeOut; // the folder for moved-out routes
+};
 
 // Why the folder for moved-out routes cannot be used with this simulator folder and program folder,
 // as the player is told; empty when it can. It must be set and given with its full path, and may
@@ -12,9 +21,10 @@ class Dialogs;
 // database would move). The simulator folder must be a full path too.
 QString routeOutRefusal(const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder);
 
-// The folder for moved-out routes as set, checked by routeOutRefusal before any route moves; when it
-// cannot be used, the player is told why and nothing is returned.
-std::optional<QString> usableRouteOut(
+// The simulator's route folder and the folder for moved-out routes as set, checked by
+// routeOutRefusal before any route moves; when they cannot be used, the player is told why and
+// nothing is returned.
+std::optional<RelocationFolders> usableRelocationFolders(
     const QString& routeOut, const QString& rwVerzeichnis, const QString& programFolder, Dialogs& dialogs);
 
 // Whether the folder (a real path) holds a route and may be moved into the simulator's route

@@ -21,27 +21,9 @@ constexpr quint8 kindNil = 0x4E;
 constexpr quint8 kindBlob = 0x42;
 constexpr quint8 kindMarker = 0x43;
 
-struct TypeInfo
-{
-    std::string_view name;
-    SerzType type;
-    int size;
-};
-
-constexpr TypeInfo typeTable[] = {
-    { "bool", SerzType::Bool, 1 },
-    { "sInt8", SerzType::Int8, 1 },
-    { "sUInt8", SerzType::UInt8, 1 },
-    { "sInt16", SerzType::Int16, 2 },
-    { "sUInt16", SerzType::UInt16, 2 },
-    { "sInt32", SerzType::Int32, 4 },
-    { "sUInt32", SerzType::UInt32, 4 },
-    { "sInt64", SerzType::Int64, 8 },
-    { "sUInt64", SerzType::UInt64, 8 },
-    { "sFloat32", SerzType::Float32, 4 },
-    { "sFloat64", SerzType::Float64, 8 },
-    { "cDeltaString", SerzType::String, 0 },
-};
+constexpr SerzType allTypes[]
+    = { SerzType::Bool, SerzType::Int8, SerzType::UInt8, SerzType::Int16, SerzType::UInt16, SerzType::Int32,
+          SerzType::UInt32, SerzType::Int64, SerzType::UInt64, SerzType::Float32, SerzType::Float64, SerzType::String };
 
 template <typename T> T load(const char* p)
 {
@@ -114,16 +96,6 @@ double loadNumber(SerzType type, const char* p)
 
 } // namespace
 
-std::string_view serzTypeName(SerzType type)
-{
-    return typeTable[int(type)].name;
-}
-
-int serzTypeSize(SerzType type)
-{
-    return typeTable[int(type)].size;
-}
-
 qint64 serzClampedInteger(double value)
 {
     if (std::isnan(value))
@@ -135,11 +107,6 @@ qint64 serzClampedInteger(double value)
     return qint64(value);
 }
 
-bool serzTypeIsFloat(SerzType type)
-{
-    return type == SerzType::Float32 || type == SerzType::Float64;
-}
-
 SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
     : m_data(data.data())
     , m_size(data.size())
@@ -147,6 +114,7 @@ SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
 {
     m_strings.reserve(256);
     m_stack.reserve(32);
+    m_typeOfString.fill(-1);
     m_strings.emplace_back(); // id 0: no name
     if (m_size < headerSize || std::memcmp(m_data, magic, 4) != 0)
         fail(0, QStringLiteral("keine SERZ-Datei"));
@@ -158,6 +126,33 @@ SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
 void SerzReader::fail(qsizetype at, const QString& reason) const
 {
     throw SerzError(QStringLiteral("%1: Byte %2: %3").arg(m_fileName).arg(at).arg(reason), at, reason);
+}
+
+void SerzReader::fail(qsizetype at, Damage damage, qint64 a, qint64 b) const
+{
+    switch (damage) {
+    case Damage::NoText:
+        fail(at, QStringLiteral("Text Nr. %1 gibt es nicht (die Tabelle hat %2)").arg(a).arg(b));
+    case Damage::TextTooLong:
+        fail(at, QStringLiteral("Text mit %1 Zeichen, aber nur %2 Bytes übrig").arg(a).arg(b));
+    case Damage::TextCut:
+        fail(at, QStringLiteral("Datei endet mitten in einem Text"));
+    case Damage::UnknownType:
+        fail(at, QStringLiteral("unbekannter Werttyp \"%1\"").arg(nameText(quint32(a))));
+    case Damage::SecondRoot:
+        fail(at, QStringLiteral("mehr als ein Wurzelelement"));
+    case Damage::TooDeep:
+        fail(at, QStringLiteral("Elemente tiefer als %1 Ebenen verschachtelt").arg(maxDepth));
+    case Damage::TextList:
+        fail(at, QStringLiteral("Liste aus Texten wird nicht unterstützt"));
+    case Damage::LooseBlob:
+        fail(at, QStringLiteral("Datenblock außerhalb des Wurzelelements"));
+    case Damage::UnknownKind:
+        fail(at, QStringLiteral("unbekannte Eintragsart 0x%1").arg(a, 2, 16, QLatin1Char('0')));
+    case Damage::EmptySlot:
+        fail(at, QStringLiteral("Wiederholung von Platz %1, der noch leer ist").arg(a));
+    }
+    fail(at, QString());
 }
 
 QString SerzReader::nameText(quint32 id) const
@@ -247,23 +242,29 @@ quint32 SerzReader::readString()
     const quint16 field = readU16();
     if (field != 0xFFFF) {
         if (field + 1u >= m_strings.size())
-            fail(at,
-                QStringLiteral("Text Nr. %1 gibt es nicht (die Tabelle hat %2)").arg(field).arg(m_strings.size() - 1));
+            fail(at, Damage::NoText, field, qint64(m_strings.size()) - 1);
         return field + 1u;
     }
     const quint32 characters = readU32();
     // Every character takes at least one byte: a larger count is damage, never a reason to allocate.
     if (characters > quint64(m_size - m_pos))
-        fail(at, QStringLiteral("Text mit %1 Zeichen, aber nur %2 Bytes übrig").arg(characters).arg(m_size - m_pos));
+        fail(at, Damage::TextTooLong, characters, m_size - m_pos);
     const qsizetype start = m_pos;
     qsizetype p = start;
-    for (quint32 i = 0; i < characters; ++i) {
+    quint32 i = 0;
+    // ASCII, by far the most common, takes a byte per character: eight are checked at a time. The
+    // count is at most the bytes left, so these loads stay inside the buffer.
+    for (; i + 8 <= characters; i += 8, p += 8) {
+        if (load<quint64>(m_data + p) & 0x8080808080808080ull)
+            break;
+    }
+    for (; i < characters; ++i) {
         if (p >= m_size)
-            fail(at, QStringLiteral("Datei endet mitten in einem Text"));
+            fail(at, Damage::TextCut);
         p += utf8Length(static_cast<unsigned char>(m_data[p]));
     }
     if (p > m_size)
-        fail(at, QStringLiteral("Datei endet mitten in einem Text"));
+        fail(at, Damage::TextCut);
     m_pos = p;
     m_strings.emplace_back(m_data + start, size_t(p - start));
     return quint32(m_strings.size() - 1);
@@ -272,11 +273,18 @@ quint32 SerzReader::readString()
 SerzType SerzReader::readType()
 {
     const qsizetype at = m_pos;
-    const std::string_view name = m_strings[readString()];
-    for (const TypeInfo& info : typeTable)
-        if (info.name == name)
-            return info.type;
-    fail(at, QStringLiteral("unbekannter Werttyp \"%1\"").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    const quint32 id = readString();
+    if (id < m_typeOfString.size() && m_typeOfString[id] >= 0)
+        return SerzType(m_typeOfString[id]);
+    const std::string_view name = m_strings[id];
+    for (const SerzType type : allTypes) {
+        if (serzTypeName(type) == name) {
+            if (id < m_typeOfString.size())
+                m_typeOfString[id] = qint8(type);
+            return type;
+        }
+    }
+    fail(at, Damage::UnknownType, id);
 }
 
 inline void SerzReader::countChild()
@@ -293,18 +301,18 @@ inline void SerzReader::countChild()
 }
 
 // Reads the payload of the record and takes it into the structure, in one pass over its kind.
-inline SerzEvent SerzReader::finishRecord(quint8 kind)
+SerzEvent SerzReader::finishRecord(quint8 kind)
 {
     switch (kind) {
     case kindOpen:
         m_id = readU32();
         m_children = readU32();
         if (m_stack.empty() && m_rootClosed)
-            fail(m_recordOffset, QStringLiteral("mehr als ein Wurzelelement"));
+            fail(m_recordOffset, Damage::SecondRoot);
         if (!m_stack.empty())
             countChild();
         if (Q_UNLIKELY(int(m_stack.size()) >= maxDepth))
-            fail(m_recordOffset, QStringLiteral("Elemente tiefer als %1 Ebenen verschachtelt").arg(maxDepth));
+            fail(m_recordOffset, Damage::TooDeep);
         m_stack.push_back(Frame { m_name, m_children, 0, m_recordOffset });
         m_depth = int(m_stack.size());
         return SerzEvent::Open;
@@ -335,7 +343,7 @@ inline SerzEvent SerzReader::finishRecord(quint8 kind)
         return SerzEvent::Value;
     case kindArray: {
         if (m_type == SerzType::String)
-            fail(m_recordOffset, QStringLiteral("Liste aus Texten wird nicht unterstützt"));
+            fail(m_recordOffset, Damage::TextList);
         m_arraySize = readU8();
         const qsizetype bytes = qsizetype(m_arraySize) * serzTypeSize(m_type);
         need(bytes, "einer Liste");
@@ -358,7 +366,7 @@ inline SerzEvent SerzReader::finishRecord(quint8 kind)
         m_blobSize = size;
         m_pos += size;
         if (m_stack.empty())
-            fail(m_recordOffset, QStringLiteral("Datenblock außerhalb des Wurzelelements"));
+            fail(m_recordOffset, Damage::LooseBlob);
         m_depth = int(m_stack.size()) + 1;
         return SerzEvent::Blob;
     }
@@ -406,7 +414,7 @@ SerzEvent SerzReader::next()
             case kindMarker:
                 break;
             default:
-                fail(m_recordOffset, QStringLiteral("unbekannte Eintragsart 0x%1").arg(kind, 2, 16, QLatin1Char('0')));
+                fail(m_recordOffset, Damage::UnknownKind, kind);
             }
             m_history[m_fullRecords % 255] = slot;
             ++m_fullRecords;
@@ -414,7 +422,7 @@ SerzEvent SerzReader::next()
             m_type = slot.type;
         } else {
             if (lead >= m_fullRecords)
-                fail(m_recordOffset, QStringLiteral("Wiederholung von Platz %1, der noch leer ist").arg(lead));
+                fail(m_recordOffset, Damage::EmptySlot, lead);
             const Slot& slot = m_history[lead];
             kind = slot.kind;
             m_name = slot.name;

@@ -16,10 +16,22 @@ enum class SerzEvent { Open, Close, Value, Array, Reference, Nil, Blob, End, Mar
 enum class SerzType { Bool, Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64, Float32, Float64, String };
 
 // The type name as the files spell it ("bool", "sInt32", "cDeltaString", ...).
-std::string_view serzTypeName(SerzType type);
+inline std::string_view serzTypeName(SerzType type)
+{
+    constexpr std::string_view names[] = { "bool", "sInt8", "sUInt8", "sInt16", "sUInt16", "sInt32", "sUInt32",
+        "sInt64", "sUInt64", "sFloat32", "sFloat64", "cDeltaString" };
+    return names[int(type)];
+}
 // Bytes a value of the type takes; 0 for String (a string field of varying size).
-int serzTypeSize(SerzType type);
-bool serzTypeIsFloat(SerzType type);
+inline int serzTypeSize(SerzType type)
+{
+    constexpr quint8 sizes[] = { 1, 1, 1, 2, 2, 4, 4, 8, 8, 4, 8, 0 };
+    return sizes[int(type)];
+}
+inline bool serzTypeIsFloat(SerzType type)
+{
+    return type == SerzType::Float32 || type == SerzType::Float64;
+}
 // A double as the nearest value a 64-bit integer holds (NaN as 0), without the undefined cast of a
 // value out of range.
 qint64 serzClampedInteger(double value);
@@ -102,7 +114,22 @@ private:
         qsizetype offset;
     };
 
+    // Damage found in the hot paths, told by a number so that no text is built there.
+    enum class Damage {
+        NoText,
+        TextTooLong,
+        TextCut,
+        UnknownType,
+        SecondRoot,
+        TooDeep,
+        TextList,
+        LooseBlob,
+        UnknownKind,
+        EmptySlot
+    };
+
     // The reasons of damage, built only when it is found (kept out of the hot paths).
+    [[noreturn]] Q_NEVER_INLINE void fail(qsizetype at, Damage damage, qint64 a = 0, qint64 b = 0) const;
     [[noreturn]] Q_NEVER_INLINE void fail(qsizetype at, const QString& reason) const;
     [[noreturn]] Q_NEVER_INLINE void failTruncated(const char* what) const;
     [[noreturn]] Q_NEVER_INLINE void failOutsideRoot() const;
@@ -116,7 +143,7 @@ private:
     quint32 readU32();
     quint32 readString(); // string field -> table index
     SerzType readType();
-    SerzEvent finishRecord(quint8 kind);
+    Q_ALWAYS_INLINE SerzEvent finishRecord(quint8 kind);
     void countChild();
 
     const char* m_data;
@@ -128,6 +155,8 @@ private:
     bool m_ended = false;
 
     std::vector<std::string_view> m_strings;
+    // The type each of the first string table entries names, once met as a type (-1: not yet).
+    std::array<qint8, 256> m_typeOfString;
     std::array<Slot, 255> m_history {};
     quint32 m_fullRecords = 0;
     std::vector<Frame> m_stack;

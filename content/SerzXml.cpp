@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "content/SerzReader.h"
 
@@ -68,13 +69,13 @@ public:
         m_cur = std::to_chars(p, p + 340, value, format, precision).ptr;
     }
     // The name as an XML tag: "::" becomes "-", an empty name "e".
-    void tag(std::string_view name)
+    void tag(std::string_view name, bool hasColon)
     {
         if (name.empty()) {
             add('e');
             return;
         }
-        if (name.find(':') == std::string_view::npos) {
+        if (!hasColon) {
             add(name);
             return;
         }
@@ -136,6 +137,25 @@ private:
     char* m_end;
 };
 
+// Whether each name of the file holds a colon, found once per name rather than once per tag.
+class ColonNames
+{
+public:
+    bool has(const SerzReader& reader)
+    {
+        const quint32 id = reader.nameId();
+        if (id >= m_known.size())
+            m_known.resize(std::max<size_t>(id + 1, m_known.size() * 2), unknown);
+        if (m_known[id] == unknown)
+            m_known[id] = reader.name().find(':') == std::string_view::npos ? without : with;
+        return m_known[id] == with;
+    }
+
+private:
+    static constexpr quint8 unknown = 0, without = 1, with = 2;
+    std::vector<quint8> m_known = std::vector<quint8>(256, unknown);
+};
+
 void scalar(Out& out, const SerzReader& reader)
 {
     switch (reader.type()) {
@@ -161,6 +181,7 @@ void scalar(Out& out, const SerzReader& reader)
 void appendSerzXml(SerzReader& reader, QByteArray& target)
 {
     Out out(target);
+    ColonNames colons;
     out.add("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
     bool openPending = false; // an open tag waits for its ">" or "/>"
     for (;;) {
@@ -179,7 +200,7 @@ void appendSerzXml(SerzReader& reader, QByteArray& target)
         switch (event) {
         case SerzEvent::Open:
             out.add('<');
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             if (reader.depth() == 1)
                 out.add(" xmlns:d=\"http://www.kuju.com/TnT/2003/Delta\" d:version=\"1.0\"");
             if (reader.id() != 0) {
@@ -191,12 +212,12 @@ void appendSerzXml(SerzReader& reader, QByteArray& target)
             break;
         case SerzEvent::Close:
             out.add("</");
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(">\n");
             break;
         case SerzEvent::Value:
             out.add('<');
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(" d:type=\"");
             out.add(reader.typeName());
             if (serzTypeIsFloat(reader.type())) {
@@ -211,12 +232,12 @@ void appendSerzXml(SerzReader& reader, QByteArray& target)
             out.add("\">");
             scalar(out, reader);
             out.add("</");
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(">\n");
             break;
         case SerzEvent::Array: {
             out.add('<');
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(" d:numElements=\"");
             out.number(reader.arraySize());
             out.add("\" d:elementType=\"");
@@ -234,17 +255,17 @@ void appendSerzXml(SerzReader& reader, QByteArray& target)
                     out.number(reader.arrayInteger(i));
             }
             out.add("</");
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(">\n");
             break;
         }
         case SerzEvent::Reference:
             out.add('<');
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(" d:type=\"ref\">");
             out.number(reader.id());
             out.add("</");
-            out.tag(reader.name());
+            out.tag(reader.name(), colons.has(reader));
             out.add(">\n");
             break;
         case SerzEvent::Nil:

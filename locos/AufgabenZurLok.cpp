@@ -1,7 +1,9 @@
 #include "locos/AufgabenZurLok.h"
 
 #include "store/Database.h"
+#include "store/StoredValueNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace AufgabenZurLok {
@@ -9,9 +11,9 @@ namespace AufgabenZurLok {
 QString markText(const QString& wert)
 {
     if (wert == QLatin1String("1"))
-        return QStringLiteral("Ja");
+        return QCoreApplication::translate("AufgabenZurLok", "Ja");
     if (wert == QLatin1String("0"))
-        return QStringLiteral("Nein");
+        return QCoreApplication::translate("AufgabenZurLok", "Nein");
     return wert;
 }
 
@@ -35,9 +37,9 @@ AufgabenZurLokDaten lese(Database& con, const QString& lok)
             route.value(),
             query.value(QStringLiteral("ScenarioName")),
             query.value(QStringLiteral("Aufgabendauer")),
-            query.value(QStringLiteral("Wetter")),
+            storedValueName(query.value(QStringLiteral("Wetter"))),
             query.value(QStringLiteral("StartZeit")),
-            query.value(QStringLiteral("ScenarioClass")),
+            storedValueName(query.value(QStringLiteral("ScenarioClass"))),
             markText(query.value(QStringLiteral("AufgabeAbgeschlossen"))),
             markText(query.value(QStringLiteral("InFahrplan"))),
         });

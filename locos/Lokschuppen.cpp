@@ -2,6 +2,8 @@
 
 #include "store/Database.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QStringList ersteSpalte(Database& con, const QString& sql, const SqlParams& params = {})
@@ -83,12 +85,14 @@ int aufgabenZahl(Database& con, const QString& name)
 
 QString zaehlZeile(int anzahl)
 {
-    return QStringLiteral("Ich habe %1 Lok(s) Gefunden !").arg(anzahl);
+    return QCoreApplication::translate("Lokschuppen", "Ich habe %n Lok(s) Gefunden !", nullptr, anzahl);
 }
 
 QString nutzungsZeile(int anzahl)
 {
-    return anzahl == 0 ? QString() : QStringLiteral("Die Lok wird in %1 Aufgaben gefahren.").arg(anzahl);
+    return anzahl == 0
+        ? QString()
+        : QCoreApplication::translate("Lokschuppen", "Die Lok wird in %n Aufgaben gefahren.", nullptr, anzahl);
 }
 
 } // namespace Lokschuppen

@@ -4,6 +4,8 @@
 #include "content/ContainedPath.h"
 #include "store/Database.h"
 
+#include <QCoreApplication>
+
 namespace ManualeKatalog {
 
 QStringList anzeigen(Database& con)
@@ -28,12 +30,12 @@ QStringList suche(Database& con, const QString& text)
 
 QString zaehlZeileOeffnen(int anzahl)
 {
-    return QStringLiteral("Ich habe %1 Anleitungen gefunden !").arg(anzahl);
+    return QCoreApplication::translate("ManualeKatalog", "Ich habe %n Anleitungen gefunden !", nullptr, anzahl);
 }
 
 QString zaehlZeileSuche(int anzahl)
 {
-    return QStringLiteral("Ich habe %1 Anleitungen Gefunden !").arg(anzahl);
+    return QCoreApplication::translate("ManualeKatalog", "Ich habe %n Anleitungen Gefunden !", nullptr, anzahl);
 }
 
 QString pfadZu(Database& con, const QString& dateiname)
@@ -64,7 +66,7 @@ std::optional<QString> weiseZu(Database& con, const QString& lok, const QString&
             { QStringLiteral("LastUpdate"), regionalStampNow() },
             { QStringLiteral("Lok"), lok },
         });
-    return QStringLiteral("Bedienungsanleitung wurde der Lok %1 zugeordnet.").arg(lok);
+    return QCoreApplication::translate("ManualeKatalog", "Bedienungsanleitung wurde der Lok %1 zugeordnet.").arg(lok);
 }
 
 } // namespace ManualeKatalog

@@ -3,9 +3,11 @@
 #include "content/ContainedPath.h"
 #include "content/ContentFile.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/PictureCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -120,8 +122,8 @@ ContentFile findRouteDescription(const QString& rwVerzeichnis, const QString& nu
 
 QString missingDescriptionHint(const QString& number)
 {
-    return QStringLiteral("(HTML-Datei in Content\\Routes\\") + number
-        + QStringLiteral("\\RouteInformation\\De\\Description.html)");
+    return QCoreApplication::translate("RouteFiles", "(HTML-Datei in %1)")
+        .arg(QStringLiteral("Content\\Routes\\") + number + QStringLiteral("\\RouteInformation\\De\\Description.html"));
 }
 
 QString mapPicturePath(const QString& programFolder, const QString& number)
@@ -150,5 +152,5 @@ bool copyMapPicture(
     const QString folder = programFolder + QStringLiteral("Streckenbilder");
     if (!folderExists(folder) && !QDir().mkpath(resolvePath(folder)))
         return false;
-    return files.copyFile(chosenFile, target);
+    return files.copyFile(Path::resolved(chosenFile), Path::resolved(target));
 }

@@ -2,6 +2,9 @@
 
 #include "common/Stamps.h"
 #include "store/Database.h"
+#include "store/StoredValueNames.h"
+
+#include <QCoreApplication>
 
 #include <QHash>
 
@@ -87,17 +90,19 @@ void loadRouteScenarios(Database& con, const QString& number, const std::functio
                 con.scalar(QStringLiteral("select LokKategorie from TblLoks WHERE Lok = :Lok"),
                     { { QStringLiteral("Lok"), lok } }));
         }
-        addRow({ text(row, "id"), text(row, "ScenarioName"), text(row, "ScenarioNummer"), text(row, "ScenarioClass"),
-            text(row, "Aufgabendauer"), lok, category.value(), text(row, "StartZeit"), text(row, "Schwierigkeitsgrad"),
-            text(row, "Wetter"), markText(text(row, "InFahrplan")), markText(text(row, "AufgabeAbgeschlossen")) });
+        addRow({ text(row, "id"), text(row, "ScenarioName"), text(row, "ScenarioNummer"),
+            storedValueName(text(row, "ScenarioClass")), text(row, "Aufgabendauer"), lok,
+            storedValueName(category.value()), text(row, "StartZeit"), text(row, "Schwierigkeitsgrad"),
+            storedValueName(text(row, "Wetter")), markText(text(row, "InFahrplan")),
+            markText(text(row, "AufgabeAbgeschlossen")) });
     }
 }
 
 QString markText(const QString& mark)
 {
     if (mark == QLatin1String("1"))
-        return QStringLiteral("Ja");
+        return QCoreApplication::translate("RouteQueries", "Ja");
     if (mark == QLatin1String("0"))
-        return QStringLiteral("Nein");
+        return QCoreApplication::translate("RouteQueries", "Nein");
     return mark;
 }

@@ -99,6 +99,7 @@ QHash<QString, SimulatorDatabase::Eintrag> fuehreImTsZusammen(const QHash<QStrin
 {
     using SimulatorDatabase::Eintrag;
     QHash<QString, Eintrag> after = before;
+    after.reserve(before.size() + (ergebnisse ? ergebnisse->size() : 0) + speicherstaende.size());
     const auto entryFor = [&after](const QString& route, const QString& scenario) -> Eintrag& {
         Eintrag& e = after[SimulatorDatabase::key(route, scenario)];
         if (e.RoutenNummer.isEmpty()) {
@@ -115,11 +116,17 @@ QHash<QString, SimulatorDatabase::Eintrag> fuehreImTsZusammen(const QHash<QStrin
             e.Medaillen = r.medaillen;
         }
     }
+    // Compared as keys compare, and answered once per spelling of a route rather than per scenario.
     QSet<QString> visited;
     for (const QString& route : visitedRoutes)
         visited.insert(SimulatorDatabase::key(route, QString()));
+    QHash<QString, bool> routeVisited;
     for (auto it = after.begin(); it != after.end(); ++it) {
-        if (visited.contains(SimulatorDatabase::key(it->RoutenNummer, QString())))
+        auto known = routeVisited.constFind(it->RoutenNummer);
+        if (known == routeVisited.cend())
+            known = routeVisited.insert(
+                it->RoutenNummer, visited.contains(SimulatorDatabase::key(it->RoutenNummer, QString())));
+        if (known.value())
             it->ZuletztGespeichert.clear();
     }
     for (const ImTsSpeicherstand& save : speicherstaende)

@@ -38,7 +38,7 @@ bool vorgemerktGeladen(const AufgabeDaten& daten)
 
 QString AufgabeMarken::keinDatum()
 {
-    return QStringLiteral("Kein Datum");
+    return tr("Kein Datum");
 }
 
 void AufgabeMarken::lade(const AufgabeDaten& daten)
@@ -86,8 +86,7 @@ void AufgabeMarken::setzeVorgemerkt(bool ticked)
     if (ticked == m_vorgemerkt)
         return;
     m_vorgemerkt = ticked;
-    m_vormerkText = ticked ? QStringLiteral("Für spätere Bearbeitung vorgemerkt")
-                           : QStringLiteral("Für spätere Bearbeitung vormerken");
+    m_vormerkText = ticked ? tr("Für spätere Bearbeitung vorgemerkt") : tr("Für spätere Bearbeitung vormerken");
     m_geaendert = true;
 }
 
@@ -109,7 +108,7 @@ void AufgabeMarken::abschlussRegel()
 {
     m_imFahrplan = false;
     m_gespeichert = false;
-    m_fahrplanDatumText = QStringLiteral("Datum");
+    m_fahrplanDatumText = tr("Datum");
     m_abschlussDatumText = m_abgeschlossen ? regionalStampNow() : QString();
     m_geaendert = true;
 }
@@ -267,7 +266,7 @@ void AufgabeBearbeiten::speichere(const AufgabeEingaben& eingaben)
 void AufgabeBearbeiten::loesche()
 {
     if (!m_geladen)
-        throw FkError(QStringLiteral("Die Aufgabe konnte nicht geladen werden."));
+        throw FkError(tr("Die Aufgabe konnte nicht geladen werden."));
     m_con.execute(QStringLiteral("update TblAufgaben set Deleted=:Deleted where ID=:ID"),
         { { QStringLiteral("Deleted"), QStringLiteral("1") }, { QStringLiteral("ID"), m_id } });
 }

@@ -8,12 +8,15 @@
 #include "store/StockTables.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // The four mark boxes of the editor and the date texts beside them. Every change of a box's state
 // runs its rule, whether it comes from a click or from loading, and sets the changed mark.
 class AufgabeMarken
 {
+    Q_DECLARE_TR_FUNCTIONS(AufgabeMarken)
+
 public:
     static QString keinDatum(); // "Kein Datum"
 
@@ -50,7 +53,7 @@ private:
     bool m_geaendert = false;
     QString m_fahrplanDatumText;
     QString m_abschlussDatumText;
-    QString m_vormerkText = QStringLiteral("Für spätere Bearbeitung vormerken");
+    QString m_vormerkText = tr("Für spätere Bearbeitung vormerken");
     QString m_geladenesFahrplanDatum; // display text of the stored timetable stamp, empty when none
 };
 
@@ -75,9 +78,11 @@ struct AufgabeEingaben
 // and deleting. Runs on the editor's own connection.
 class AufgabeBearbeiten
 {
+    Q_DECLARE_TR_FUNCTIONS(AufgabeBearbeiten)
+
 public:
     static QString updateStatement();
-    static QString nichtDefiniert(); // "Nicht definiert"
+    static QString nichtDefiniert(); // "Nicht definiert", the stored value
 
     explicit AufgabeBearbeiten(Database& con);
 

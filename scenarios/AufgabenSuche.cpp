@@ -5,6 +5,9 @@
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
+#include "store/StoredValueNames.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,6 +31,36 @@ const QList<DauerBereich>& dauerBereiche()
         { QStringLiteral("über 181 Minuten"), 181, 400 },
     };
     return bereiche;
+}
+
+// The finder's own choices as the player reads them; the items themselves stay the German texts
+// the search compares with.
+constexpr const char* kEigeneItems[] = {
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Standard"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "0 - 30 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "31 - 60 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "61 - 90 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "91 - 120 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "121 - 150 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "151 - 180 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "über 181 Minuten"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Vorgemerkt"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "In Fahrplan ausschließen"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Abgeschlossene ausschließen"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Neue Aufgaben"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Gespeicherte Aufgaben"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Im TS abgeschlossen"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Im TS nicht abgeschlossen"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Fahrzeuge vollständig"),
+    QT_TRANSLATE_NOOP("AufgabenSuche", "Fahrzeuge fehlen"),
+};
+
+// One hour of the start time filter; %1 is the hour with two digits.
+const char* const kStundenItem = QT_TRANSLATE_NOOP("AufgabenSuche", "%1:00 - %1:59 Uhr");
+
+QString stunde2(int stunde)
+{
+    return QStringLiteral("%1").arg(stunde, 2, 10, QLatin1Char('0'));
 }
 
 QString enthaelt(const QString& wert)
@@ -96,10 +129,8 @@ bool AufgabenSuche::brauchtImTs(const AufgabenFilter& filter)
 QStringList AufgabenSuche::startZeitItems()
 {
     QStringList items;
-    for (int stunde = 0; stunde < 24; ++stunde) {
-        const QString hh = QStringLiteral("%1").arg(stunde, 2, 10, QLatin1Char('0'));
-        items << hh + QStringLiteral(":00 - ") + hh + QStringLiteral(":59 Uhr");
-    }
+    for (int stunde = 0; stunde < 24; ++stunde)
+        items << QString::fromUtf8(kStundenItem).arg(stunde2(stunde));
     return items;
 }
 
@@ -250,13 +281,25 @@ AufgabenDetail AufgabenSuche::zeigeAufgabe(Database& con, const QString& name)
 QString AufgabenSuche::markenText(const QString& mark)
 {
     if (mark == QLatin1String("1"))
-        return QStringLiteral("JA");
+        return QCoreApplication::translate("AufgabenSuche", "JA");
     if (mark == QLatin1String("0"))
-        return QStringLiteral("NEIN");
+        return QCoreApplication::translate("AufgabenSuche", "NEIN");
     return QStringLiteral("<>");
 }
 
 QString AufgabenSuche::gefundenText(int anzahl)
 {
-    return QStringLiteral("Ich habe ") + QString::number(anzahl) + QStringLiteral(" Aufgabe(n) Gefunden !");
+    return QCoreApplication::translate("AufgabenSuche", "Ich habe %n Aufgabe(n) Gefunden !", nullptr, anzahl);
+}
+
+QString AufgabenSuche::itemText(const QString& item)
+{
+    for (const char* eigenes : kEigeneItems) {
+        if (item == QString::fromUtf8(eigenes))
+            return QCoreApplication::translate("AufgabenSuche", eigenes);
+    }
+    const int stunde = int(startZeitItems().indexOf(item));
+    if (stunde >= 0)
+        return QCoreApplication::translate("AufgabenSuche", kStundenItem).arg(stunde2(stunde));
+    return storedValueName(item);
 }

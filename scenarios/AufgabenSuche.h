@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// The choices of the scenario finder: the text of the item picked in each filter (empty when none)
-// and the typed name fragment.
+// The choices of the scenario finder: the item picked in each filter (empty when none), always the
+// German item the search compares with whatever language the window shows, and the typed name
+// fragment.
 struct AufgabenFilter
 {
     QString aufgArt; // ComboAufgArt
@@ -55,6 +56,9 @@ QStringList divItems();
 QStringList startZeitItems();
 QStringList katItems();
 QString wetterStatement();
+// What the drop-down shows for one of the items above or for a stored weather value, in the
+// language loaded; the item itself is kept as the entry's data.
+QString itemText(const QString& item);
 
 // Every distinct weather value, the missing one (as an empty text) first.
 QStringList wetterWerte(Database& con);

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "content/ContainedPath.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteOutFolder.h"
 #include "content/StarteProgramm.h"
@@ -14,15 +15,16 @@
 #include "store/Settings.h"
 #include "store/StockTables.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
 
 const QString routeMovedOutMessage()
 {
-    return QStringLiteral("Diese Route befindet sich nicht im Railworks Routenverzeichnis !\r\nIst die Route "
-                          "ausgelagert ?");
+    return QCoreApplication::translate("EditorActions",
+        "Diese Route befindet sich nicht im Railworks Routenverzeichnis !\r\nIst die Route "
+        "ausgelagert ?");
 }
 
 // The scenario's properties file below the simulator folder, when the stored numbers keep it
@@ -56,66 +58,68 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
     Dialogs& dialogs = context.dialogs;
     // Asked before anything moves: without its train the scenario cannot be played as meant.
     if (playerStockMissing(context.con, scenario.RoutenNummer, scenario.ScenarioNummer)
-        && dialogs.FrageDialog(QStringLiteral("Diese Aufgabe spielen"),
-               QStringLiteral("Für diese Aufgabe fehlen Fahrzeuge. Trotzdem spielen?"), DialogKind::Warning,
-               DialogButtons::YesNo, CaptionSet::jaNein())
+        && dialogs.FrageDialog(QCoreApplication::translate("EditorActions", "Diese Aufgabe spielen"),
+               QCoreApplication::translate("EditorActions", "Für diese Aufgabe fehlen Fahrzeuge. Trotzdem spielen?"),
+               DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
             != DialogAnswer::Yes)
         return;
-    const QString routes = routesFolderOf(scenario.RWVerzeichnis);
-    const std::optional<QString> routeOut
-        = usableRouteOut(Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);
-    if (!routeOut)
+    const std::optional<RelocationFolders> folders = usableRelocationFolders(
+        Settings::load(context.con).RouteOut, scenario.RWVerzeichnis, context.programFolder, dialogs);
+    if (!folders)
         return;
     // Stored numbers name folders; one that climbs or holds a separator would move other folders.
     if (!isPlainName(scenario.RoutenNummer) || !isPlainName(scenario.ScenarioNummer)) {
-        dialogs.message(QStringLiteral("Der Ordnername dieser Aufgabe ist ungültig, es wird nichts verschoben."));
+        dialogs.message(QCoreApplication::translate(
+            "EditorActions", "Der Ordnername dieser Aufgabe ist ungültig, es wird nichts verschoben."));
         return;
     }
+    const Path& routes = folders->routes;
+    const Path& routeOut = folders->routeOut;
     const QString route = scenario.RoutenNummer;
     const QString scenarios = joinPathText(route, QStringLiteral("Scenarios"));
     const QString ownScenario = joinPathText(scenarios, scenario.ScenarioNummer);
 
     // The steps stop at the first that fails: what follows would build on a half-done move.
     const auto failed = [&](const QString& step) {
-        dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist fehlgeschlagen.\r\n%2\r\n\r\nDie Routen liegen "
-                                       "jetzt teils in %3, teils in %4. Mit \"Alle Routen Einlagern\" kommt alles "
-                                       "wieder zurück.")
-                            .arg(step, operations.failure(), QDir::toNativeSeparators(resolvePath(routes)),
-                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+        dialogs.message(QCoreApplication::translate("EditorActions",
+            "Diese Aufgabe spielen: %1 ist fehlgeschlagen.\r\n%2\r\n\r\nDie Routen liegen "
+            "jetzt teils in %3, teils in %4. Mit \"Alle Routen Einlagern\" kommt alles "
+            "wieder zurück.")
+                            .arg(step, operations.failure(), routes.toNative(), routeOut.toNative()));
     };
-    if (!operations.VerschiebeVerzeichnis(routes, *routeOut)) {
-        failed(QStringLiteral("Das Auslagern aller Routen"));
+    if (!operations.VerschiebeVerzeichnis(routes, routeOut)) {
+        failed(QCoreApplication::translate("EditorActions", "Das Auslagern aller Routen"));
         return;
     }
     // Only a route comes into the simulator, never another folder that happens to bear its name.
-    const QString routeOutside = joinPathText(*routeOut, route);
-    if (!isRouteFolder(resolvePath(routeOutside))) {
-        dialogs.message(QStringLiteral("Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator "
-                                       "geholt.\r\n\r\nAlle Routen liegen jetzt in %2. Mit \"Alle Routen Einlagern\" "
-                                       "kommt alles wieder zurück.")
-                            .arg(QDir::toNativeSeparators(resolvePath(routeOutside)),
-                                QDir::toNativeSeparators(resolvePath(*routeOut))));
+    const Path routeOutside = routeOut.join(route);
+    if (!isRouteFolder(routeOutside.toString())) {
+        dialogs.message(QCoreApplication::translate("EditorActions",
+            "Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator "
+            "geholt.\r\n\r\nAlle Routen liegen jetzt in %2. Mit \"Alle Routen Einlagern\" "
+            "kommt alles wieder zurück.")
+                            .arg(routeOutside.toNative(), routeOut.toNative()));
         return;
     }
-    if (!operations.VerschiebeOrdner(routeOutside, joinPathText(routes, route))) {
-        failed(QStringLiteral("Das Zurückholen der Route %1").arg(route));
+    if (!operations.VerschiebeOrdner(routeOutside, routes.join(route))) {
+        failed(QCoreApplication::translate("EditorActions", "Das Zurückholen der Route %1").arg(route));
         return;
     }
     // A route whose scenarios lie packed has no scenario folders to move.
-    if (folderExists(joinPathText(routes, scenarios))) {
-        if (!operations.VerschiebeOrdner(joinPathText(routes, scenarios), joinPathText(*routeOut, scenarios))) {
-            failed(QStringLiteral("Das Auslagern der Aufgaben der Route %1").arg(route));
+    if (routes.join(scenarios).isFolder()) {
+        if (!operations.VerschiebeOrdner(routes.join(scenarios), routeOut.join(scenarios))) {
+            failed(QCoreApplication::translate("EditorActions", "Das Auslagern der Aufgaben der Route %1").arg(route));
             return;
         }
-        if (!operations.VerschiebeOrdner(joinPathText(*routeOut, ownScenario), joinPathText(routes, ownScenario))) {
-            failed(QStringLiteral("Das Zurückholen dieser Aufgabe"));
+        if (!operations.VerschiebeOrdner(routeOut.join(ownScenario), routes.join(ownScenario))) {
+            failed(QCoreApplication::translate("EditorActions", "Das Zurückholen dieser Aufgabe"));
             return;
         }
     }
 
-    const DialogAnswer answer
-        = dialogs.FrageDialog(QStringLiteral("Erledigt"), QStringLiteral("Soll ich den TS starten ?"),
-            DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer answer = dialogs.FrageDialog(QCoreApplication::translate("EditorActions", "Erledigt"),
+        QCoreApplication::translate("EditorActions", "Soll ich den TS starten ?"), DialogKind::Confirmation,
+        DialogButtons::YesNo, CaptionSet::jaNein());
     if (answer == DialogAnswer::Yes)
         StarteSimulator(dialogs, scenario.PfadTS, StartVariant::OtherWindow);
 }

@@ -4,6 +4,7 @@
 #include "common/Stamps.h"
 #include "store/Database.h"
 #include "store/SimulatorDatabase.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,7 +12,8 @@ namespace {
 SuchStatement ohneMarkeBedingungen(Database& con, const AufgabenFilter& filter)
 {
     if (filter.div != AufgabenSuche::imTsAbgeschlossenItem())
-        throw FkError(QStringLiteral("Übernommen werden nur die im TS abgeschlossenen Aufgaben."));
+        throw FkError(
+            QCoreApplication::translate("ImTsUebernahme", "Übernommen werden nur die im TS abgeschlossenen Aufgaben."));
     SimulatorDatabase::attach(con);
     SuchStatement s = AufgabenSuche::suchBedingungen(filter);
     s.sql += QStringLiteral(" and TblAufgaben.AufgabeAbgeschlossen <> '1'");

@@ -8,7 +8,9 @@
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +41,7 @@ void MakeUndelete::ladeGeloeschte(Database& con, const RowSink& addRow)
     RouteNameCache routes(con);
     while (row.next()) {
         addRow({ text(row, "id"), routes.routenName(text(row, "RoutenNummer")), text(row, "ScenarioName"),
-            text(row, "ScenarioClass"), AnzeigeDatum(text(row, "DatensatzAktualisiert")) });
+            storedValueName(text(row, "ScenarioClass")), AnzeigeDatum(text(row, "DatensatzAktualisiert")) });
     }
 }
 
@@ -78,22 +80,25 @@ MakeUndelete::Ort MakeUndelete::szenarioOrt(Database& con, const QString& rwVerz
 
 QString MakeUndelete::gepacktText(const QString& routenArchiv)
 {
-    return QStringLiteral("Die Aufgabe liegt gepackt in %1 und kann nicht vom Datenträger entfernt werden. Sie "
-                          "bleibt in der Liste der gelöschten Aufgaben.")
+    return QCoreApplication::translate("MakeUndelete",
+        "Die Aufgabe liegt gepackt in %1 und kann nicht vom Datenträger entfernt werden. Sie "
+        "bleibt in der Liste der gelöschten Aufgaben.")
         .arg(QDir::toNativeSeparators(routenArchiv));
 }
 
 QString MakeUndelete::entferne(Database& con, FileOperations& files, const Ort& ort, const QString& id)
 {
     if (!ort.ausgelagert.isEmpty())
-        return QStringLiteral("Die Aufgabe liegt ausgelagert in %1 und wird nicht entfernt. Bitte erst mit \"Alle "
-                              "Routen Einlagern\" zurückholen. Sie bleibt in der Liste der gelöschten Aufgaben.")
+        return QCoreApplication::translate("MakeUndelete",
+            "Die Aufgabe liegt ausgelagert in %1 und wird nicht entfernt. Bitte erst mit \"Alle "
+            "Routen Einlagern\" zurückholen. Sie bleibt in der Liste der gelöschten Aufgaben.")
             .arg(QDir::toNativeSeparators(resolvePath(ort.ausgelagert)));
     // A folder that is gone needs no removal; one that is there must go before its row does, or
     // the next update would bring the scenario back.
     if (!ort.ordner.isEmpty() && existsHere(ort.ordner) && !files.LoescheVerzeichnis(ort.ordner, ort.routenOrdner))
-        return QStringLiteral("Die Aufgabe konnte nicht vom Datenträger entfernt werden:\r\n%1\r\nSie bleibt in der "
-                              "Liste der gelöschten Aufgaben.")
+        return QCoreApplication::translate("MakeUndelete",
+            "Die Aufgabe konnte nicht vom Datenträger entfernt werden:\r\n%1\r\nSie bleibt in der "
+            "Liste der gelöschten Aufgaben.")
             .arg(files.failure());
     con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = :id"), { { QStringLiteral("id"), id } });
     return {};

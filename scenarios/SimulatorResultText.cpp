@@ -3,14 +3,7 @@
 #include "common/FkError.h"
 #include "common/Stamps.h"
 
-namespace {
-
-QString anzahl(qint64 n, const QString& eins, const QString& mehrere)
-{
-    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? eins : mehrere);
-}
-
-} // namespace
+#include <QCoreApplication>
 
 std::optional<SimulatorDatabase::Eintrag> SimulatorResultText::ladeOderNichts(
     Database& con, const QString& routenNummer, const QString& scenarioNummer)
@@ -30,19 +23,26 @@ QString SimulatorResultText::ergebnisZeile(const std::optional<SimulatorDatabase
         return {};
     const QString& abschluss = eintrag->Abschluss;
     if (abschluss == SimulatorDatabase::completedSuccessfully()) {
-        QString zeile = QStringLiteral("Im TS: erfolgreich abgeschlossen");
-        if (eintrag->Punkte)
-            zeile += QStringLiteral(", ") + anzahl(*eintrag->Punkte, QStringLiteral("Punkt"), QStringLiteral("Punkte"));
-        if (eintrag->Medaillen) {
+        QString zeile = QCoreApplication::translate("SimulatorResultText", "Im TS: erfolgreich abgeschlossen");
+        // Singular and plural as German and English both form them: one alone is singular.
+        if (const std::optional<qint64> punkte = eintrag->Punkte) {
             zeile += QStringLiteral(", ")
-                + anzahl(*eintrag->Medaillen, QStringLiteral("Medaille"), QStringLiteral("Medaillen"));
+                + (*punkte == 1 ? QCoreApplication::translate("SimulatorResultText", "%1 Punkt")
+                                : QCoreApplication::translate("SimulatorResultText", "%1 Punkte"))
+                      .arg(*punkte);
+        }
+        if (const std::optional<qint64> medaillen = eintrag->Medaillen) {
+            zeile += QStringLiteral(", ")
+                + (*medaillen == 1 ? QCoreApplication::translate("SimulatorResultText", "%1 Medaille")
+                                   : QCoreApplication::translate("SimulatorResultText", "%1 Medaillen"))
+                      .arg(*medaillen);
         }
         return zeile;
     }
     if (abschluss == SimulatorDatabase::completedFailed())
-        return QStringLiteral("Im TS: nicht bestanden");
+        return QCoreApplication::translate("SimulatorResultText", "Im TS: nicht bestanden");
     if (abschluss == SimulatorDatabase::notCompleted())
-        return QStringLiteral("Im TS: noch nicht abgeschlossen");
+        return QCoreApplication::translate("SimulatorResultText", "Im TS: noch nicht abgeschlossen");
     return {};
 }
 
@@ -50,7 +50,8 @@ QString SimulatorResultText::gespeichertZeile(const std::optional<SimulatorDatab
 {
     if (!eintrag || eintrag->ZuletztGespeichert.isEmpty())
         return {};
-    return QStringLiteral("Im TS zuletzt gespeichert: ") + AnzeigeDatum(eintrag->ZuletztGespeichert);
+    return QCoreApplication::translate("SimulatorResultText", "Im TS zuletzt gespeichert: %1")
+        .arg(AnzeigeDatum(eintrag->ZuletztGespeichert));
 }
 
 bool SimulatorResultText::erfolgreich(const std::optional<SimulatorDatabase::Eintrag>& eintrag)

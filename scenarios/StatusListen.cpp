@@ -4,6 +4,9 @@
 #include "scenarios/RouteNameCache.h"
 #include "scenarios/WasNeu.h"
 #include "store/Database.h"
+#include "store/StoredValueNames.h"
+
+#include <QCoreApplication>
 
 namespace {
 QString text(const SqlQuery& row, const char* column)
@@ -19,8 +22,8 @@ void StatusListen::ladeFahrplan(Database& con, const RowSink& addRow)
     RouteNameCache routes(con);
     while (row.next()) {
         addRow({ text(row, "id"), routes.routenName(text(row, "RoutenNummer")), text(row, "ScenarioName"),
-            text(row, "Lok"), text(row, "Aufgabendauer"), text(row, "Wetter"), text(row, "StartZeit"),
-            AnzeigeDatum(text(row, "InFahrplanAufgenommen")), text(row, "ScenarioClass"),
+            text(row, "Lok"), text(row, "Aufgabendauer"), storedValueName(text(row, "Wetter")), text(row, "StartZeit"),
+            AnzeigeDatum(text(row, "InFahrplanAufgenommen")), storedValueName(text(row, "ScenarioClass")),
             gespeichertText(text(row, "Gespeichert")) });
     }
 }
@@ -32,8 +35,8 @@ void StatusListen::ladeVormerkungen(Database& con, const RowSink& addRow)
     RouteNameCache routes(con);
     while (row.next()) {
         addRow({ routes.routenName(text(row, "RoutenNummer")), text(row, "ScenarioName"), text(row, "Lok"),
-            text(row, "id"), text(row, "Aufgabendauer"), text(row, "Wetter"), text(row, "StartZeit"),
-            AnzeigeDatum(text(row, "VorgemerktDatum")), text(row, "ScenarioClass") });
+            text(row, "id"), text(row, "Aufgabendauer"), storedValueName(text(row, "Wetter")), text(row, "StartZeit"),
+            AnzeigeDatum(text(row, "VorgemerktDatum")), storedValueName(text(row, "ScenarioClass")) });
     }
 }
 
@@ -44,17 +47,18 @@ void StatusListen::ladeAbgeschlossene(Database& con, const RowSink& addRow)
     RouteNameCache routes(con);
     while (row.next()) {
         addRow({ text(row, "id"), routes.routenName(text(row, "RoutenNummer")), text(row, "ScenarioName"),
-            text(row, "Lok"), text(row, "Aufgabendauer"), text(row, "Wetter"), text(row, "StartZeit"),
-            AnzeigeDatum(text(row, "AufgAbgDatum")), text(row, "ScenarioClass"), text(row, "Bewertung") });
+            text(row, "Lok"), text(row, "Aufgabendauer"), storedValueName(text(row, "Wetter")), text(row, "StartZeit"),
+            AnzeigeDatum(text(row, "AufgAbgDatum")), storedValueName(text(row, "ScenarioClass")),
+            text(row, "Bewertung") });
     }
 }
 
 QString StatusListen::gespeichertText(const QString& gespeichert)
 {
     if (gespeichert == QLatin1String("1"))
-        return QStringLiteral("Ja");
+        return QCoreApplication::translate("StatusListen", "Ja");
     if (gespeichert == QLatin1String("0"))
-        return QStringLiteral("Nein");
+        return QCoreApplication::translate("StatusListen", "Nein");
     return gespeichert;
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/SimulatorDatabase.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QStringList>
 
@@ -18,21 +19,23 @@ std::optional<ScenarioStockRecord> stockOf(Database& con, const QString& id)
 QString stockSummary(const std::optional<ScenarioStockRecord>& record)
 {
     if (!record)
-        return QStringLiteral("Fahrzeuge: nicht geprüft");
+        return QCoreApplication::translate("StockText", "Fahrzeuge: nicht geprüft");
     switch (record->status) {
     case StockStatus::Complete:
-        return QStringLiteral("Fahrzeuge: vollständig");
+        return QCoreApplication::translate("StockText", "Fahrzeuge: vollständig");
     case StockStatus::Missing: {
         const qsizetype n = record->missing.size();
-        QString text = n == 1 ? QStringLiteral("Es fehlt 1 Fahrzeug") : QStringLiteral("Es fehlen %1 Fahrzeuge").arg(n);
+        // German and English both use the singular for one alone.
+        QString text = n == 1 ? QCoreApplication::translate("StockText", "Es fehlt 1 Fahrzeug")
+                              : QCoreApplication::translate("StockText", "Es fehlen %1 Fahrzeuge").arg(n);
         if (record->playerMissing())
-            text += QStringLiteral(", davon die Lok des Spielers");
+            text += QCoreApplication::translate("StockText", ", davon die Lok des Spielers");
         return text;
     }
     case StockStatus::Unknown:
         break;
     }
-    return QStringLiteral("Fahrzeuge: unbekannt");
+    return QCoreApplication::translate("StockText", "Fahrzeuge: unbekannt");
 }
 
 QString missingStockList(const QList<StockNeed>& missing)
@@ -44,7 +47,8 @@ QString missingStockList(const QList<StockNeed>& missing)
         auto& entry = products[heading.toCaseFolded()];
         if (entry.first.isEmpty())
             entry.first = heading;
-        entry.second.append(need.path + (need.player ? QStringLiteral(" (Zug des Spielers)") : QString()));
+        entry.second.append(
+            need.path + (need.player ? QCoreApplication::translate("StockText", " (Zug des Spielers)") : QString()));
     }
     QStringList lines;
     for (auto& [heading, paths] : products) {

@@ -3,6 +3,7 @@
 #include "common/Stamps.h"
 #include "scenarios/RouteNameCache.h"
 #include "store/Database.h"
+#include "store/StoredValueNames.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ void lade(Database& con, const QString& sql, bool anzeigeDatum, const WasNeu::Ro
     RouteNameCache routes(con);
     while (row.next()) {
         const QString angelegt = row.value(QStringLiteral("DatensatzAngelegt"));
-        addRow(
-            { routes.routenName(row.value(QStringLiteral("RoutenNummer"))), row.value(QStringLiteral("ScenarioName")),
-                row.value(QStringLiteral("Lok")), row.value(QStringLiteral("id")),
-                row.value(QStringLiteral("ScenarioClass")), anzeigeDatum ? AnzeigeDatum(angelegt) : angelegt });
+        addRow({ routes.routenName(row.value(QStringLiteral("RoutenNummer"))),
+            row.value(QStringLiteral("ScenarioName")), row.value(QStringLiteral("Lok")),
+            row.value(QStringLiteral("id")), storedValueName(row.value(QStringLiteral("ScenarioClass"))),
+            anzeigeDatum ? AnzeigeDatum(angelegt) : angelegt });
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,11 @@ bool prepareAttached(Database& con)
     try {
         if (con.scalar(QStringLiteral("PRAGMA sim.quick_check")) != QLatin1String("ok"))
             return false;
+        // Everything here can be read again from the simulator, so a commit need not wait for the
+        // disk: with a write-ahead log the file stays whole after a crash and at worst lacks the
+        // last commits, which the next update brings back.
+        con.scalar(QStringLiteral("PRAGMA sim.journal_mode=WAL"));
+        con.execute(QStringLiteral("PRAGMA sim.synchronous=NORMAL"));
         QStringList found;
         SqlQuery info = con.query(QStringLiteral("PRAGMA sim.table_info(TblImTS)"));
         while (info.next())
@@ -76,7 +83,8 @@ bool prepareAttached(Database& con)
 
 void removeFile(const QString& realPath)
 {
-    for (const QString& suffix : { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
+    for (const QString& suffix :
+        { QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") })
         QFile::remove(realPath + suffix);
 }
 
@@ -297,7 +305,14 @@ int SimulatorDatabase::speichere(
             transaction.emplace(con);
         ++changed;
     };
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+    // In key order, so the rows go into the table's index one after the other rather than at
+    // random places.
+    std::vector<QHash<QString, Eintrag>::const_iterator> order;
+    order.reserve(size_t(after.size()));
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        order.push_back(it);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
+    for (const auto& it : order) {
         const Eintrag& e = it.value();
         const auto old = before.constFind(it.key());
         if (old != before.cend() && old.value() == e)

@@ -1,4 +1,5 @@
 #include "content/ContainedPath.h"
+#include "content/Path.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,4 +84,35 @@ TEST(ContainedPath, AbsolutePathTexts)
     };
     for (const auto& [text, absolute] : cases)
         EXPECT_EQ(isAbsolutePathText(QString::fromLatin1(text)), absolute) << text;
+}
+
+TEST(ContainedPath, APlaceResolvedOnceJoinsAndComparesLikeItsTexts)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/TS/Content/Routes/R1/Scenarios"));
+    QDir().mkpath(dir.path() + QStringLiteral("/Out"));
+    const QString simulatorText = QDir::toNativeSeparators(dir.path()) + QStringLiteral("\\ts\\");
+
+    const Path routes = Path::resolved(simulatorText + QStringLiteral("CONTENT\\routes\\"));
+    EXPECT_EQ(routes.toString(), dir.path() + QStringLiteral("/TS/Content/Routes"));
+    // A joined text has its components matched like any other; a missing rest stays as written.
+    EXPECT_EQ(routes.join(QStringLiteral("r1\\SCENARIOS")).toString(),
+        dir.path() + QStringLiteral("/TS/Content/Routes/R1/Scenarios"));
+    EXPECT_TRUE(routes.join(QStringLiteral("r1\\SCENARIOS")).isFolder());
+    EXPECT_EQ(routes.join(QStringLiteral("R2\\Neu")).toString(), dir.path() + QStringLiteral("/TS/Content/Routes/R2/Neu"));
+    EXPECT_EQ(routes.join(QStringLiteral("R1")).fileName(), QStringLiteral("R1"));
+
+    const Path simulator = Path::resolved(simulatorText);
+    const Path out = Path::resolved(dir.path() + QStringLiteral("/out"));
+    EXPECT_TRUE(routes.isInside(simulator));
+    EXPECT_FALSE(simulator.isInside(simulator));
+    EXPECT_TRUE(simulator.isSameOrNested(routes));
+    EXPECT_TRUE(routes.isSameOrNested(simulator));
+    EXPECT_FALSE(out.isSameOrNested(simulator));
+    EXPECT_FALSE(out.isSameOrNested(Path()));
+
+    // A link into the simulator counts where it leads.
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/TS/Content"), dir.path() + QStringLiteral("/Out/Verweis")));
+    EXPECT_TRUE(out.join(QStringLiteral("Verweis\\Routes")).isInside(simulator));
+    EXPECT_FALSE(out.join(QStringLiteral("Verweis\\Routes")).isInside(out));
 }

@@ -5,6 +5,7 @@
 #include "app/Relocation.h"
 #include "common/WindowOpener.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/SteamStart.h"
 #include "scenarios/EditorActions.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
@@ -86,7 +87,7 @@ TEST_F(EditorActions, PlayLeavesExactlyThisRouteAndScenarioInTheSimulator)
         FileOperations operations(t.dialogs);
         operations.setForceCopy(c.forceCopy);
         if (c.allOutBefore) {
-            ASSERT_TRUE(operations.VerschiebeVerzeichnis(routes, out));
+            ASSERT_TRUE(operations.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out)));
         }
         t.dialogs.clear();
         t.dialogs.answer(DialogAnswer::No);
@@ -104,7 +105,7 @@ TEST_F(EditorActions, PlayLeavesExactlyThisRouteAndScenarioInTheSimulator)
         EXPECT_TRUE(t.dialogs.started().isEmpty());
 
         // Everything back for the next case.
-        ASSERT_TRUE(FileOperations(t.dialogs).VerschiebeVerzeichnis(out, routes));
+        ASSERT_TRUE(FileOperations(t.dialogs).VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)));
         ASSERT_EQ(filesOf(snapshot(routes)), allFiles);
     }
 
@@ -230,7 +231,7 @@ TEST_F(EditorActions, EditXmlTestsTheFileNowTheSmallButtonTrustsLoading)
     const scenariorows::ScannedScenario zeile;
     scenariorows::addScanned(t.con, zeile);
     FileOperations operations(t.dialogs);
-    ASSERT_TRUE(operations.VerschiebeVerzeichnis(routes, out));
+    ASSERT_TRUE(operations.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out)));
     uebergebeId(t.con, zeile.id());
     TFrmAufgabeBearbeiten editor(t.context);
     ASSERT_TRUE(editor.aufgabe().ausgelagert());
@@ -244,7 +245,7 @@ TEST_F(EditorActions, EditXmlTestsTheFileNowTheSmallButtonTrustsLoading)
     EXPECT_TRUE(t.dialogs.started().isEmpty());
 
     // Moved back after loading, and the editor set anew: "Edit XML" sees both at once.
-    ASSERT_TRUE(operations.VerschiebeVerzeichnis(out, routes));
+    ASSERT_TRUE(operations.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)));
     saveSettings(out, QStringLiteral("C:\\Neu\\notepad.exe"));
     t.dialogs.clear();
     editXml->click();

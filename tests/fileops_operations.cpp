@@ -1,5 +1,6 @@
 #include "common/testing/ScriptedDialogs.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "fileops_Tree.h"
 
 #include <QTemporaryDir>
@@ -76,13 +77,14 @@ TEST_P(FileOperationsTest, MovesAllEntriesOutAndBack)
     const QString out = destinationRoot + QStringLiteral("/Ausgelagert");
 
     // Windows-style texts with freely spelled case, as the settings hold them.
-    ASSERT_TRUE(ops.VerschiebeVerzeichnis(sourceRoot + QStringLiteral("\\content\\ROUTES\\"), out + QLatin1Char('\\')));
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(
+        Path::resolved(sourceRoot + QStringLiteral("\\content\\ROUTES\\")), Path::resolved(out + QLatin1Char('\\'))));
     EXPECT_TRUE(snapshot(routes).isEmpty());
     EXPECT_TRUE(QFileInfo(routes).isDir());
     EXPECT_EQ(snapshot(out), before);
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R2/Verweis")).isSymLink());
 
-    ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes));
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)));
     EXPECT_EQ(snapshot(routes), before);
     EXPECT_TRUE(snapshot(out).isEmpty());
     EXPECT_EQ(progress.titles, QStringList({ QStringLiteral("Verschieben"), QStringLiteral("Verschieben") }));
@@ -116,7 +118,7 @@ TEST_P(FileOperationsTest, MergesFoldersAndReplacesFilesOnlyWhenTheAnswerIsJa)
         dialogs.clear();
         dialogs.answer(c.answer);
 
-        EXPECT_EQ(ops.VerschiebeVerzeichnis(from, to), c.result);
+        EXPECT_EQ(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)), c.result);
         // A failure names the entry it stopped at.
         EXPECT_EQ(ops.failure().contains(QStringLiteral("A.xml")), !c.result) << ops.failure().toStdString();
         ASSERT_EQ(dialogs.shown().size(), 1);
@@ -155,7 +157,7 @@ TEST_P(FileOperationsTest, CancelLeavesEveryFileWholeInExactlyOnePlace)
         FileOperations cancellable(dialogs, &cancelling);
         cancellable.setForceCopy(GetParam() == Way::ForcedCopy);
 
-        EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(from, to));
+        EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
         const auto there = filesOf(snapshot(to));
         const auto here = filesOf(snapshot(from));
         for (auto it = files.begin(); it != files.end(); ++it) {
@@ -168,7 +170,7 @@ TEST_P(FileOperationsTest, CancelLeavesEveryFileWholeInExactlyOnePlace)
         EXPECT_EQ(cancelling.ended, 1);
 
         // Moving back what did go restores the tree for the next round.
-        ASSERT_TRUE(ops.VerschiebeVerzeichnis(to, from));
+        ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(to), Path::resolved(from)));
         ASSERT_EQ(filesOf(snapshot(from)), files);
     }
 }
@@ -183,13 +185,15 @@ TEST_P(FileOperationsTest, LinksAreMovedAndDeletedAsLinks)
     ASSERT_TRUE(QFile::link(outside, routes + QStringLiteral("/Verweis")));
 
     const QString moved = destinationRoot + QStringLiteral("/Moved");
-    ASSERT_TRUE(ops.VerschiebeOrdner(routes + QStringLiteral("/Verweis"), moved));
+    ASSERT_TRUE(ops.VerschiebeOrdner(Path::resolved(routes + QStringLiteral("/Verweis")), Path::resolved(moved)));
     EXPECT_TRUE(QFileInfo(moved).isSymLink());
     EXPECT_EQ(QFileInfo(moved).symLinkTarget(), outside);
-    ASSERT_TRUE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), destinationRoot + QStringLiteral("/R1")));
+    ASSERT_TRUE(ops.VerschiebeOrdner(
+        Path::resolved(routes + QStringLiteral("/R1")), Path::resolved(destinationRoot + QStringLiteral("/R1"))));
     EXPECT_TRUE(QFileInfo(destinationRoot + QStringLiteral("/R1/Fremd")).isSymLink());
 
-    ASSERT_TRUE(ops.VerschiebeOrdner(destinationRoot + QStringLiteral("/R1"), routes + QStringLiteral("/R1")));
+    ASSERT_TRUE(ops.VerschiebeOrdner(
+        Path::resolved(destinationRoot + QStringLiteral("/R1")), Path::resolved(routes + QStringLiteral("/R1"))));
     EXPECT_TRUE(ops.LoescheVerzeichnis(routes + QStringLiteral("\\R1"), routes));
     EXPECT_FALSE(QFileInfo::exists(routes + QStringLiteral("/R1")));
     EXPECT_EQ(snapshot(outside).value(QStringLiteral("Wichtig.txt")), "wichtig");
@@ -214,7 +218,7 @@ TEST_P(FileOperationsTest, TheReplaceQuestionNamesBothFilesAndCanAnswerForAll)
         dialogs.clear();
         dialogs.answer(c.answer);
 
-        EXPECT_TRUE(ops.VerschiebeVerzeichnis(from, to));
+        EXPECT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
         ASSERT_EQ(dialogs.shown().size(), 1); // once for the whole operation, across route folders
         const ShownDialog& question = dialogs.shown()[0];
         EXPECT_EQ(question.buttons,
@@ -245,7 +249,7 @@ TEST_P(FileOperationsTest, LeftoversOfAKilledCopyAreRemovedNeverMoved)
     // The killed run had made the folders it was copying into.
     QDir().mkpath(to + QStringLiteral("/R1/Sub"));
 
-    ASSERT_TRUE(ops.VerschiebeVerzeichnis(from, to)) << ops.failure().toStdString();
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to))) << ops.failure().toStdString();
     EXPECT_EQ(filesOf(snapshot(to)), (QMap<QString, QByteArray> { { QStringLiteral("R1/A.xml"), "a" } }));
     EXPECT_TRUE(filesOf(snapshot(from)).isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -267,18 +271,21 @@ TEST_P(FileOperationsTest, ALinkedRouteFolderTakesItsScenariosBack)
 
     for (bool routesOutFirst : { false, true }) {
         SCOPED_TRACE(routesOutFirst);
-        ASSERT_TRUE(
-            ops.VerschiebeOrdner(routes + QStringLiteral("\\R3\\Scenarios"), out + QStringLiteral("\\R3\\Scenarios")))
+        ASSERT_TRUE(ops.VerschiebeOrdner(Path::resolved(routes + QStringLiteral("\\R3\\Scenarios")),
+            Path::resolved(out + QStringLiteral("\\R3\\Scenarios"))))
             << ops.failure().toStdString();
         EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/Scenarios")));
         if (routesOutFirst) {
             // All routes out: the link meets the folder of its scenarios and takes them in first.
-            ASSERT_TRUE(ops.VerschiebeVerzeichnis(routes, out)) << ops.failure().toStdString();
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out)))
+                << ops.failure().toStdString();
             EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R3")).isSymLink());
             EXPECT_EQ(snapshot(elsewhere), before);
-            ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes)) << ops.failure().toStdString();
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)))
+                << ops.failure().toStdString();
         } else {
-            ASSERT_TRUE(ops.VerschiebeVerzeichnis(out, routes)) << ops.failure().toStdString();
+            ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)))
+                << ops.failure().toStdString();
         }
         EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R3")).isSymLink());
         EXPECT_EQ(snapshot(elsewhere), before);
@@ -304,11 +311,11 @@ TEST_P(CopyPathTest, CancelInsideALargeFileKeepsItAtItsSource)
     FileOperations cancellable(dialogs, &cancelling);
     cancellable.setForceCopy(GetParam() == Way::ForcedCopy);
 
-    EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(from, to));
+    EXPECT_FALSE(cancellable.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
     EXPECT_EQ(snapshot(from).value(QStringLiteral("R1/Gross.bin")), large);
     EXPECT_EQ(filesOf(snapshot(to)), (QMap<QString, QByteArray>()));
 
-    ASSERT_TRUE(ops.VerschiebeVerzeichnis(from, to));
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
     EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.bin")), large);
     EXPECT_GE(progress.entries.size(), 2);
 }
@@ -369,7 +376,8 @@ TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
     FileOperations watched(dialogs, &watching);
     watched.setForceCopy(GetParam() == Way::ForcedCopy);
 
-    ASSERT_TRUE(watched.VerschiebeVerzeichnis(from, to)) << watched.failure().toStdString();
+    ASSERT_TRUE(watched.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)))
+        << watched.failure().toStdString();
     EXPECT_GT(inProgress, 0); // the large file was seen in the middle of its copy
     EXPECT_GT(looks, 20);
     EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.ap")), large);
@@ -391,12 +399,17 @@ TEST(FileOperations, RefusesAFolderIntoItselfTouchingNothing)
     for (bool forceCopy : { false, true }) {
         FileOperations ops(dialogs);
         ops.setForceCopy(forceCopy);
-        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), routes + QStringLiteral("/R1")));
-        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), routes + QStringLiteral("\\r1\\Sub\\R1")));
-        EXPECT_FALSE(ops.VerschiebeOrdner(routes + QStringLiteral("/R1"), dir.path() + QStringLiteral("/ZuSub/R1")));
-        EXPECT_FALSE(ops.VerschiebeVerzeichnis(routes, routes));
-        EXPECT_FALSE(ops.VerschiebeVerzeichnis(routes, routes + QStringLiteral("/R1/Neu")));
-        EXPECT_FALSE(ops.VerschiebeVerzeichnis(dir.path() + QStringLiteral("/Fehlt"), routes));
+        EXPECT_FALSE(ops.VerschiebeOrdner(
+            Path::resolved(routes + QStringLiteral("/R1")), Path::resolved(routes + QStringLiteral("/R1"))));
+        EXPECT_FALSE(ops.VerschiebeOrdner(
+            Path::resolved(routes + QStringLiteral("/R1")), Path::resolved(routes + QStringLiteral("\\r1\\Sub\\R1"))));
+        EXPECT_FALSE(ops.VerschiebeOrdner(
+            Path::resolved(routes + QStringLiteral("/R1")), Path::resolved(dir.path() + QStringLiteral("/ZuSub/R1"))));
+        EXPECT_FALSE(ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(routes)));
+        EXPECT_FALSE(
+            ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(routes + QStringLiteral("/R1/Neu"))));
+        EXPECT_FALSE(
+            ops.VerschiebeVerzeichnis(Path::resolved(dir.path() + QStringLiteral("/Fehlt")), Path::resolved(routes)));
         EXPECT_EQ(snapshot(dir.path()), before);
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -491,7 +504,8 @@ TEST(FileOperations, CopiesOneFileAskingBeforeReplacing)
     ScriptedDialogs dialogs;
     FileOperations ops(dialogs);
 
-    ASSERT_TRUE(ops.copyFile(dir.path() + QStringLiteral("\\bilder\\karte.jpg"), target));
+    ASSERT_TRUE(
+        ops.copyFile(Path::resolved(dir.path() + QStringLiteral("\\bilder\\karte.jpg")), Path::resolved(target)));
     const QString real = dir.path() + QStringLiteral("/Programm/Streckenbilder/R1.jpg");
     EXPECT_EQ(snapshot(dir.path() + QStringLiteral("/Programm")).value(QStringLiteral("Streckenbilder/R1.jpg")), "neu");
     EXPECT_TRUE(QFileInfo::exists(dir.path() + QStringLiteral("/Bilder/Karte.JPG")));
@@ -506,12 +520,15 @@ TEST(FileOperations, CopiesOneFileAskingBeforeReplacing)
     for (const auto& c : cases) {
         writeFile(real, "alt");
         dialogs.answer(c.answer);
-        EXPECT_EQ(ops.copyFile(dir.path() + QStringLiteral("/Bilder/Karte.JPG"), target), c.result);
+        EXPECT_EQ(
+            ops.copyFile(Path::resolved(dir.path() + QStringLiteral("/Bilder/Karte.JPG")), Path::resolved(target)),
+            c.result);
         EXPECT_EQ(snapshot(dir.path() + QStringLiteral("/Programm")).value(QStringLiteral("Streckenbilder/R1.jpg")),
             c.content);
     }
     EXPECT_EQ(dialogs.shown().size(), 3);
-    EXPECT_FALSE(ops.copyFile(dir.path() + QStringLiteral("/Bilder/Fehlt.jpg"), target));
+    EXPECT_FALSE(
+        ops.copyFile(Path::resolved(dir.path() + QStringLiteral("/Bilder/Fehlt.jpg")), Path::resolved(target)));
     EXPECT_TRUE(dialogs.unexpected().isEmpty());
 }
 

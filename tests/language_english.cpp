@@ -40,10 +40,6 @@
 
 namespace {
 
-// Texts the windows of scenarios/ set from their own code, translated together with that code;
-// to be emptied once it is.
-const QStringList kSetByFeatureCode { QStringLiteral("Für spätere Bearbeitung vormerken") };
-
 const QString kTranslationFile = QStringLiteral(FK_SOURCE_DIR "/translations/fahrkontor_en.ts");
 
 // Shows the program in English for one test; German (no translation) and the locale before it
@@ -432,7 +428,7 @@ TEST(LanguageEnglish, EveryWindowShowsNoneOfItsGermanTexts)
                                 << (name == QLatin1String("TFrmMain") ? QStringList { "Statistik" } : QStringList {}));
         ASSERT_FALSE(german.isEmpty()) << name.toStdString();
         for (const QString& text : shownTexts(*window))
-            EXPECT_FALSE(german.contains(text) && !kSetByFeatureCode.contains(text)) << name.toStdString() << " shows \"" << text.toStdString() << "\"";
+            EXPECT_FALSE(german.contains(text)) << name.toStdString() << " shows \"" << text.toStdString() << "\"";
         for (const QString& text : t.dialogs.texts())
             EXPECT_FALSE(german.contains(text)) << name.toStdString() << " said \"" << text.toStdString() << "\"";
         t.dialogs.clear();

@@ -2,6 +2,7 @@
 #include "stock_Fixture.h"
 
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "scenarios/EditorActions.h"
 
 using tree::snapshot;
@@ -52,7 +53,7 @@ TEST(StockPlay, AsksBeforePlayingWithoutThePlayersTrain)
     EXPECT_FALSE(snapshot(routes).contains(QStringLiteral("R2/RouteProperties.xml")));
 
     // Only a wagon of another train missing: no question.
-    FileOperations(f.t.dialogs).VerschiebeVerzeichnis(out, routes);
+    FileOperations(f.t.dialogs).VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes));
     f.t.dialogs.clear();
     scenario.ScenarioNummer = QStringLiteral("S2");
     f.t.dialogs.answer(DialogAnswer::No);

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AufgabeBearbeiten</name>
+    <message>
+        <source>Die Aufgabe konnte nicht geladen werden.</source>
+        <translation>The scenario could not be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>AufgabeMarken</name>
+    <message>
+        <source>Kein Datum</source>
+        <translation>No date</translation>
+    </message>
+    <message>
+        <source>Für spätere Bearbeitung vorgemerkt</source>
+        <translation>Bookmarked for later</translation>
+    </message>
+    <message>
+        <source>Für spätere Bearbeitung vormerken</source>
+        <translation>Bookmark for later</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>AufgabenSuche</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>0 - 30 Minuten</source>
+        <translation>0 - 30 minutes</translation>
+    </message>
+    <message>
+        <source>31 - 60 Minuten</source>
+        <translation>31 - 60 minutes</translation>
+    </message>
+    <message>
+        <source>61 - 90 Minuten</source>
+        <translation>61 - 90 minutes</translation>
+    </message>
+    <message>
+        <source>91 - 120 Minuten</source>
+        <translation>91 - 120 minutes</translation>
+    </message>
+    <message>
+        <source>121 - 150 Minuten</source>
+        <translation>121 - 150 minutes</translation>
+    </message>
+    <message>
+        <source>151 - 180 Minuten</source>
+        <translation>151 - 180 minutes</translation>
+    </message>
+    <message>
+        <source>über 181 Minuten</source>
+        <translation>over 181 minutes</translation>
+    </message>
+    <message>
+        <source>Vorgemerkt</source>
+        <translation>Bookmarked</translation>
+    </message>
+    <message>
+        <source>In Fahrplan ausschließen</source>
+        <translation>Exclude those in the timetable</translation>
+    </message>
+    <message>
+        <source>Abgeschlossene ausschließen</source>
+        <translation>Exclude completed ones</translation>
+    </message>
+    <message>
+        <source>Neue Aufgaben</source>
+        <translation>New scenarios</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Aufgaben</source>
+        <translation>Saved scenarios</translation>
+    </message>
+    <message>
+        <source>Im TS abgeschlossen</source>
+        <translation>Completed in TS</translation>
+    </message>
+    <message>
+        <source>Im TS nicht abgeschlossen</source>
+        <translation>Not completed in TS</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge vollständig</source>
+        <translation>Rolling stock complete</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge fehlen</source>
+        <translation>Rolling stock missing</translation>
+    </message>
+    <message>
+        <source>%1:00 - %1:59 Uhr</source>
+        <translation>%1:00 - %1:59</translation>
+    </message>
+    <message>
+        <source>JA</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NO</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ich habe %n Aufgabe(n) Gefunden !</source>
+        <translation>
+            <numerusform>Found %n scenario!</numerusform>
+            <numerusform>Found %n scenarios!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AufgabenZurLok</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Backup</name>
     <message>
         <source>Die Sicherungsdatei %1 kann nicht gelesen werden: %2</source>
@@ -156,6 +283,69 @@ The databases (%2) were copied to %3 and are kept there from now on. The files i
     </message>
 </context>
 <context>
+    <name>EditorActions</name>
+    <message>
+        <source>Diese Route befindet sich nicht im Railworks Routenverzeichnis !<byte value="xd"/>
+Ist die Route ausgelagert ?</source>
+        <translation>This route is not in the RailWorks routes folder!<byte value="xd"/>
+Has the route been moved out?</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe spielen</source>
+        <translation>Play this scenario</translation>
+    </message>
+    <message>
+        <source>Für diese Aufgabe fehlen Fahrzeuge. Trotzdem spielen?</source>
+        <translation>Rolling stock is missing for this scenario. Play it anyway?</translation>
+    </message>
+    <message>
+        <source>Der Ordnername dieser Aufgabe ist ungültig, es wird nichts verschoben.</source>
+        <translation>The folder name of this scenario is invalid; nothing is moved.</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe spielen: %1 ist fehlgeschlagen.<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Die Routen liegen jetzt teils in %3, teils in %4. Mit &quot;Alle Routen Einlagern&quot; kommt alles wieder zurück.</source>
+        <translation>Play this scenario: %1 failed.<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The routes now lie partly in %3, partly in %4. &quot;Move all routes back in&quot; brings everything back.</translation>
+    </message>
+    <message>
+        <source>Das Auslagern aller Routen</source>
+        <translation>Moving all routes out</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator geholt.<byte value="xd"/>
+<byte value="xd"/>
+Alle Routen liegen jetzt in %2. Mit &quot;Alle Routen Einlagern&quot; kommt alles wieder zurück.</source>
+        <translation>Play this scenario: %1 is not a route, so it is not brought into the simulator.<byte value="xd"/>
+<byte value="xd"/>
+All routes now lie in %2. &quot;Move all routes back in&quot; brings everything back.</translation>
+    </message>
+    <message>
+        <source>Das Zurückholen der Route %1</source>
+        <translation>Bringing back route %1</translation>
+    </message>
+    <message>
+        <source>Das Auslagern der Aufgaben der Route %1</source>
+        <translation>Moving out the scenarios of route %1</translation>
+    </message>
+    <message>
+        <source>Das Zurückholen dieser Aufgabe</source>
+        <translation>Bringing back this scenario</translation>
+    </message>
+    <message>
+        <source>Erledigt</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Soll ich den TS starten ?</source>
+        <translation>Shall I start TS?</translation>
+    </message>
+</context>
+<context>
     <name>FirstStart</name>
     <message>
         <source>Train Simulator gefunden in %1. Diesen Ordner verwenden?</source>
@@ -175,6 +365,13 @@ The databases (%2) were copied to %3 and are kept there from now on. The files i
     <message>
         <source>Bitte warten, das kann einige Zeit dauern ...</source>
         <translation>Please wait, this can take a while ...</translation>
+    </message>
+</context>
+<context>
+    <name>ImTsUebernahme</name>
+    <message>
+        <source>Übernommen werden nur die im TS abgeschlossenen Aufgaben.</source>
+        <translation>Only the scenarios completed in TS are taken over.</translation>
     </message>
 </context>
 <context>
@@ -208,6 +405,63 @@ Please choose a path without these characters.</translation>
     <message>
         <source>Konfiguration wurde gespeichert!</source>
         <translation>Configuration saved!</translation>
+    </message>
+</context>
+<context>
+    <name>Lokschuppen</name>
+    <message numerus="yes">
+        <source>Ich habe %n Lok(s) Gefunden !</source>
+        <translation>
+            <numerusform>Found %n loco!</numerusform>
+            <numerusform>Found %n locos!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Lok wird in %n Aufgaben gefahren.</source>
+        <translation>
+            <numerusform>The loco is driven in %n scenario.</numerusform>
+            <numerusform>The loco is driven in %n scenarios.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MakeUndelete</name>
+    <message>
+        <source>Die Aufgabe liegt gepackt in %1 und kann nicht vom Datenträger entfernt werden. Sie bleibt in der Liste der gelöschten Aufgaben.</source>
+        <translation>The scenario lies packed in %1 and cannot be removed from the disk. It stays in the list of deleted scenarios.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe liegt ausgelagert in %1 und wird nicht entfernt. Bitte erst mit &quot;Alle Routen Einlagern&quot; zurückholen. Sie bleibt in der Liste der gelöschten Aufgaben.</source>
+        <translation>The scenario lies moved out in %1 and is not removed. Please bring it back first with &quot;Move all routes back in&quot;. It stays in the list of deleted scenarios.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe konnte nicht vom Datenträger entfernt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Sie bleibt in der Liste der gelöschten Aufgaben.</source>
+        <translation>The scenario could not be removed from the disk:<byte value="xd"/>
+%1<byte value="xd"/>
+It stays in the list of deleted scenarios.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualeKatalog</name>
+    <message numerus="yes">
+        <source>Ich habe %n Anleitungen gefunden !</source>
+        <translation>
+            <numerusform>Found %n manual!</numerusform>
+            <numerusform>Found %n manuals!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ich habe %n Anleitungen Gefunden !</source>
+        <translation>
+            <numerusform>Found %n manual!</numerusform>
+            <numerusform>Found %n manuals!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bedienungsanleitung wurde der Lok %1 zugeordnet.</source>
+        <translation>The manual has been assigned to the loco %1.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +517,13 @@ Start anyway?</translation>
     </message>
 </context>
 <context>
+    <name>RouteFiles</name>
+    <message>
+        <source>(HTML-Datei in %1)</source>
+        <translation>(HTML file in %1)</translation>
+    </message>
+</context>
+<context>
     <name>RouteOutFolder</name>
     <message>
         <source>Es ist noch kein Ordner für ausgelagerte Routen eingestellt.<byte value="xd"/>
@@ -299,6 +560,17 @@ Please enter another folder in the configuration.</translation>
 Bitte in der Konfiguration die ganzen Pfade angeben.</source>
         <translation>The folder for moved-out routes &quot;%1&quot; or the simulator folder &quot;%2&quot; is not a full path on this computer.<byte value="xd"/>
 Please enter the full paths in the configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteQueries</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -346,6 +618,41 @@ Please enter the full paths in the configuration.</translation>
 Sind alle Routen ausgelagert ?</source>
         <translation>There are no routes in the RailWorks routes folder!<byte value="xd"/>
 Are all routes moved out?</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorResultText</name>
+    <message>
+        <source>Im TS: erfolgreich abgeschlossen</source>
+        <translation>In TS: completed successfully</translation>
+    </message>
+    <message>
+        <source>%1 Punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 Medaille</source>
+        <translation>%1 medal</translation>
+    </message>
+    <message>
+        <source>%1 Medaillen</source>
+        <translation>%1 medals</translation>
+    </message>
+    <message>
+        <source>Im TS: nicht bestanden</source>
+        <translation>In TS: failed</translation>
+    </message>
+    <message>
+        <source>Im TS: noch nicht abgeschlossen</source>
+        <translation>In TS: not completed yet</translation>
+    </message>
+    <message>
+        <source>Im TS zuletzt gespeichert: %1</source>
+        <translation>Last saved in TS: %1</translation>
     </message>
 </context>
 <context>
@@ -459,6 +766,32 @@ in the loco shed.</numerusform>
     </message>
 </context>
 <context>
+    <name>StatusListen</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindowParts</name>
+    <message>
+        <source>Die Liste ist leer !</source>
+        <translation>The list is empty!</translation>
+    </message>
+    <message>
+        <source>Erledigt</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Es muss mindestens ein Eintrag ausgewählt sein !</source>
+        <translation>At least one entry must be ticked!</translation>
+    </message>
+</context>
+<context>
     <name>SteamStart</name>
     <message>
         <source>Der Train Simulator läuft unter Linux über Steam, aber Steam wurde nicht gefunden.<byte value="xd"/>
@@ -472,6 +805,128 @@ Please install Steam or start Train Simulator in Steam.</translation>
     <message>
         <source>Fahrzeuge werden geprüft...</source>
         <translation>Checking rolling stock...</translation>
+    </message>
+</context>
+<context>
+    <name>StockText</name>
+    <message>
+        <source>Fahrzeuge: nicht geprüft</source>
+        <translation>Rolling stock: not checked</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge: vollständig</source>
+        <translation>Rolling stock: complete</translation>
+    </message>
+    <message>
+        <source>Es fehlt 1 Fahrzeug</source>
+        <translation>1 vehicle is missing</translation>
+    </message>
+    <message>
+        <source>Es fehlen %1 Fahrzeuge</source>
+        <translation>%1 vehicles are missing</translation>
+    </message>
+    <message>
+        <source>, davon die Lok des Spielers</source>
+        <translation>, among them the player&apos;s loco</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge: unbekannt</source>
+        <translation>Rolling stock: unknown</translation>
+    </message>
+    <message>
+        <source> (Zug des Spielers)</source>
+        <translation> (player&apos;s train)</translation>
+    </message>
+</context>
+<context>
+    <name>StoredValue</name>
+    <message>
+        <source>Karriere</source>
+        <translation>Career</translation>
+    </message>
+    <message>
+        <source>Standardaufgabe</source>
+        <translation>Standard scenario</translation>
+    </message>
+    <message>
+        <source>Standard mit Fahrplan</source>
+        <translation>Standard with timetable</translation>
+    </message>
+    <message>
+        <source>Frühling</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Sommer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Herbst</source>
+        <translation>Autumn</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>Klar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Bedeckt</source>
+        <translation>Overcast</translation>
+    </message>
+    <message>
+        <source>Stürmisch</source>
+        <translation>Stormy</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Bewölkt</source>
+        <translation>Cloudy</translation>
+    </message>
+    <message>
+        <source>Schlecht</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>Thunderstorm</translation>
+    </message>
+    <message>
+        <source>Wechselhaft</source>
+        <translation>Changeable</translation>
+    </message>
+    <message>
+        <source>Windig</source>
+        <translation>Windy</translation>
+    </message>
+    <message>
+        <source>Dampflok</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>Diesel</translation>
+    </message>
+    <message>
+        <source>Electric</source>
+        <translation>Electric</translation>
+    </message>
+    <message>
+        <source>Nicht definiert</source>
+        <translation>Not defined</translation>
     </message>
 </context>
 <context>
@@ -692,6 +1147,22 @@ Please install Steam or start Train Simulator in Steam.</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Änderungen speichern ?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Aufgabe löschen</source>
+        <translation>Delete scenario</translation>
+    </message>
+    <message>
+        <source>Bist Du Dir sicher ?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Aufgabe wurde als gelöscht markiert und wird nie wieder erscheinen</source>
+        <translation>The scenario has been marked as deleted and will never appear again</translation>
+    </message>
+    <message>
         <source>Um die Lok in Deiner Aufgabe zu tauschen, erstellst Du 
 erst eine Kopie von der Aufgabe im TS. (Aufgabe Klonen).
 
@@ -857,6 +1328,25 @@ in &quot;What&apos;s new&quot;.</translation>
         <translation>Route</translation>
     </message>
     <message>
+        <source>JA</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Alle gefundenen Aufgaben sind bereits als abgeschlossen markiert.</source>
+        <translation>All scenarios found are already marked as completed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Aufgaben als abgeschlossen markieren?</source>
+        <translation>
+            <numerusform>Mark %n scenario as completed?</numerusform>
+            <numerusform>Mark %n scenarios as completed?</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Lok</source>
         <translation>Loco</translation>
     </message>
@@ -886,6 +1376,38 @@ in &quot;What&apos;s new&quot;.</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Routenname</source>
+        <translation>Route name</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Scenario type</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1637,14 @@ in &quot;What&apos;s new&quot;.</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Änderungen speichern ?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien|*.pdf</source>
+        <translation>PDF files|*.pdf</translation>
+    </message>
 </context>
 <context>
     <name>TFrmLokInfo</name>
@@ -1217,6 +1747,10 @@ in &quot;What&apos;s new&quot;.</translation>
     <message>
         <source>Hier sollte noch etwas Arbeit investiert werden !</source>
         <translation>Some more work should go in here!</translation>
+    </message>
+    <message>
+        <source>Für diese Lok ist noch keine PDF definiert !</source>
+        <translation>No PDF has been set for this loco yet!</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1895,34 @@ in &quot;What&apos;s new&quot;.</translation>
         <source>Daten werden in die Datenbank eingetragen, bitte warten...</source>
         <translation>Entering the data into the database, please wait...</translation>
     </message>
+    <message>
+        <source>Bitte erst eine Lok auswählen !</source>
+        <translation>Please select a loco first!</translation>
+    </message>
+    <message>
+        <source>Bildpfad ist in der Zwischenablage
+<byte value="xd"/>Bildgröße 256 x 128 als .PNG</source>
+        <translation>The picture path is on the clipboard
+<byte value="xd"/>Picture size 256 x 128 as .PNG</translation>
+    </message>
+    <message>
+        <source>Für diese Lok ist noch keine PDF definiert !</source>
+        <translation>No PDF has been set for this loco yet!</translation>
+    </message>
+    <message>
+        <source>Daten Aktualisieren</source>
+        <translation>Update data</translation>
+    </message>
+    <message>
+        <source>Die PDFs werden nun Aktualisiert.<byte value="xd"/>
+Weitermachen ?</source>
+        <translation>The PDFs will now be updated.<byte value="xd"/>
+Continue?</translation>
+    </message>
+    <message>
+        <source>PDF-Liste aktualisiert !</source>
+        <translation>PDF list updated!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMain</name>
@@ -1478,6 +2040,50 @@ in &quot;What&apos;s new&quot;.</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Scenario type</translation>
+    </message>
+    <message>
+        <source>Gelöscht</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Aufgabe löschen oder wiederherstellen ?</source>
+        <translation>Delete or restore the scenario?</translation>
+    </message>
+    <message>
+        <source>Aufgabe wiederherstellen ?</source>
+        <translation>Restore the scenario?</translation>
+    </message>
+    <message>
+        <source>Aufgabe wurde wieder hergestellt !</source>
+        <translation>The scenario has been restored!</translation>
+    </message>
+    <message>
+        <source>Aufgabe löschen ?</source>
+        <translation>Delete the scenario?</translation>
+    </message>
+    <message>
+        <source>Aufgabe vom Datenträger entfernen !</source>
+        <translation>Remove the scenario from the disk!</translation>
+    </message>
+    <message>
+        <source>Aufgabe löschen</source>
+        <translation>Delete scenario</translation>
+    </message>
+    <message>
+        <source>Aufgabe wirlich löschen ?</source>
+        <translation>Really delete the scenario?</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +2235,97 @@ in &quot;What&apos;s new&quot;.</translation>
         <source>Zeige Aufgabe</source>
         <translation>Show scenario</translation>
     </message>
+    <message numerus="yes">
+        <source>Diese Route verfügt<byte value="xd"/>
+über %n Aufgaben</source>
+        <translation>
+            <numerusform>This route has<byte value="xd"/>
+%n scenario</numerusform>
+            <numerusform>This route has<byte value="xd"/>
+%n scenarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ich habe %n Route(n) Gefunden !</source>
+        <translation>
+            <numerusform>Found %n route!</numerusform>
+            <numerusform>Found %n routes!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabename</source>
+        <translation>Scenario name</translation>
+    </message>
+    <message>
+        <source>Aufgabenummer</source>
+        <translation>Scenario number</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Scenario type</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Lok</source>
+        <translation>Loco</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Bitte erst eine Strecke auswählen !</source>
+        <translation>Please select a route first!</translation>
+    </message>
+    <message>
+        <source>Streckenbild</source>
+        <translation>Route map</translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Bild der Streckenkarte !<byte value="xd"/>
+Erstelle ein Bild der 2D - Karte der Strecke und speicher es als .jpg z.B. auf Deinem Desktop</source>
+        <translation>There is no picture of the route map yet!<byte value="xd"/>
+Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desktop</translation>
+    </message>
+    <message>
+        <source>Bild muss mit .jpg enden, versuche es erneut !</source>
+        <translation>The picture must end in .jpg, please try again!</translation>
+    </message>
+    <message>
+        <source>Erfolgreich kopiert !</source>
+        <translation>Copied successfully!</translation>
+    </message>
+    <message>
+        <source>Kopieren des Bildes fehlgeschlagen</source>
+        <translation>Copying the picture failed</translation>
+    </message>
+    <message>
+        <source>Bitte eine Auswahl treffen !</source>
+        <translation>Please make a selection!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmVormerkungen</name>
@@ -1762,6 +2459,18 @@ in &quot;What&apos;s new&quot;.</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aufgaben als gelöscht markieren !</source>
+        <translation>Mark scenarios as deleted!</translation>
+    </message>
+    <message>
+        <source>Jetzt diesen Status setzen ?</source>
+        <translation>Set this status now?</translation>
+    </message>
+    <message>
+        <source>Als gelöscht markierte Aufgaben findest Du in der Liste der gelöschten Aufgaben</source>
+        <translation>You will find the scenarios marked as deleted in the list of deleted scenarios</translation>
     </message>
 </context>
 <context>

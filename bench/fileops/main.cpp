@@ -3,6 +3,7 @@
 // disk), and times cp -a of the same tree for comparison.
 #include "common/testing/ScriptedDialogs.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,12 +59,12 @@ double moveOutAndBack(FileOperations& ops, const QString& routes, const QString&
 {
     QElapsedTimer timer;
     timer.start();
-    const bool outOk = ops.VerschiebeVerzeichnis(routes, out);
+    const bool outOk = ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out));
     const double took = seconds(timer);
     timer.restart();
     ScriptedDialogs dialogs;
     FileOperations back(dialogs);
-    const bool backOk = back.VerschiebeVerzeichnis(out, routes);
+    const bool backOk = back.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes));
     std::printf("%-34s out %.3f s, back %.3f s%s\n", label, took, seconds(timer),
         outOk && backOk && QDir(routes).count() == routeCount + 2 ? "" : "  (FAILED)");
     return took;

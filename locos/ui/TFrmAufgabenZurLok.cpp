@@ -9,6 +9,7 @@
 #include "locos/ui/LokBild.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 #include "ui_TFrmAufgabenZurLok.h"
 
 TFrmAufgabenZurLok::TFrmAufgabenZurLok(AppContext& context, QWidget* parent)
@@ -24,14 +25,14 @@ TFrmAufgabenZurLok::TFrmAufgabenZurLok(AppContext& context, QWidget* parent)
     ReportList& liste = *m_ui->ListView1;
     liste.setColumns({
         { QStringLiteral("ID"), 5, Qt::AlignLeft },
-        { QStringLiteral("Routenname"), 390, Qt::AlignLeft },
-        { QStringLiteral("Aufgabe"), 450, Qt::AlignLeft },
-        { QStringLiteral("Dauer"), 60, Qt::AlignRight },
-        { QStringLiteral("Wetter"), 80, Qt::AlignLeft },
-        { QStringLiteral("Startzeit"), 75, Qt::AlignHCenter },
-        { QStringLiteral("Aufgabenart"), 100, Qt::AlignLeft },
-        { QStringLiteral("Abgeschlossen"), 120, Qt::AlignHCenter },
-        { QStringLiteral("Plan"), 50, Qt::AlignLeft },
+        { tr("Routenname"), 390, Qt::AlignLeft },
+        { tr("Aufgabe"), 450, Qt::AlignLeft },
+        { tr("Dauer"), 60, Qt::AlignRight },
+        { tr("Wetter"), 80, Qt::AlignLeft },
+        { tr("Startzeit"), 75, Qt::AlignHCenter },
+        { tr("Aufgabenart"), 100, Qt::AlignLeft },
+        { tr("Abgeschlossen"), 120, Qt::AlignHCenter },
+        { tr("Plan"), 50, Qt::AlignLeft },
     });
     // A header click sorts (the list's own handler); the state lives for the whole run.
     liste.setSortState(&sortStateOf(QStringLiteral("TFrmAufgabenZurLok")), /*keepSorted=*/true);
@@ -50,7 +51,7 @@ void TFrmAufgabenZurLok::FormCreate()
         m_ui->ListView1->addRow(zeile);
     m_ui->Edit1->setText(daten.lok);
     m_ui->Edit2->setText(daten.provider);
-    m_ui->Edit3->setText(daten.kategorie);
+    m_ui->Edit3->setText(storedValueName(daten.kategorie));
     m_ui->LokBild->setPixmap(lokBild(Settings::load(m_context.con).RWVerzeichnis, daten.lokoHtml));
 }
 

@@ -7,6 +7,7 @@
 #include "locos/ui/LokBild.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 #include "ui_TFrmLokBearbeiten.h"
 
 TFrmLokBearbeiten::TFrmLokBearbeiten(AppContext& context, QWidget* parent)
@@ -37,7 +38,7 @@ void TFrmLokBearbeiten::FormCreate()
     m_ui->Edit2->setText(lok.LokoHTML);
     m_ui->PDFInput->setText(lok.UserPDF);
     m_ui->Edit4->setText(lok.LokProvider);
-    m_ui->Edit5->setText(lok.LokKategorie);
+    m_ui->Edit5->setText(storedValueName(lok.LokKategorie));
     m_ui->Memo1->setPlainText(lok.LokInformation);
     m_ui->Memo2->setPlainText(lok.LokHandhabung);
     m_ui->Memo3->setPlainText(lok.Komentar);
@@ -53,7 +54,7 @@ void TFrmLokBearbeiten::EditTrue()
 
 void TFrmLokBearbeiten::ColorButton1Click()
 {
-    const QString datei = m_context.dialogs.openFileName(QStringLiteral("PDF-Dateien|*.pdf"), QString());
+    const QString datei = m_context.dialogs.openFileName(tr("PDF-Dateien|*.pdf"), QString());
     if (!datei.isEmpty())
         m_userPdf = datei;
     m_ui->PDFInput->setText(m_userPdf);
@@ -63,8 +64,8 @@ bool TFrmLokBearbeiten::darfSchliessen(bool abbrechenErlaubt)
 {
     if (!m_geaendert)
         return true;
-    const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Schließen"),
-        QStringLiteral("Änderungen speichern ?"), DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer antwort = m_context.dialogs.FrageDialog(tr("Schließen"), tr("Änderungen speichern ?"),
+        DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
     if (antwort == DialogAnswer::No)
         return true;
     // Closing the question from the frame keeps the window and what was typed.

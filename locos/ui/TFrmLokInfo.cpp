@@ -9,6 +9,7 @@
 #include "locos/ui/LokBild.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 #include "ui_TFrmLokInfo.h"
 
 TFrmLokInfo::TFrmLokInfo(AppContext& context, QWidget* parent)
@@ -43,7 +44,7 @@ void TFrmLokInfo::FormCreate()
     m_lokPdf = lok.LokPDF;
     m_userPdf = lok.UserPDF;
     m_ui->Edit2->setText(name);
-    m_ui->LabelKategorie->setText(lok.LokKategorie);
+    m_ui->LabelKategorie->setText(storedValueName(lok.LokKategorie));
     m_ui->LabelProvider->setText(lok.LokProvider);
     m_ui->Memo1->setPlainText(lok.LokInformation);
     m_ui->Memo2->setPlainText(lok.LokHandhabung);
@@ -74,7 +75,7 @@ void TFrmLokInfo::ColorButton4Click()
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
         const QString datei = LokDateien::pdfDatei(rw, m_userPdf, m_lokPdf);
         if (datei.isEmpty()) {
-            m_context.dialogs.message(QStringLiteral("Für diese Lok ist noch keine PDF definiert !"));
+            m_context.dialogs.message(tr("Für diese Lok ist noch keine PDF definiert !"));
             return;
         }
         StarteProgramm(m_context.dialogs, m_pdfReader, datei, StartVariant::OtherWindow);

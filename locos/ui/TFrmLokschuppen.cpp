@@ -16,6 +16,7 @@
 #include "store/Database.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 #include "ui_TFrmLokschuppen.h"
 
 #include <QDir>
@@ -24,8 +25,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-const QString kKeineLok = QStringLiteral("Bitte erst eine Lok auswählen !");
 
 // Empties an editable list box, list and text, without telling anyone.
 void leere(QComboBox& box)
@@ -36,14 +35,27 @@ void leere(QComboBox& box)
     box.clearEditText();
 }
 
-void fuelle(QComboBox& box, const QStringList& eintraege)
+// Each entry shows its text, a stored value by its name in the language loaded, and keeps the value
+// as its data.
+void fuelle(QComboBox& box, const QStringList& eintraege, bool gespeicherteWerte = false)
 {
     const QSignalBlocker still(box);
     box.clear();
-    box.addItems(eintraege);
+    for (const QString& eintrag : eintraege)
+        box.addItem(gespeicherteWerte ? storedValueName(eintrag) : eintrag, eintrag);
     // Filling must not pick the first entry: the box keeps an empty text.
     box.setCurrentIndex(-1);
     box.clearEditText();
+}
+
+// What the search compares with: the value of the entry whose text the editable list shows, or
+// the text as typed.
+QString suchWert(const QComboBox& box)
+{
+    const QString text = box.currentText();
+    const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QVariant wert = index >= 0 ? box.itemData(index) : QVariant();
+    return wert.isValid() ? wert.toString() : text;
 }
 
 } // namespace
@@ -90,7 +102,7 @@ void TFrmLokschuppen::FormCreate()
 
     const QStringList namen = Lokschuppen::alleLoks(m_context.con);
     fuelleLokListe(namen);
-    fuelle(*m_ui->ComboBox2, Lokschuppen::kategorien(m_context.con));
+    fuelle(*m_ui->ComboBox2, Lokschuppen::kategorien(m_context.con), /*gespeicherteWerte=*/true);
     fuelle(*m_ui->ComboBox4, Lokschuppen::provider(m_context.con));
     ZeigeLok();
 }
@@ -133,7 +145,7 @@ void TFrmLokschuppen::ZeigeLok()
         m_ui->Memo1->setPlainText(lok.LokInformation);
         m_ui->Memo2->setPlainText(lok.LokHandhabung);
         m_ui->Memo3->setPlainText(lok.Komentar);
-        m_ui->LabelKategorie->setText(lok.LokKategorie);
+        m_ui->LabelKategorie->setText(storedValueName(lok.LokKategorie));
         m_ui->LabelProvider->setText(lok.LokProvider);
         m_ui->Edit2->setText(Lokschuppen::nutzungsZeile(Lokschuppen::aufgabenZahl(m_context.con, name)));
 
@@ -153,7 +165,7 @@ void TFrmLokschuppen::SucheLok()
     guarded(m_context.dialogs, [this] {
         leere(*m_ui->ComboBox1);
         fuelleLokListe(Lokschuppen::sucheLoks(
-            m_context.con, m_ui->Edit1->text(), m_ui->ComboBox2->currentText(), m_ui->ComboBox4->currentText()));
+            m_context.con, m_ui->Edit1->text(), suchWert(*m_ui->ComboBox2), suchWert(*m_ui->ComboBox4)));
         setzeMemosSichtbar(false);
     });
 }
@@ -174,7 +186,7 @@ void TFrmLokschuppen::ClearAllFields()
 bool TFrmLokschuppen::lokGewaehlt(bool gefunden)
 {
     if (!gefunden)
-        m_context.dialogs.error(kKeineLok);
+        m_context.dialogs.error(tr("Bitte erst eine Lok auswählen !"));
     return gefunden;
 }
 
@@ -200,7 +212,7 @@ void TFrmLokschuppen::ColorButton10Click()
 {
     guarded(m_context.dialogs, [this] {
         const QString rw = Settings::load(m_context.con).RWVerzeichnis;
-        m_context.dialogs.message(QStringLiteral("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG"));
+        m_context.dialogs.message(tr("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG"));
         // The folder for a new loose picture, which wins over one the add-on ships packed; as this
         // machine spells it, so that a file manager can open it.
         m_context.dialogs.setClipboardText(QDir::toNativeSeparators(resolvePath(rw + m_lokoHtml)));
@@ -212,7 +224,7 @@ void TFrmLokschuppen::Lok_PDF()
     guarded(m_context.dialogs, [this] {
         const QString datei = LokDateien::pdfDatei(m_rwVerzeichnis, m_userPdf, m_lokPdf);
         if (datei.isEmpty()) {
-            m_context.dialogs.message(QStringLiteral("Für diese Lok ist noch keine PDF definiert !"));
+            m_context.dialogs.message(tr("Für diese Lok ist noch keine PDF definiert !"));
             return;
         }
         StarteProgramm(m_context.dialogs, m_pdfReader, datei, StartVariant::OtherWindow);
@@ -262,9 +274,9 @@ void TFrmLokschuppen::ColorButton7Click()
 void TFrmLokschuppen::Button1Click()
 {
     // Only "Nein" stops; closing the box goes on.
-    if (m_context.dialogs.FrageDialog(QStringLiteral("Daten Aktualisieren"),
-            QStringLiteral("Die PDFs werden nun Aktualisiert.\r\nWeitermachen ?"), DialogKind::Confirmation,
-            DialogButtons::YesNo, CaptionSet::jaNein())
+    if (m_context.dialogs.FrageDialog(tr("Daten Aktualisieren"),
+            tr("Die PDFs werden nun Aktualisiert.\r\nWeitermachen ?"), DialogKind::Confirmation, DialogButtons::YesNo,
+            CaptionSet::jaNein())
         == DialogAnswer::No)
         return;
     m_ui->Panel9->show();
@@ -278,7 +290,7 @@ void TFrmLokschuppen::Button1Click()
                 balken.setValue(std::min(balken.maximum(), balken.value() + schritt));
                 balken.repaint();
             });
-        m_context.dialogs.message(QStringLiteral("PDF-Liste aktualisiert !"));
+        m_context.dialogs.message(tr("PDF-Liste aktualisiert !"));
     });
 }
 

@@ -17,6 +17,7 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -27,12 +28,12 @@ namespace {
 
 QString anzahlText(int anzahl)
 {
-    return QStringLiteral("Diese Route verfügt\r\nüber ") + QString::number(anzahl) + QStringLiteral(" Aufgaben");
+    return QCoreApplication::translate("TFrmRouten", "Diese Route verfügt\r\nüber %n Aufgaben", nullptr, anzahl);
 }
 
 QString gefundenText(int anzahl)
 {
-    return QStringLiteral("Ich habe ") + QString::number(anzahl) + QStringLiteral(" Route(n) Gefunden !");
+    return QCoreApplication::translate("TFrmRouten", "Ich habe %n Route(n) Gefunden !", nullptr, anzahl);
 }
 
 // Puts the text into a drop-down list as its shown entry, without counting as the player's choice.
@@ -62,17 +63,17 @@ TFrmRouten::TFrmRouten(AppContext& context, QWidget* parent)
     m_ui->EditorAufrufen->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_ui->ListView1->setColumns({
         { QStringLiteral("ID"), 1, Qt::AlignLeft },
-        { QStringLiteral("Aufgabename"), 395, Qt::AlignLeft },
-        { QStringLiteral("Aufgabenummer"), 295, Qt::AlignLeft },
-        { QStringLiteral("Aufgabenart"), 120, Qt::AlignLeft },
-        { QStringLiteral("Dauer"), 55, Qt::AlignRight },
-        { QStringLiteral("Lok"), 230, Qt::AlignLeft },
-        { QStringLiteral("Kategorie"), 100, Qt::AlignLeft },
-        { QStringLiteral("Startzeit"), 70, Qt::AlignHCenter },
-        { QStringLiteral("Rate"), 46, Qt::AlignHCenter },
-        { QStringLiteral("Wetter"), 80, Qt::AlignLeft },
-        { QStringLiteral("Plan"), 50, Qt::AlignHCenter },
-        { QStringLiteral("Ready"), 59, Qt::AlignLeft },
+        { tr("Aufgabename"), 395, Qt::AlignLeft },
+        { tr("Aufgabenummer"), 295, Qt::AlignLeft },
+        { tr("Aufgabenart"), 120, Qt::AlignLeft },
+        { tr("Dauer"), 55, Qt::AlignRight },
+        { tr("Lok"), 230, Qt::AlignLeft },
+        { tr("Kategorie"), 100, Qt::AlignLeft },
+        { tr("Startzeit"), 70, Qt::AlignHCenter },
+        { tr("Rate"), 46, Qt::AlignHCenter },
+        { tr("Wetter"), 80, Qt::AlignLeft },
+        { tr("Plan"), 50, Qt::AlignHCenter },
+        { tr("Ready"), 59, Qt::AlignLeft },
     });
     // Rows come in name order until a header is clicked.
     m_ui->ListView1->setSortState(&sortStateOf(QStringLiteral("TFrmRouten")), /*keepSorted=*/false);
@@ -249,7 +250,7 @@ bool TFrmRouten::routeGewaehlt()
 {
     if (!m_ui->ComboBox1->currentText().isEmpty() && !m_ui->ComboBox2->currentText().isEmpty())
         return true;
-    m_context.dialogs.error(QStringLiteral("Bitte erst eine Strecke auswählen !"));
+    m_context.dialogs.error(tr("Bitte erst eine Strecke auswählen !"));
     return false;
 }
 
@@ -319,9 +320,9 @@ void TFrmRouten::zeigeOderHoleStreckenbild()
         m_ui->Image3->setPixmap(loadPicture(karte));
         return;
     }
-    const DialogAnswer answer = m_context.dialogs.FrageDialog(QStringLiteral("Streckenbild"),
-        QStringLiteral("Es gibt noch kein Bild der Streckenkarte !\r\nErstelle ein Bild der 2D - Karte der Strecke und "
-                       "speicher es als .jpg z.B. auf Deinem Desktop"),
+    const DialogAnswer answer = m_context.dialogs.FrageDialog(tr("Streckenbild"),
+        tr("Es gibt noch kein Bild der Streckenkarte !\r\nErstelle ein Bild der 2D - Karte der Strecke und "
+           "speicher es als .jpg z.B. auf Deinem Desktop"),
         DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::routen());
     if (answer != DialogAnswer::Yes)
         return;
@@ -329,14 +330,14 @@ void TFrmRouten::zeigeOderHoleStreckenbild()
     if (!chosen.isEmpty())
         m_openDialogFile = chosen;
     if (!hasJpgExtension(m_openDialogFile)) {
-        m_context.dialogs.message(QStringLiteral("Bild muss mit .jpg enden, versuche es erneut !"));
+        m_context.dialogs.message(tr("Bild muss mit .jpg enden, versuche es erneut !"));
         return;
     }
     FileOperations files(m_context.dialogs);
     if (copyMapPicture(files, m_context.programFolder, m_nummer, m_openDialogFile))
-        m_context.dialogs.message(QStringLiteral("Erfolgreich kopiert !"));
+        m_context.dialogs.message(tr("Erfolgreich kopiert !"));
     else
-        m_context.dialogs.message(QStringLiteral("Kopieren des Bildes fehlgeschlagen"));
+        m_context.dialogs.message(tr("Kopieren des Bildes fehlgeschlagen"));
 }
 
 void TFrmRouten::setFixedSizeCentred(int width, int height)
@@ -386,7 +387,7 @@ void TFrmRouten::ColorButton3Click()
     m_ui->Label27->show();
     const int row = m_ui->ListView1->selectedRow();
     if (row < 0) {
-        m_context.dialogs.message(QStringLiteral("Bitte eine Auswahl treffen !"));
+        m_context.dialogs.message(tr("Bitte eine Auswahl treffen !"));
         return;
     }
     const QString id = m_ui->ListView1->cell(row, 0);

@@ -8,6 +8,7 @@
 #include "store/Database.h"
 #include "store/Handover.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 void richteListenfensterEin(QDialog& dialog, ReportList& list, const QString& windowClass, bool keepSorted)
@@ -28,7 +29,7 @@ bool editSelectedScenario(AppContext& context, const ReportList& list, int idCol
 {
     const int row = list.selectedRow();
     if (row < 0) {
-        context.dialogs.message(QStringLiteral("Die Liste ist leer !"));
+        context.dialogs.message(QCoreApplication::translate("StatusWindowParts", "Die Liste ist leer !"));
         return false;
     }
     uebergebeId(context.con, list.cell(row, idColumn));
@@ -52,10 +53,11 @@ void applyToChecked(AppContext& context, const ReportList& list, int idColumn,
 {
     const QStringList ids = checkedCells(list, idColumn);
     action(context.con, ids);
-    context.dialogs.message(ids.isEmpty() ? nothingTickedMessage() : QStringLiteral("Erledigt"));
+    context.dialogs.message(
+        ids.isEmpty() ? nothingTickedMessage() : QCoreApplication::translate("StatusWindowParts", "Erledigt"));
 }
 
 QString nothingTickedMessage()
 {
-    return QStringLiteral("Es muss mindestens ein Eintrag ausgewählt sein !");
+    return QCoreApplication::translate("StatusWindowParts", "Es muss mindestens ein Eintrag ausgewählt sein !");
 }

@@ -13,6 +13,7 @@
 #include "common/ui/TFrmImageList.h"
 #include "content/FileOperations.h"
 #include "content/ui/ProgressWindow.h"
+#include "store/StoredValueNames.h"
 
 #include <QShowEvent>
 #include <QStyle>
@@ -82,7 +83,8 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
     m_ui->Edit9->setText(d.RoutenName);
     m_ui->Label27->setText(d.ScenarioNummer);
     m_ui->Label30->setText(d.RoutenNummer);
-    m_ui->AufgabenArtText->setText(e.ScenarioClass);
+    // Stored values are shown in the language loaded; saving writes back the stored ones.
+    m_ui->AufgabenArtText->setText(storedValueName(e.ScenarioClass));
     m_ui->Edit13->setText(e.Aufgabendauer);
     m_ui->Edit14->setText(e.StartZeit);
     m_ui->Edit15->setText(
@@ -102,9 +104,9 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
     m_ui->FehlendeFahrzeuge->setVisible(fehlen);
     m_ui->FahrzeugeKopieren->setVisible(fehlen);
     zeigeMarken();
-    m_ui->Edit10->setText(e.Startpunkt);
-    m_ui->JahreszeitText->setText(e.Jahreszeit);
-    m_ui->WetterText->setText(e.Wetter);
+    m_ui->Edit10->setText(storedValueName(e.Startpunkt));
+    m_ui->JahreszeitText->setText(storedValueName(e.Jahreszeit));
+    m_ui->WetterText->setText(storedValueName(e.Wetter));
     m_ui->Memo1->setPlainText(e.Beschreibung);
     m_ui->Memo2->setPlainText(e.Briefing);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
@@ -151,13 +153,16 @@ void TFrmAufgabeBearbeiten::zeigeMarken()
 
 AufgabeEingaben TFrmAufgabeBearbeiten::eingaben() const
 {
+    // The read-only fields that show a stored value by its name in the language loaded give back
+    // the stored value itself.
+    const AufgabeEingaben geladen = m_aufgabe.anfangsEingaben();
     AufgabeEingaben e;
-    e.Startpunkt = m_ui->Edit10->text();
+    e.Startpunkt = geladen.Startpunkt;
     e.Lok = m_ui->Edit11->text();
-    e.ScenarioClass = m_ui->AufgabenArtText->text();
+    e.ScenarioClass = geladen.ScenarioClass;
     e.StartDatum = m_ui->Edit12->text();
-    e.Jahreszeit = m_ui->JahreszeitText->text();
-    e.Wetter = m_ui->WetterText->text();
+    e.Jahreszeit = geladen.Jahreszeit;
+    e.Wetter = geladen.Wetter;
     e.Aufgabendauer = m_ui->Edit13->text();
     e.StartZeit = m_ui->Edit14->text();
     e.Komentar = m_ui->Memo3->toPlainText();
@@ -194,9 +199,8 @@ void TFrmAufgabeBearbeiten::CheckBox1Click()
 void TFrmAufgabeBearbeiten::SpeichernClick()
 {
     if (m_aufgabe.marken().geaendert()) {
-        const DialogAnswer antwort
-            = m_context.dialogs.FrageDialog(QStringLiteral("Schließen"), QStringLiteral("Änderungen speichern ?"),
-                DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+        const DialogAnswer antwort = m_context.dialogs.FrageDialog(tr("Schließen"), tr("Änderungen speichern ?"),
+            DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
         if (antwort == DialogAnswer::No) {
             done(QDialog::Rejected);
             return;
@@ -208,13 +212,13 @@ void TFrmAufgabeBearbeiten::SpeichernClick()
 
 void TFrmAufgabeBearbeiten::ColorButton1Click()
 {
-    const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Aufgabe löschen"),
-        QStringLiteral("Bist Du Dir sicher ?"), DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer antwort = m_context.dialogs.FrageDialog(tr("Aufgabe löschen"), tr("Bist Du Dir sicher ?"),
+        DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein());
     if (antwort == DialogAnswer::No)
         return;
     if (!guarded(m_context.dialogs, [this] { m_aufgabe.loesche(); }))
         return;
-    m_context.dialogs.message(QStringLiteral("Aufgabe wurde als gelöscht markiert und wird nie wieder erscheinen"));
+    m_context.dialogs.message(tr("Aufgabe wurde als gelöscht markiert und wird nie wieder erscheinen"));
     done(QDialog::Accepted);
 }
 

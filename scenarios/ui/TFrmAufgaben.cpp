@@ -13,6 +13,7 @@
 #include "store/Database.h"
 #include "store/Handover.h"
 #include "store/Settings.h"
+#include "store/StoredValueNames.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -69,14 +70,17 @@ void TFrmAufgaben::fuelleFilter()
         { m_ui->ComboStartZeit, AufgabenSuche::startZeitItems() },
         { m_ui->ComboDiv, AufgabenSuche::divItems() },
     };
-    for (const auto& [combo, items] : feste) {
+    // Each entry shows its text in the language loaded and keeps the German item as its data,
+    // which the search compares with.
+    const auto fuelle = [](QComboBox* combo, const QStringList& items) {
         combo->clear();
-        combo->addItems(items);
+        for (const QString& item : items)
+            combo->addItem(AufgabenSuche::itemText(item), item);
         combo->setCurrentIndex(-1);
-    }
-    m_ui->ComboWetter->clear();
-    m_ui->ComboWetter->addItems(AufgabenSuche::wetterWerte(m_context.con));
-    m_ui->ComboWetter->setCurrentIndex(-1);
+    };
+    for (const auto& [combo, items] : feste)
+        fuelle(combo, items);
+    fuelle(m_ui->ComboWetter, AufgabenSuche::wetterWerte(m_context.con));
 }
 
 void TFrmAufgaben::FormCreate()
@@ -91,7 +95,7 @@ void TFrmAufgaben::FormCreate()
 AufgabenFilter TFrmAufgaben::filter() const
 {
     const auto wahl = [](const QComboBox* combo) {
-        return combo->currentIndex() >= 0 ? combo->currentText() : QString();
+        return combo->currentIndex() >= 0 ? combo->currentData().toString() : QString();
     };
     AufgabenFilter f;
     f.aufgArt = wahl(m_ui->ComboAufgArt);
@@ -132,7 +136,7 @@ void TFrmAufgaben::ZeigeAufgabe()
     // Without a scenario shown there is nothing to edit.
     const QString name = m_ui->ComboBox1->currentText();
     m_ui->ColorButton1->setVisible(!name.isEmpty());
-    m_ui->Panel14->setText(QStringLiteral("Route"));
+    m_ui->Panel14->setText(tr("Route"));
     guarded(m_context.dialogs, [this, &name] {
         m_detail = AufgabenSuche::zeigeAufgabe(m_context.con, name);
         const AufgabenDetail& d = m_detail;
@@ -140,7 +144,7 @@ void TFrmAufgaben::ZeigeAufgabe()
         m_ui->Edit3->setText(d.daten.RoutenName);
         m_ui->Edit4->setText(d.daten.ScenarioNummer);
         m_ui->Edit5->setText(d.daten.RoutenNummer);
-        m_ui->Edit6->setText(d.daten.ScenarioClass);
+        m_ui->Edit6->setText(storedValueName(d.daten.ScenarioClass));
         m_ui->Edit7->setText(QString::number(d.daten.Aufgabendauer));
         for (QLineEdit* edit : { m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6 })
             edit->setCursorPosition(0);
@@ -149,11 +153,11 @@ void TFrmAufgaben::ZeigeAufgabe()
         if (!d.daten.gefunden) {
             m_ui->Ausgelagert->clear();
         } else if (d.ausgelagert) {
-            m_ui->Ausgelagert->setText(QStringLiteral("JA"));
+            m_ui->Ausgelagert->setText(tr("JA"));
             m_ui->Ausgelagert->setStyleSheet(
                 QStringLiteral("font-weight: bold; color: %1;").arg(kAusgelagertRot.name()));
         } else {
-            m_ui->Ausgelagert->setText(QStringLiteral("NEIN"));
+            m_ui->Ausgelagert->setText(tr("NEIN"));
             m_ui->Ausgelagert->setStyleSheet(QStringLiteral("font-weight: bold; color: black;"));
         }
         m_ui->Label23->setText(d.daten.StartZeit);
@@ -222,12 +226,12 @@ void TFrmAufgaben::AlleUebernehmenClick()
     if (!guarded(m_context.dialogs, [&] { anzahl = ImTsUebernahme::ohneMarke(m_context.con, f); }))
         return;
     if (anzahl == 0) {
-        m_context.dialogs.message(QStringLiteral("Alle gefundenen Aufgaben sind bereits als abgeschlossen markiert."));
+        m_context.dialogs.message(tr("Alle gefundenen Aufgaben sind bereits als abgeschlossen markiert."));
         return;
     }
-    const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Alle übernehmen"),
-        QString::number(anzahl) + QStringLiteral(" Aufgaben als abgeschlossen markieren?"), DialogKind::Confirmation,
-        DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer antwort = m_context.dialogs.FrageDialog(tr("Alle übernehmen"),
+        tr("%n Aufgaben als abgeschlossen markieren?", nullptr, anzahl), DialogKind::Confirmation, DialogButtons::YesNo,
+        CaptionSet::jaNein());
     if (antwort != DialogAnswer::Yes)
         return;
     // One transaction: on failure nothing is marked, and the error is shown.

@@ -22,10 +22,10 @@ TFrmMakeUndelete::TFrmMakeUndelete(AppContext& context, QWidget* parent)
     m_ui->Logo->setPixmap(TFrmImageList::logo());
     m_ui->ListView1->setColumns({
         { QStringLiteral("ID"), 1, Qt::AlignLeft },
-        { QStringLiteral("Route"), 400, Qt::AlignLeft },
-        { QStringLiteral("Aufgabe"), 400, Qt::AlignLeft },
-        { QStringLiteral("Aufgabenart"), 150, Qt::AlignLeft },
-        { QStringLiteral("Gelöscht"), 150, Qt::AlignHCenter },
+        { tr("Route"), 400, Qt::AlignLeft },
+        { tr("Aufgabe"), 400, Qt::AlignLeft },
+        { tr("Aufgabenart"), 150, Qt::AlignLeft },
+        { tr("Gelöscht"), 150, Qt::AlignHCenter },
     });
     // The list keeps itself sorted by the last header clicked, in any window of this class.
     m_ui->ListView1->setSortState(&sortStateOf(QStringLiteral("TFrmMakeUndelete")), /*keepSorted=*/true);
@@ -58,12 +58,12 @@ void TFrmMakeUndelete::ListView1DblClick()
         return;
     const QString id = m_ui->ListView1->cell(row, 0);
     Dialogs& dialogs = m_context.dialogs;
-    const DialogAnswer wiederherstellen = dialogs.FrageDialog(QStringLiteral("Aufgabe löschen oder wiederherstellen ?"),
-        QStringLiteral("Aufgabe wiederherstellen ?"), DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer wiederherstellen = dialogs.FrageDialog(tr("Aufgabe löschen oder wiederherstellen ?"),
+        tr("Aufgabe wiederherstellen ?"), DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein());
     if (wiederherstellen == DialogAnswer::Yes) {
         guarded(dialogs, [&] {
             MakeUndelete::stelleWiederHer(m_context.con, id);
-            dialogs.message(QStringLiteral("Aufgabe wurde wieder hergestellt !"));
+            dialogs.message(tr("Aufgabe wurde wieder hergestellt !"));
             if (m_context.opener)
                 m_context.opener->openScenarioEditor(id, this);
         });
@@ -77,8 +77,8 @@ void TFrmMakeUndelete::entferne(const QString& id)
 {
     Dialogs& dialogs = m_context.dialogs;
     // Only "Nein" stops here; closing the box goes on to the last question.
-    if (dialogs.FrageDialog(QStringLiteral("Aufgabe löschen ?"), QStringLiteral("Aufgabe vom Datenträger entfernen !"),
-            DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
+    if (dialogs.FrageDialog(tr("Aufgabe löschen ?"), tr("Aufgabe vom Datenträger entfernen !"), DialogKind::Warning,
+            DialogButtons::YesNo, CaptionSet::jaNein())
         == DialogAnswer::No)
         return;
     MakeUndelete::Ort ort;
@@ -90,8 +90,8 @@ void TFrmMakeUndelete::entferne(const QString& id)
         dialogs.message(MakeUndelete::gepacktText(ort.routenArchiv));
         return;
     }
-    if (dialogs.FrageDialog(QStringLiteral("Aufgabe löschen"), QStringLiteral("Aufgabe wirlich löschen ?"),
-            DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
+    if (dialogs.FrageDialog(tr("Aufgabe löschen"), tr("Aufgabe wirlich löschen ?"), DialogKind::Warning,
+            DialogButtons::YesNo, CaptionSet::jaNein())
         != DialogAnswer::Yes)
         return;
     guarded(dialogs, [&] {

@@ -89,14 +89,13 @@ void TFrmWasNeu::SelektierteLoeschenClick()
             return;
         }
         // Only "Nein" stops; closing the box goes on like "Ja".
-        if (m_context.dialogs.FrageDialog(QStringLiteral("Aufgaben als gelöscht markieren !"),
-                QStringLiteral("Jetzt diesen Status setzen ?"), DialogKind::Confirmation, DialogButtons::YesNo,
-                CaptionSet::jaNein())
+        if (m_context.dialogs.FrageDialog(tr("Aufgaben als gelöscht markieren !"), tr("Jetzt diesen Status setzen ?"),
+                DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein())
             == DialogAnswer::No)
             return;
         WasNeu::alsGeloeschtMarkieren(m_context.con, ids);
         m_context.dialogs.message(
-            QStringLiteral("Als gelöscht markierte Aufgaben findest Du in der Liste der gelöschten Aufgaben"));
+            tr("Als gelöscht markierte Aufgaben findest Du in der Liste der gelöschten Aufgaben"));
         fuelleVoll();
     });
 }

@@ -346,6 +346,131 @@ All routes now lie in %2. &quot;Move all routes back in&quot; brings everything 
     </message>
 </context>
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>%1 Bytes, geändert am %2</source>
+        <translation>%1 bytes, modified on %2</translation>
+    </message>
+    <message>
+        <source>Abgebrochen bei %1</source>
+        <translation>Cancelled at %1</translation>
+    </message>
+    <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>im Ziel steht schon eine Datei dieses Namens</source>
+        <translation>a file of this name is already in the destination</translation>
+    </message>
+    <message>
+        <source>im Ziel steht schon ein Ordner dieses Namens</source>
+        <translation>a folder of this name is already in the destination</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>bleibt neben der verlinkten Route %1 stehen</source>
+        <translation>stays beside the linked route %1</translation>
+    </message>
+    <message>
+        <source>die Kopien konnten nicht auf den Datenträger geschrieben werden (%1); die Dateien liegen auch noch am alten Ort</source>
+        <translation>the copies could not be written to the disk (%1); the files are still in their old place too</translation>
+    </message>
+    <message>
+        <source>konnte nach dem Kopieren am alten Ort nicht entfernt werden</source>
+        <translation>could not be removed from its old place after copying</translation>
+    </message>
+    <message>
+        <source>die Kopie ist unvollständig</source>
+        <translation>the copy is incomplete</translation>
+    </message>
+    <message>
+        <source>konnte nicht kopiert werden (%1)</source>
+        <translation>could not be copied (%1)</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist im Ziel schon vorhanden.<byte value="xd"/>
+<byte value="xd"/>
+Im Ziel: %2<byte value="xd"/>
+Neu: %3<byte value="xd"/>
+<byte value="xd"/>
+Soll sie ersetzt werden?</source>
+        <translation>The file &quot;%1&quot; already exists in the destination.<byte value="xd"/>
+<byte value="xd"/>
+In the destination: %2<byte value="xd"/>
+New: %3<byte value="xd"/>
+<byte value="xd"/>
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Kein Ordner angegeben</source>
+        <translation>No folder given</translation>
+    </message>
+    <message>
+        <source>Ein Ordner ist nicht mit vollständigem Pfad angegeben</source>
+        <translation>A folder is not given as a full path</translation>
+    </message>
+    <message>
+        <source>%1: Ordner nicht gefunden</source>
+        <translation>%1: folder not found</translation>
+    </message>
+    <message>
+        <source>%1: das Ziel liegt im Ordner selbst</source>
+        <translation>%1: the destination lies inside the folder itself</translation>
+    </message>
+    <message>
+        <source>%1: Ordner kann nicht angelegt werden</source>
+        <translation>%1: folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>Keine Datei angegeben</source>
+        <translation>No file given</translation>
+    </message>
+    <message>
+        <source>%1: Datei nicht gefunden</source>
+        <translation>%1: file not found</translation>
+    </message>
+    <message>
+        <source>%1: Quelle und Ziel sind dieselbe Datei</source>
+        <translation>%1: source and destination are the same file</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <source>%1: kein Ordner unter %2</source>
+        <translation>%1: not a folder below %2</translation>
+    </message>
+    <message>
+        <source>%1: ist ein Verweis auf einen anderen Ort und wird nicht gelöscht</source>
+        <translation>%1: is a link to another place and is not deleted</translation>
+    </message>
+    <message>
+        <source>%1: ist kein Ordner</source>
+        <translation>%1: is not a folder</translation>
+    </message>
+    <message>
+        <source>%1: liegt nicht in %2</source>
+        <translation>%1: does not lie in %2</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Deleting</translation>
+    </message>
+</context>
+<context>
     <name>FirstStart</name>
     <message>
         <source>Train Simulator gefunden in %1. Diesen Ordner verwenden?</source>
@@ -514,6 +639,62 @@ Start anyway?</translation>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Relocation</name>
+    <message numerus="yes">
+        <source>und %n weitere</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Einträge in %1 sind keine Routen und bleiben dort:<byte value="xd"/>
+%2</source>
+        <translation>These entries in %1 are not routes and stay there:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Es wurden noch keine Daten Aktualisiert.</source>
+        <translation>No data has been updated yet.</translation>
+    </message>
+    <message>
+        <source>Routen auslagern</source>
+        <translation>Move routes out</translation>
+    </message>
+    <message>
+        <source>Sollen alle Routen ausgelagert werden ?</source>
+        <translation>Move all routes out of the simulator?</translation>
+    </message>
+    <message>
+        <source>Routen Einlagern</source>
+        <translation>Move routes back in</translation>
+    </message>
+    <message>
+        <source>Sollen alle Routen wieder eingelagert werden ?</source>
+        <translation>Move all routes back into the simulator?</translation>
+    </message>
+    <message>
+        <source>Bewegung fehlgeschlagen<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Was bis dahin verschoben wurde, liegt in %2, alles andere noch in %3.</source>
+        <translation>Moving failed<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+What was moved until then is in %2, everything else still in %3.</translation>
+    </message>
+    <message>
+        <source>Alle Routen erfolgreich ausgelagert !</source>
+        <translation>All routes moved out successfully!</translation>
+    </message>
+    <message>
+        <source>Alle Routen erfolgreich eingelagert !</source>
+        <translation>All routes moved back in successfully!</translation>
     </message>
 </context>
 <context>
@@ -734,10 +915,10 @@ Aufgabe(n) zur<byte value="xd"/>
 Bearbeitung vorgemerkt.</source>
         <translation>
             <numerusform>%n scenario<byte value="xd"/>
-is marked<byte value="xd"/>
+is bookmarked<byte value="xd"/>
 for later.</numerusform>
             <numerusform>%n scenarios<byte value="xd"/>
-are marked<byte value="xd"/>
+are bookmarked<byte value="xd"/>
 for later.</numerusform>
         </translation>
     </message>
@@ -1084,7 +1265,7 @@ Please install Steam or start Train Simulator in Steam.</translation>
     </message>
     <message>
         <source>Für spätere Bearbeitung vormerken</source>
-        <translation>Mark for later</translation>
+        <translation>Bookmark for later</translation>
     </message>
     <message>
         <source>Aus dem TS übernehmen</source>
@@ -1293,7 +1474,7 @@ in &quot;What&apos;s new&quot;.</translation>
     </message>
     <message>
         <source>Vorgemerkt:</source>
-        <translation>Marked:</translation>
+        <translation>Bookmarked:</translation>
     </message>
     <message>
         <source>Gespeichert</source>
@@ -1996,7 +2177,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Vormerkungen</source>
-        <translation>Marked for later</translation>
+        <translation>Bookmarks</translation>
     </message>
     <message>
         <source>Gelöschte Aufgaben</source>
@@ -2331,11 +2512,11 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     <name>TFrmVormerkungen</name>
     <message>
         <source>Vormerkungen</source>
-        <translation>Marked for later</translation>
+        <translation>Bookmarks</translation>
     </message>
     <message>
         <source>Vorgemerkte Aufgaben</source>
-        <translation>Scenarios marked for later</translation>
+        <translation>Bookmarked scenarios</translation>
     </message>
     <message>
         <source>Route</source>
@@ -2367,7 +2548,7 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     </message>
     <message>
         <source>Vorgemerkt</source>
-        <translation>Marked</translation>
+        <translation>Bookmarked</translation>
     </message>
     <message>
         <source>Aufgabenart</source>
@@ -2387,7 +2568,7 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     </message>
     <message>
         <source>Die Vormerkung der angehakten Aufgaben aufheben</source>
-        <translation>Remove the mark from the ticked scenarios</translation>
+        <translation>Remove the bookmark from the ticked scenarios</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2434,11 +2615,11 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     </message>
     <message>
         <source>Selektiere Vormerken</source>
-        <translation>Mark selected for later</translation>
+        <translation>Bookmark selected</translation>
     </message>
     <message>
         <source>Die angehakten Aufgaben für später vormerken</source>
-        <translation>Mark the ticked scenarios for later</translation>
+        <translation>Bookmark the ticked scenarios for later</translation>
     </message>
     <message>
         <source>Selektierte Löschen</source>

@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -26,21 +31,168 @@ fs::path toFsPath(const QString& realPath)
 #endif
 }
 
-qint64 modifiedOf(const fs::path& path)
+// One call to the file system for a folder's time or a file's size and time. Times are counted
+// in nanoseconds on the clock that nowStamp() reads.
+struct Status
 {
-    std::error_code error;
-    const auto time = fs::last_write_time(path, error);
-    return error ? 0 : qint64(time.time_since_epoch().count());
+    bool exists = false;
+    bool regular = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+#if defined(Q_OS_UNIX)
+Status statusOf(const QString& realPath)
+{
+    struct stat info
+    {
+    };
+    Status status;
+    if (::stat(QFile::encodeName(realPath).constData(), &info) != 0)
+        return status;
+    status.exists = true;
+    status.regular = S_ISREG(info.st_mode);
+    status.size = qint64(info.st_size);
+#if defined(Q_OS_DARWIN)
+    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+    return status;
 }
 
-// The name without a ".bin" or ".xml" extension (any case), or empty when it has neither.
-QString blueprintStem(const QString& name)
+qint64 nowStamp()
 {
-    if (name.size() > 4
-        && (name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)
-            || name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)))
-        return name.left(name.size() - 4);
-    return {};
+    return qint64(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+#else
+Status statusOf(const QString& realPath)
+{
+    Status status;
+    std::error_code error;
+    const fs::path path = toFsPath(realPath);
+    const fs::file_status type = fs::status(path, error);
+    if (error || !fs::exists(type))
+        return status;
+    status.exists = true;
+    status.regular = fs::is_regular_file(type);
+    if (status.regular)
+        status.size = qint64(fs::file_size(path, error));
+    const auto time = fs::last_write_time(path, error);
+    status.modified = error ? 0 : qint64(time.time_since_epoch().count());
+    return status;
+}
+
+qint64 nowStamp()
+{
+    return qint64(fs::file_time_type::clock::now().time_since_epoch().count());
+}
+#endif
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The length of the name without a ".bin" or ".xml" extension (any case); 0 when it has neither.
+template <typename Text> qsizetype stemLength(const Text& name)
+{
+    const qsizetype size = qsizetype(name.size());
+    if (size <= 4 || unitOf(name[size - 4]) != u'.')
+        return 0;
+    char ext[3];
+    for (int i = 0; i < 3; ++i) {
+        const char16_t c = unitOf(name[size - 3 + i]);
+        if (c >= 'A' && c <= 'Z')
+            ext[i] = char(c + ('a' - 'A'));
+        else if (c >= 'a' && c <= 'z')
+            ext[i] = char(c);
+        else
+            return 0;
+    }
+    return std::memcmp(ext, "bin", 3) == 0 || std::memcmp(ext, "xml", 3) == 0 ? size - 4 : 0;
+}
+
+// Appends the text case-folded as blueprint keys fold it, in UTF-8. ASCII is folded in place; any
+// other text goes through QString's folding, so that both spellings meet in one key.
+void appendFolded(std::string& out, std::string_view utf8)
+{
+    const std::size_t start = out.size();
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out.resize(start);
+            out += QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toCaseFolded().toStdString();
+            return;
+        }
+        out.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+    }
+}
+
+void appendFolded(std::string& out, QStringView text)
+{
+    const std::size_t start = out.size();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            out.resize(start);
+            out += text.toString().toCaseFolded().toStdString();
+            return;
+        }
+        out.push_back(u >= 'A' && u <= 'Z' ? char(u + ('a' - 'A')) : char(u));
+    }
+}
+
+std::string_view part(std::string_view text, qsizetype start, qsizetype size)
+{
+    return text.substr(std::size_t(start), std::size_t(size));
+}
+
+QStringView part(QStringView text, qsizetype start, qsizetype size)
+{
+    return text.mid(start, size);
+}
+
+// Appends "/" and each non-empty component of the path (split at either separator), folded;
+// false when there was none.
+template <typename Text> bool appendComponents(std::string& out, Text path)
+{
+    bool any = false;
+    qsizetype start = 0;
+    const qsizetype size = qsizetype(path.size());
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && unitOf(path[i]) != u'/' && unitOf(path[i]) != u'\\')
+            continue;
+        if (i > start) {
+            out.push_back('/');
+            appendFolded(out, part(path, start, i - start));
+            any = true;
+        }
+        start = i + 1;
+    }
+    return any;
+}
+
+bool isArchiveName(std::string_view name)
+{
+    return name.size() >= 3 && name[name.size() - 3] == '.' && (name[name.size() - 2] | 0x20) == 'a'
+        && (name[name.size() - 1] | 0x20) == 'p';
+}
+
+std::string utf8Name(const fs::directory_entry& entry)
+{
+#ifdef _WIN32
+    return nativeFileName(entry.path()).toStdString();
+#else
+    const std::string& path = entry.path().native();
+    return path.substr(path.rfind('/') + 1);
+#endif
 }
 
 QString joinedRelative(const QString& folder, const QString& name)
@@ -54,75 +206,196 @@ QString blueprintKey(const QString& provider, const QString& product, const QStr
 {
     QString text = path;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString stem = blueprintStem(text);
-    if (!stem.isEmpty())
-        text = stem;
+    if (const qsizetype stem = stemLength(text); stem > 0)
+        text.truncate(stem);
     QStringList parts { provider, product };
     parts += text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return parts.join(QLatin1Char('/')).toCaseFolded();
 }
 
+BlueprintHash blueprintKeyHash(std::string_view key)
+{
+    // Words of eight bytes, each mixed in by a bijection of the state; murmur's finaliser at the end.
+    constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+    quint64 h = 0x243F6A8885A308D3ULL ^ (quint64(key.size()) * k);
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, key.data() + i, 8);
+        h = (h ^ word) * k;
+        h ^= h >> 29;
+    }
+    if (i < key.size()) {
+        quint64 word = 0;
+        std::memcpy(&word, key.data() + i, key.size() - i);
+        h = (h ^ word) * k;
+        h ^= h >> 29;
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h != 0 ? h : 1;
+}
+
+BlueprintHash blueprintHash(const QString& provider, const QString& product, const QString& path)
+{
+    const QByteArray key = blueprintKey(provider, product, path).toUtf8();
+    return blueprintKeyHash(std::string_view(key.constData(), std::size_t(key.size())));
+}
+
+bool asciiBlueprintHash(std::string_view provider, std::string_view product, std::string_view path, BlueprintHash& hash,
+    std::string& buffer)
+{
+    for (const std::string_view text : { provider, product, path }) {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+        }
+    }
+    buffer.clear();
+    appendFolded(buffer, provider);
+    buffer.push_back('/');
+    appendFolded(buffer, product);
+    const qsizetype stem = stemLength(path);
+    appendComponents(buffer, stem > 0 ? path.substr(0, std::size_t(stem)) : path);
+    hash = blueprintKeyHash(buffer);
+    return true;
+}
+
+void BlueprintHashSet::insert(BlueprintHash hash)
+{
+    if (hash == 0)
+        return;
+    if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        if (m_slots[i] == hash)
+            return;
+        if (m_slots[i] == 0) {
+            m_slots[i] = hash;
+            ++m_size;
+            return;
+        }
+    }
+}
+
+bool BlueprintHashSet::contains(BlueprintHash hash) const
+{
+    if (m_slots.empty() || hash == 0) // 0 marks an empty slot; no key hashes to it
+        return false;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        if (m_slots[i] == hash)
+            return true;
+        if (m_slots[i] == 0)
+            return false;
+    }
+}
+
+void BlueprintHashSet::grow()
+{
+    std::vector<BlueprintHash> old = std::move(m_slots);
+    m_slots.assign(std::max<std::size_t>(1024, old.size() * 2), 0);
+    m_size = 0;
+    for (const BlueprintHash hash : old) {
+        if (hash != 0)
+            insert(hash);
+    }
+}
+
 FileStamp fileStampOf(const QString& realPath)
 {
-    std::error_code error;
-    const fs::path path = toFsPath(realPath);
-    const fs::file_status status = fs::status(path, error);
-    if (error || !fs::is_regular_file(status))
+    const Status status = statusOf(realPath);
+    if (!status.exists || !status.regular)
         return {};
-    FileStamp stamp;
-    stamp.size = qint64(fs::file_size(path, error));
-    if (error)
-        return {};
-    stamp.modified = modifiedOf(path);
-    return stamp;
+    return { status.size, status.modified };
 }
 
 void InstalledStock::build(const QString& realAssetsFolder, const AssetsMemory& previous)
 {
-    m_keys.clear();
+    m_keys = {};
     m_problems.clear();
     m_memory = {};
     m_foldersListed = 0;
     m_archivesOpened = 0;
-    m_trustedBefore = qint64((fs::file_time_type::clock::now() - kSettleTime).time_since_epoch().count());
+    m_remembered = 0;
+    m_trustedBefore = nowStamp() - qint64(std::chrono::nanoseconds(kSettleTime).count());
     std::error_code error;
     if (!fs::is_directory(toFsPath(realAssetsFolder), error))
         return;
     walk(realAssetsFolder, QString(), 0, previous);
 }
 
+bool InstalledStock::unchangedFrom(const AssetsMemory& previous) const
+{
+    return m_foldersListed == 0 && m_archivesOpened == 0 && m_memory.folders.size() == previous.folders.size()
+        && m_memory.archives.size() == previous.archives.size();
+}
+
+void InstalledStock::addRememberedKeys(const AssetsKeys& stored)
+{
+    for (auto it = m_memory.folders.cbegin(); it != m_memory.folders.cend(); ++it) {
+        if (!it->remembered)
+            continue;
+        for (const BlueprintHash hash : stored.folders.value(it.key()))
+            m_keys.insert(hash);
+    }
+    for (auto it = m_memory.archives.cbegin(); it != m_memory.archives.cend(); ++it) {
+        if (!it->remembered)
+            continue;
+        for (const BlueprintHash hash : stored.archives.value(it.key()))
+            m_keys.insert(hash);
+    }
+}
+
 void InstalledStock::walk(const QString& realFolder, const QString& relative, int depth, const AssetsMemory& previous)
 {
-    const fs::path folderPath = toFsPath(realFolder);
-    const qint64 modified = modifiedOf(folderPath);
+    const Status status = statusOf(realFolder);
+    const qint64 modified = status.exists ? status.modified : 0;
     AssetsMemory::Folder folder;
     const auto known = previous.folders.constFind(relative);
     if (modified != 0 && known != previous.folders.constEnd() && known->modified == modified) {
-        folder = *known;
+        folder.modified = known->modified;
+        folder.folders = known->folders;
+        folder.archives = known->archives;
+        folder.remembered = true;
+        ++m_remembered;
     } else {
         ++m_foldersListed;
+        // Every key of the folder starts with its folded path.
+        std::string& key = m_buffer;
+        key.clear();
+        appendFolded(key, QStringView(relative));
+        const std::size_t prefix = key.size();
         std::error_code error;
-        for (fs::directory_iterator it(folderPath, fs::directory_options::skip_permission_denied, error), end;
+        for (fs::directory_iterator it(toFsPath(realFolder), fs::directory_options::skip_permission_denied, error), end;
              !error && it != end; it.increment(error)) {
             std::error_code typeError;
-            const QString name = nativeFileName(it->path());
             if (it->is_directory(typeError)) {
-                folder.folders.append(name);
+                folder.folders.append(nativeFileName(it->path()));
             } else if (it->is_regular_file(typeError)) {
                 // Stock lies in the product folders (Assets/provider/product) and below them.
                 if (depth < 2)
                     continue;
-                if (name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
-                    folder.archives.append(name);
-                else if (const QString stem = blueprintStem(name); !stem.isEmpty())
-                    folder.blueprints.append(stem);
+                const std::string name = utf8Name(*it);
+                if (isArchiveName(name)) {
+                    folder.archives.append(nativeFileName(it->path()));
+                } else if (const qsizetype stem = stemLength(name); stem > 0) {
+                    key.resize(prefix);
+                    key.push_back('/');
+                    appendFolded(key, std::string_view(name).substr(0, std::size_t(stem)));
+                    folder.keys.push_back(blueprintKeyHash(key));
+                }
             }
         }
         folder.modified = modified < m_trustedBefore ? modified : 0;
+        for (const BlueprintHash hash : folder.keys)
+            m_keys.insert(hash);
     }
 
-    for (const QString& stem : std::as_const(folder.blueprints))
-        m_keys.insert(joinedRelative(relative, stem).toCaseFolded());
     for (const QString& name : std::as_const(folder.archives))
         addArchive(realFolder, relative, name, previous);
     const QStringList folders = folder.folders;
@@ -143,27 +416,36 @@ void InstalledStock::addArchive(
     const auto known = previous.archives.constFind(archiveRelative);
     if (known != previous.archives.constEnd() && known->size == stamp.size && known->modified == stamp.modified
         && stamp.modified < m_trustedBefore) {
-        packed = *known;
+        packed.size = known->size;
+        packed.modified = known->modified;
+        packed.problem = known->problem;
+        packed.remembered = true;
+        ++m_remembered;
     } else {
         ++m_archivesOpened;
         packed.size = stamp.size;
         packed.modified = stamp.modified;
         try {
             const Archive archive(QDir::toNativeSeparators(realPath), realPath);
+            std::string& key = m_buffer;
+            key.clear();
+            appendFolded(key, QStringView(relative));
+            const std::size_t prefix = key.size();
             for (const ArchiveEntry& entry : archive.entries()) {
-                QString entryName = entry.name;
-                entryName.replace(QLatin1Char('\\'), QLatin1Char('/'));
-                const QString stem = blueprintStem(entryName);
-                if (!stem.isEmpty())
-                    packed.blueprints.append(stem.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')));
+                const qsizetype stem = stemLength(entry.name);
+                if (stem == 0)
+                    continue;
+                key.resize(prefix);
+                if (appendComponents(key, QStringView(entry.name).left(stem)))
+                    packed.keys.push_back(blueprintKeyHash(key));
             }
         } catch (const FkError& failure) {
             packed.problem = failure.message();
         }
+        for (const BlueprintHash hash : packed.keys)
+            m_keys.insert(hash);
     }
     if (!packed.problem.isEmpty())
         m_problems.append(packed.problem);
-    for (const QString& stem : std::as_const(packed.blueprints))
-        m_keys.insert(joinedRelative(relative, stem).toCaseFolded());
     m_memory.archives.insert(archiveRelative, std::move(packed));
 }

@@ -1,15 +1,42 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The name under which a blueprint is looked up: provider, product and the blueprint's path (either
 // separator, empty components dropped), joined by "/", case-folded, without its ".xml" or ".bin"
 // extension. A scenario names "RailVehicles\X.xml" while the simulator installs "RailVehicles/X.bin";
 // both give one key.
 QString blueprintKey(const QString& provider, const QString& product, const QString& path);
+
+// Blueprint keys are compared as 64-bit hashes of their UTF-8 text: the check holds hundreds of
+// thousands of them, and a hash is made once, stored in eight bytes and compared in one step.
+using BlueprintHash = quint64;
+BlueprintHash blueprintKeyHash(std::string_view utf8Key);
+// The hash of blueprintKey(provider, product, path).
+BlueprintHash blueprintHash(const QString& provider, const QString& product, const QString& path);
+// The same for UTF-8 texts, without building a QString when all three are ASCII; false when one is
+// not (the caller then takes the QString form).
+bool asciiBlueprintHash(std::string_view provider, std::string_view product, std::string_view path, BlueprintHash& hash,
+    std::string& buffer);
+
+// A set of blueprint hashes: one flat table, no allocation per key.
+class BlueprintHashSet
+{
+public:
+    void insert(BlueprintHash hash);
+    bool contains(BlueprintHash hash) const;
+    qsizetype size() const { return m_size; }
+
+private:
+    void grow();
+    std::vector<BlueprintHash> m_slots; // 0: empty (the hash 0 is kept as 1)
+    qsizetype m_size = 0;
+};
 
 // What one walk of the Assets folder saw, kept between runs so that the next walk reads only what
 // changed. Paths are relative to the Assets folder, "/"-separated, in their real spelling.
@@ -20,17 +47,26 @@ struct AssetsMemory
         qint64 modified = 0; // 0: not to be trusted, list it again next time
         QStringList folders; // sub-folder names
         QStringList archives; // ".ap" file names lying here
-        QStringList blueprints; // loose ".bin" and ".xml" files, without their extension
+        std::vector<BlueprintHash> keys; // of the loose ".bin" and ".xml" files
+        bool remembered = false; // taken unchanged from the last walk; its keys are stored, not here
     };
     struct PackedFile
     {
         qint64 size = 0;
         qint64 modified = 0;
         QString problem; // not empty: the archive could not be read, for this reason
-        QStringList blueprints; // ".bin" and ".xml" entries relative to the archive's folder, without extension
+        std::vector<BlueprintHash> keys; // of its ".bin" and ".xml" entries
+        bool remembered = false;
     };
     QHash<QString, Folder> folders; // "" is the Assets folder itself
     QHash<QString, PackedFile> archives;
+};
+
+// The keys of what an earlier walk remembered, by folder and by archive.
+struct AssetsKeys
+{
+    QHash<QString, std::vector<BlueprintHash>> folders;
+    QHash<QString, std::vector<BlueprintHash>> archives;
 };
 
 // The rolling stock installed below the simulator's "Assets" folder: loose blueprint files in the
@@ -41,15 +77,23 @@ class InstalledStock
 public:
     // Walks the real Assets folder. A folder whose modification time equals the remembered one is
     // not listed again, and an archive of unchanged size and time is not opened again: their
-    // remembered content counts. Archives that cannot be read are passed over; their messages are
-    // in problems(), one each, also when remembered.
+    // remembered content counts (`previous` need not hold their keys: see addRememberedKeys).
+    // Archives that cannot be read are passed over; their messages are in problems(), one each,
+    // also when remembered.
     void build(const QString& realAssetsFolder, const AssetsMemory& previous);
 
-    bool contains(const QString& key) const { return m_keys.contains(key); }
+    // Whether the walk found everything as `previous` remembered it: nothing listed, nothing opened,
+    // nothing gone. Then every blueprint kept its state.
+    bool unchangedFrom(const AssetsMemory& previous) const;
+    // Whether some folder or archive was taken from memory, so that contains() needs its stored keys.
+    bool needsRememberedKeys() const { return m_remembered > 0; }
+    // Adds the stored keys of what was taken from memory.
+    void addRememberedKeys(const AssetsKeys& stored);
+
+    bool contains(BlueprintHash hash) const { return m_keys.contains(hash); }
     const QStringList& problems() const { return m_problems; }
     // What this walk saw, to be remembered for the next one.
     const AssetsMemory& memory() const { return m_memory; }
-    AssetsMemory takeMemory() { return std::move(m_memory); }
 
     // How much was read from disk rather than taken from memory.
     int foldersListed() const { return m_foldersListed; }
@@ -60,12 +104,14 @@ private:
     void addArchive(
         const QString& realFolder, const QString& relative, const QString& name, const AssetsMemory& previous);
 
-    QSet<QString> m_keys;
+    BlueprintHashSet m_keys;
     QStringList m_problems;
     AssetsMemory m_memory;
     qint64 m_trustedBefore = 0; // folder times at or after this may still change unseen
     int m_foldersListed = 0;
     int m_archivesOpened = 0;
+    int m_remembered = 0;
+    std::string m_buffer; // the key being hashed
 };
 
 // A file's size and modification time (nanoseconds since the epoch), or nothing when it is no

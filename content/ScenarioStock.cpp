@@ -1,22 +1,35 @@
 #include "content/ScenarioStock.h"
 
-#include "content/InstalledStock.h"
 #include "content/SerzReader.h"
 
-#include <QHash>
-#include <string_view>
-#include <vector>
+#include <array>
+#include <cstring>
+#include <deque>
 
 namespace {
 
-using namespace std::string_view_literals;
+bool isAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
 
-// One blueprint reference of a vehicle as it is read.
+void appendLength(std::string& out, std::size_t size)
+{
+    const quint32 length = quint32(size);
+    out.append(reinterpret_cast<const char*>(&length), sizeof length);
+}
+
+// One blueprint reference of a vehicle as it is read: views into the file, or into `repaired` for
+// texts that are not plain ASCII (their 8-bit characters are repaired on the way).
 struct Reference
 {
-    QString provider;
-    QString product;
-    QString path;
+    std::string_view provider;
+    std::string_view product;
+    std::string_view path;
 };
 
 struct Vehicle
@@ -31,30 +44,130 @@ class NeedList
 public:
     void add(const Reference& reference, bool player)
     {
-        if (reference.provider.isEmpty() && reference.path.isEmpty())
+        if (reference.provider.empty() && reference.path.empty())
             return;
-        const QString key = blueprintKey(reference.provider, reference.product, reference.path);
-        const auto known = m_index.constFind(key);
-        if (known != m_index.constEnd()) {
-            m_needs[known.value()].player = m_needs[known.value()].player || player;
-            return;
+        BlueprintHash key = 0;
+        if (!asciiBlueprintHash(reference.provider, reference.product, reference.path, key, m_buffer))
+            key = blueprintHash(text(reference.provider), text(reference.product), text(reference.path));
+        for (ScenarioNeeds::Need& need : m_result.needs) {
+            if (need.key == key) {
+                need.player = need.player || player;
+                return;
+            }
         }
-        m_index.insert(key, m_needs.size());
-        m_needs.append({ reference.provider, reference.product, reference.path, player });
+        std::string& out = m_result.spellings;
+        const std::size_t offset = out.size();
+        appendLength(out, reference.provider.size());
+        appendLength(out, reference.product.size());
+        out.append(reference.provider);
+        out.append(reference.product);
+        out.append(reference.path);
+        m_result.needs.push_back({ key, player, quint32(offset), quint32(out.size() - offset) });
     }
-    QList<StockNeed> take() { return std::move(m_needs); }
+    ScenarioNeeds take() { return std::move(m_result); }
 
 private:
-    QList<StockNeed> m_needs;
-    QHash<QString, qsizetype> m_index;
+    static QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+    ScenarioNeeds m_result;
+    std::string m_buffer;
+};
+
+// What the reading looks for, by name.
+enum class Tag : quint8 {
+    Unknown,
+    None,
+    Consist,
+    RailVehicles,
+    OwnedEntity,
+    BlueprintId,
+    ReskinBlueprintId,
+    Provider,
+    Product,
+    PlayerDriver
+};
+
+// The tag of each name of a file, looked up once per name rather than compared per record.
+class NameTags
+{
+public:
+    Tag of(const SerzReader& reader)
+    {
+        const quint32 id = reader.nameId();
+        if (id >= m_tags.size())
+            m_tags.resize(std::max<size_t>(id + 1, m_tags.size() * 2), Tag::Unknown);
+        Tag& tag = m_tags[id];
+        if (tag == Tag::Unknown)
+            tag = tagOf(reader.name());
+        return tag;
+    }
+
+private:
+    static Tag tagOf(std::string_view name)
+    {
+        static constexpr std::pair<std::string_view, Tag> known[] = {
+            { "cConsist", Tag::Consist },
+            { "RailVehicles", Tag::RailVehicles },
+            { "cOwnedEntity", Tag::OwnedEntity },
+            { "BlueprintID", Tag::BlueprintId },
+            { "ReskinBlueprintID", Tag::ReskinBlueprintId },
+            { "Provider", Tag::Provider },
+            { "Product", Tag::Product },
+            { "PlayerDriver", Tag::PlayerDriver },
+        };
+        for (const auto& [text, tag] : known) {
+            if (name == text)
+                return tag;
+        }
+        return Tag::None;
+    }
+
+    std::vector<Tag> m_tags = std::vector<Tag>(256, Tag::Unknown);
 };
 
 } // namespace
 
-QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileName)
+std::string spellingOf(const QString& provider, const QString& product, const QString& path)
 {
-    SerzReader reader(QByteArrayView(bytes), fileName);
+    const QByteArray a = provider.toUtf8();
+    const QByteArray b = product.toUtf8();
+    const QByteArray c = path.toUtf8();
+    std::string out;
+    out.reserve(std::size_t(8 + a.size() + b.size() + c.size()));
+    appendLength(out, std::size_t(a.size()));
+    appendLength(out, std::size_t(b.size()));
+    out.append(a.constData(), std::size_t(a.size()));
+    out.append(b.constData(), std::size_t(b.size()));
+    out.append(c.constData(), std::size_t(c.size()));
+    return out;
+}
+
+StockNeed needOf(std::string_view spelling, bool player)
+{
+    StockNeed need;
+    need.player = player;
+    if (spelling.size() < 8)
+        return need;
+    quint32 providerSize = 0;
+    quint32 productSize = 0;
+    std::memcpy(&providerSize, spelling.data(), 4);
+    std::memcpy(&productSize, spelling.data() + 4, 4);
+    if (quint64(providerSize) + productSize > spelling.size() - 8)
+        return need;
+    const char* data = spelling.data() + 8;
+    need.provider = QString::fromUtf8(data, qsizetype(providerSize));
+    need.product = QString::fromUtf8(data + providerSize, qsizetype(productSize));
+    need.path = QString::fromUtf8(
+        data + providerSize + productSize, qsizetype(spelling.size() - 8 - providerSize - productSize));
+    return need;
+}
+
+ScenarioNeeds readScenarioNeeds(QByteArrayView bytes, const QString& fileName)
+{
+    SerzReader reader(bytes, fileName);
+    NameTags tags;
     NeedList needs;
+    std::deque<std::string> repaired; // stable addresses for the views of repaired texts
 
     // Where the reader stands: inside a consist, inside one of its vehicles, inside one of the
     // vehicle's two blueprint references. Depths are those of the opening records.
@@ -66,27 +179,27 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
     Reference* reference = nullptr;
 
     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
-        const int depth = reader.depth();
         switch (event) {
         case SerzEvent::Open: {
-            const std::string_view name = reader.name();
+            const int depth = reader.depth();
+            const Tag tag = tags.of(reader);
             if (consistDepth == 0) {
-                if (name == "cConsist"sv) {
+                if (tag == Tag::Consist) {
                     consistDepth = depth;
                     playerConsist = false;
                     vehicles.clear();
                 }
             } else if (vehicleDepth == 0) {
-                if (railVehiclesDepth == 0 && depth == consistDepth + 1 && name == "RailVehicles"sv)
+                if (railVehiclesDepth == 0 && depth == consistDepth + 1 && tag == Tag::RailVehicles)
                     railVehiclesDepth = depth;
-                else if (railVehiclesDepth != 0 && depth == railVehiclesDepth + 1 && name == "cOwnedEntity"sv) {
+                else if (railVehiclesDepth != 0 && depth == railVehiclesDepth + 1 && tag == Tag::OwnedEntity) {
                     vehicleDepth = depth;
                     vehicles.emplace_back();
                 }
             } else if (depth == vehicleDepth + 1) {
-                if (name == "BlueprintID"sv)
+                if (tag == Tag::BlueprintId)
                     reference = &vehicles.back().base;
-                else if (name == "ReskinBlueprintID"sv)
+                else if (tag == Tag::ReskinBlueprintId)
                     reference = &vehicles.back().reskin;
             }
             break;
@@ -94,26 +207,30 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
         case SerzEvent::Value: {
             if (consistDepth == 0)
                 break;
-            const std::string_view name = reader.name();
+            const Tag tag = tags.of(reader);
             if (reference && reader.type() == SerzType::String) {
-                if (name == "Provider"sv)
-                    reference->provider = reader.textAsQString();
-                else if (name == "Product"sv)
-                    reference->product = reader.textAsQString();
-                else if (name == "BlueprintID"sv)
-                    reference->path = reader.textAsQString();
-            } else if (vehicleDepth == 0 && name == "PlayerDriver"sv && reader.type() != SerzType::String) {
+                std::string_view* field = tag == Tag::Provider ? &reference->provider
+                    : tag == Tag::Product                      ? &reference->product
+                    : tag == Tag::BlueprintId                  ? &reference->path
+                                                               : nullptr;
+                if (field) {
+                    *field = reader.text();
+                    if (!isAscii(*field))
+                        *field = repaired.emplace_back(reader.textAsQString().toStdString());
+                }
+            } else if (vehicleDepth == 0 && tag == Tag::PlayerDriver && reader.type() != SerzType::String) {
                 playerConsist = playerConsist || reader.integer() != 0;
             }
             break;
         }
-        case SerzEvent::Close:
+        case SerzEvent::Close: {
             if (consistDepth == 0)
                 break;
+            const int depth = reader.depth();
             if (depth == consistDepth) {
                 for (const Vehicle& vehicle : vehicles) {
                     needs.add(vehicle.base, playerConsist);
-                    if (!vehicle.reskin.provider.isEmpty())
+                    if (!vehicle.reskin.provider.empty())
                         needs.add(vehicle.reskin, playerConsist);
                 }
                 vehicles.clear();
@@ -128,9 +245,20 @@ QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileN
                 reference = nullptr;
             }
             break;
+        }
         default:
             break;
         }
     }
     return needs.take();
+}
+
+QList<StockNeed> readScenarioStock(const QByteArray& bytes, const QString& fileName)
+{
+    const ScenarioNeeds found = readScenarioNeeds(QByteArrayView(bytes), fileName);
+    QList<StockNeed> needs;
+    needs.reserve(qsizetype(found.needs.size()));
+    for (const ScenarioNeeds::Need& need : found.needs)
+        needs.append(needOf(found.spelling(need), need.player));
+    return needs;
 }

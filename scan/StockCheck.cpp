@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -38,7 +40,15 @@ struct Located
 
 QString looseSource(const QString& realPath, const FileStamp& stamp)
 {
-    return QStringLiteral("L\n%1\n%2\n%3").arg(realPath).arg(stamp.size).arg(stamp.modified);
+    QString source;
+    source.reserve(realPath.size() + 48);
+    source += QLatin1String("L\n");
+    source += realPath;
+    source += QLatin1Char('\n');
+    source += QString::number(stamp.size);
+    source += QLatin1Char('\n');
+    source += QString::number(stamp.modified);
+    return source;
 }
 
 QString packedSource(const QString& archiveRealPath, const FileStamp& stamp, const QString& entryName)
@@ -72,45 +82,60 @@ struct Job
 
 struct Reading
 {
-    QList<StockNeed> needs;
+    ScenarioNeeds needs;
     QString damage; // not empty: the file could not be read or decoded
 };
 
-Reading readJob(const Job& job)
+// Reads the file into the worker's buffer, which keeps its size from file to file: no fresh
+// memory per file.
+void readLoose(const QString& realPath, QByteArray& buffer)
+{
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw FkError(QStringLiteral("die Datei kann nicht gelesen werden"));
+    const qint64 size = file.size();
+    if (size > kMaxScenarioBytes)
+        throw FkError(QStringLiteral("die Datei ist größer als 64 MB"));
+    buffer.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(buffer.data() + done, size - done);
+        if (got < 0)
+            throw FkError(QStringLiteral("die Datei kann nicht gelesen werden"));
+        if (got == 0)
+            break; // shorter than it was a moment ago
+        done += got;
+    }
+    buffer.resize(qsizetype(done));
+}
+
+Reading readJob(const Job& job, QByteArray& buffer)
 {
     Reading reading;
     try {
-        QByteArray bytes;
         if (job.place.archive) {
-            bytes = job.place.archive->read(*job.place.entry);
+            const QByteArray bytes = job.place.archive->read(*job.place.entry);
+            reading.needs = readScenarioNeeds(QByteArrayView(bytes), job.shownName);
         } else {
-            QFile file(job.place.realPath);
-            if (!file.open(QIODevice::ReadOnly))
-                throw FkError(QStringLiteral("die Datei kann nicht gelesen werden"));
-            if (file.size() > kMaxScenarioBytes)
-                throw FkError(QStringLiteral("die Datei ist größer als 64 MB"));
-            bytes = file.readAll();
+            readLoose(job.place.realPath, buffer);
+            reading.needs = readScenarioNeeds(QByteArrayView(buffer), job.shownName);
         }
-        reading.needs = readScenarioStock(bytes, job.shownName);
     } catch (const FkError& error) {
         reading.damage = error.message();
     }
     return reading;
 }
 
-void evaluate(ScenarioStockRecord& record, const InstalledStock& installed)
+// One scenario of TblAufgaben as the check goes through it.
+struct Row
 {
-    record.missing.clear();
-    if (record.source.isEmpty() && record.needs.isEmpty()) {
-        record.status = StockStatus::Unknown;
-        return;
-    }
-    for (const StockNeed& need : std::as_const(record.needs)) {
-        if (!installed.contains(blueprintKey(need.provider, need.product, need.path)))
-            record.missing.append(need);
-    }
-    record.status = record.missing.isEmpty() ? StockStatus::Complete : StockStatus::Missing;
-}
+    ScenarioStockRecord record; // id, route, scenario, source; the result once evaluated
+    bool stored = false; // a result of an earlier check exists
+    bool kept = false; // that result stands; looked at again only for changed stock
+    bool fresh = false; // to be evaluated and written
+    bool unreadable = false; // its Scenario.bin could not be read or decoded
+    std::vector<SpellingUse> needs;
+};
 
 class Check
 {
@@ -129,7 +154,11 @@ public:
 
 private:
     RouteState& route(const QString& routenNummer);
-    Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource);
+    // Where the scenario's Scenario.bin is first looked for: its folder as spelled, in the route's
+    // real Scenarios folder; empty when the route is not there.
+    QString firstPath(const QString& routenNummer, const QString& scenarioNummer);
+    Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
+        QString realPath, FileStamp stamp);
     void log(const QString& line) { SchreibeFehlerLog(m_programFolder, line); }
     void progress(qsizetype done, qsizetype total)
     {
@@ -140,6 +169,7 @@ private:
     Database& m_con;
     Database& m_sim; // the same connection, where the simulator database is attached
     QString m_routesFolder;
+    QString m_realRoutes; // m_routesFolder resolved, once it is needed
     QString m_rwVerzeichnis;
     QString m_programFolder;
     UpdateRunView* m_view;
@@ -153,22 +183,44 @@ RouteState& Check::route(const QString& routenNummer)
     if (it != m_routes.end())
         return *it;
     RouteState state;
-    const QString folder = m_routesFolder + routenNummer;
-    state.present = m_resolver.folderExists(folder);
-    if (state.present)
-        state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
+    // The folders as spelled first: the resolver's search of each component is for the few whose
+    // letter case differs.
+    if (m_realRoutes.isEmpty())
+        m_realRoutes = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Content\\Routes"));
+    const QString spelled = m_realRoutes + QLatin1Char('/') + routenNummer;
+    const QString spelledScenarios = spelled + QStringLiteral("/Scenarios");
+    const bool plainName = !routenNummer.isEmpty() && routenNummer != QLatin1String(".")
+        && routenNummer != QLatin1String("..") && !routenNummer.contains(QLatin1Char('/'))
+        && !routenNummer.contains(QLatin1Char('\\'));
+    if (plainName && QFileInfo(spelledScenarios).isDir()) {
+        state.present = true;
+        state.realScenarios = spelledScenarios;
+    } else {
+        const QString folder = m_routesFolder + routenNummer;
+        state.present = m_resolver.folderExists(folder);
+        if (state.present)
+            state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
+    }
     return *m_routes.insert(routenNummer, std::move(state));
 }
 
-Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource)
+QString Check::firstPath(const QString& routenNummer, const QString& scenarioNummer)
+{
+    const RouteState& state = route(routenNummer);
+    if (!state.present)
+        return {};
+    return state.realScenarios + QLatin1Char('/') + scenarioNummer + QLatin1Char('/') + kScenarioBin;
+}
+
+Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
+    QString realPath, FileStamp stamp)
 {
     Located place;
     RouteState& state = route(routenNummer);
     if (!state.present)
         return place;
-    // The file as spelled first; only when it is not there is its name looked up without regard to case.
-    QString realPath = state.realScenarios + QLatin1Char('/') + scenarioNummer + QLatin1Char('/') + kScenarioBin;
-    FileStamp stamp = fileStampOf(realPath);
+    // The file as spelled first (stamped by the caller); only when it is not there is its name
+    // looked up without regard to case.
     if (!stamp.exists()) {
         realPath = m_resolver.resolve(m_routesFolder + routenNummer + QStringLiteral("\\Scenarios\\") + scenarioNummer
             + QLatin1Char('\\') + kScenarioBin);
@@ -198,6 +250,26 @@ Located Check::locate(const QString& routenNummer, const QString& scenarioNummer
     place.entry = packed.entry;
     place.source = packedSource(archiveRealPath, fileStampOf(archiveRealPath), packed.entry->name);
     return place;
+}
+
+void evaluate(Row& row, const InstalledStock& installed, StockSpellings& spellings)
+{
+    ScenarioStockRecord& record = row.record;
+    record.missing.clear();
+    if (row.unreadable || (record.source.isEmpty() && row.needs.empty())) {
+        record.status = StockStatus::Unknown;
+        return;
+    }
+    for (const SpellingUse& use : row.needs) {
+        const StockSpellings::Entry* spelling = spellings.find(use.spelling);
+        if (!spelling)
+            continue;
+        const bool present = installed.contains(spelling->key);
+        spellings.setInstalled(use.spelling, present);
+        if (!present)
+            record.missing.append(needOf(spelling->spelling, use.player));
+    }
+    record.status = record.missing.isEmpty() ? StockStatus::Complete : StockStatus::Missing;
 }
 
 StockCheckFigures Check::run()
@@ -233,65 +305,83 @@ StockCheckFigures Check::run()
         }
     } joinWalker { walker };
 
-    QList<ScenarioStockRecord> rows;
-    {
-        SqlQuery query = m_con.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM TblAufgaben"));
-        while (query.next())
-            rows.append({ query.value(0), query.value(1), query.value(2), {}, StockStatus::Unknown, {}, {} });
+    std::vector<Row> rows;
+    for (ScenarioToCheck& scenario : loadScenariosToCheck(m_con)) {
+        Row row;
+        row.record = std::move(scenario.record);
+        row.stored = scenario.stored;
+        rows.push_back(std::move(row));
     }
     figures.scenarios = int(rows.size());
-    QHash<QString, ScenarioStockRecord> stored = loadScenarioStock(m_sim, false);
 
-    // Which scenarios keep their stored needs, and which Scenario.bin files are read.
+    // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
+    // collection is mostly these calls: they are made on two threads.
+    std::vector<QString> paths(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        paths[i] = firstPath(rows[i].record.routenNummer, rows[i].record.scenarioNummer);
+    std::vector<FileStamp> stamps(rows.size());
+    {
+        const auto stampFrom = [&paths, &stamps](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                if (!paths[i].isEmpty())
+                    stamps[i] = fileStampOf(paths[i]);
+            }
+        };
+        const std::size_t half = rows.size() / 2;
+        std::thread helper(stampFrom, half, rows.size());
+        const JoinOnExit joinHelper { helper };
+        stampFrom(0, half);
+    }
+
+    // Which scenarios keep their stored result, and which Scenario.bin files are read.
     std::vector<Job> jobs;
-    QSet<qsizetype> kept; // rows whose stored record stands, to be looked at again only for changed stock
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        ScenarioStockRecord& row = rows[i];
-        const auto known = stored.constFind(row.id);
-        const QString storedSource = known != stored.constEnd() ? known->source : QString();
-        Located place = locate(row.routenNummer, row.scenarioNummer, storedSource);
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
+        Row& row = rows[std::size_t(i)];
+        ScenarioStockRecord& record = row.record;
+        const QString storedSource = row.stored ? record.source : QString();
+        Located place = locate(
+            record.routenNummer, record.scenarioNummer, storedSource, paths[std::size_t(i)], stamps[std::size_t(i)]);
         // A route, or a scenario folder, moved out of the simulator keeps what was found before:
         // its stock is judged again from what it needed then.
         const bool movedOut = place.source.isEmpty()
-            && (!route(row.routenNummer).present
+            && (!route(record.routenNummer).present
                 || !m_resolver.folderExists(
-                    m_routesFolder + row.routenNummer + QStringLiteral("\\Scenarios\\") + row.scenarioNummer));
-        if (known != stored.constEnd() && (place.source == storedSource || (movedOut && !storedSource.isEmpty()))) {
-            kept.insert(i);
+                    m_routesFolder + record.routenNummer + QStringLiteral("\\Scenarios\\") + record.scenarioNummer));
+        if (row.stored && (place.source == storedSource || (movedOut && !storedSource.isEmpty()))) {
+            row.kept = true;
             continue;
         }
-        row.source = place.source;
+        row.fresh = true;
+        record.source = place.source;
         if (!place.source.isEmpty())
-            jobs.push_back({ i, std::move(place), row.routenNummer + QLatin1Char('\\') + row.scenarioNummer });
+            jobs.push_back({ i, std::move(place), record.routenNummer + QLatin1Char('\\') + record.scenarioNummer });
     }
 
     Transaction transaction(m_sim);
-    QSet<qsizetype> fresh; // rows with a result to write
-    QSet<qsizetype> unreadable; // rows whose Scenario.bin could not be read or decoded
+    StockSpellings spellings(m_sim);
     {
         const int count = int(jobs.size());
         ReadAhead<Reading> readings(count, ReadAhead<Reading>::workersFor(std::thread::hardware_concurrency()),
             kReadWindow, [&]() -> ReadAhead<Reading>::Work {
-                return [&jobs](int index, const std::atomic_bool&) {
-                    return readJob(jobs[std::size_t(index)]);
+                auto buffer = std::make_shared<QByteArray>();
+                return [&jobs, buffer](int index, const std::atomic_bool&) {
+                    return readJob(jobs[std::size_t(index)], *buffer);
                 };
             });
         for (int index = 0; index < count; ++index) {
-            Reading reading = readings.take(index);
-            ScenarioStockRecord& row = rows[jobs[std::size_t(index)].row];
+            const Reading reading = readings.take(index);
+            Row& row = rows[std::size_t(jobs[std::size_t(index)].row)];
             ++figures.scenariosRead;
             if (!reading.damage.isEmpty()) {
                 log(QStringLiteral("Scenario.bin kann nicht gelesen werden: Route: %1, Aufgabennummer: %2: %3")
-                        .arg(row.routenNummer, row.scenarioNummer, reading.damage));
-                unreadable.insert(jobs[std::size_t(index)].row);
+                        .arg(row.record.routenNummer, row.record.scenarioNummer, reading.damage));
+                row.unreadable = true;
             }
-            row.needs = std::move(reading.needs);
+            row.needs.reserve(reading.needs.needs.size());
+            for (const ScenarioNeeds::Need& need : reading.needs.needs)
+                row.needs.push_back({ spellings.idOf(reading.needs.spelling(need), need.key), need.player });
             progress(index + 1, count);
         }
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!kept.contains(i))
-            fresh.insert(i);
     }
 
     walker.join();
@@ -301,60 +391,50 @@ StockCheckFigures Check::run()
     figures.archivesOpened = installed.archivesOpened();
     for (const QString& problem : installed.problems())
         log(problem);
-    saveAssetsMemory(m_sim, previousAssets, installed.memory());
 
-    // Blueprints whose state changed since the last check make the scenarios that need them be
-    // looked at again, from their stored needs.
-    QHash<QString, bool> states = loadBlueprintStates(m_sim);
-    QSet<QString> changed;
-    for (auto it = states.begin(); it != states.end(); ++it) {
-        const bool now = installed.contains(it.key());
-        if (now != it.value()) {
-            it.value() = now;
-            changed.insert(it.key());
-            saveBlueprintState(m_sim, it.key(), now);
+    // Unchanged Assets keep every blueprint's state: the kept results stand as they are.
+    const bool assetsChanged = !installed.unchangedFrom(previousAssets);
+    const bool anyFresh = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.fresh; });
+    if ((assetsChanged || anyFresh) && installed.needsRememberedKeys())
+        installed.addRememberedKeys(loadAssetsKeys(m_sim));
+    if (assetsChanged) {
+        saveAssetsMemory(m_sim, previousAssets, installed.memory());
+        // Blueprints whose state changed since the last check make the scenarios that need them be
+        // looked at again, from their stored needs.
+        QSet<int> changed;
+        for (const auto& [id, spelling] : spellings.entries()) {
+            if (spelling.installed >= 0 && bool(spelling.installed) != installed.contains(spelling.key))
+                changed.insert(id);
         }
-    }
-    if (!changed.isEmpty() && !kept.isEmpty()) {
-        const QHash<QString, ScenarioStockRecord> withNeeds = loadScenarioStock(m_sim, true);
-        for (const qsizetype i : std::as_const(kept)) {
-            const ScenarioStockRecord& known = withNeeds.value(rows[i].id);
-            for (const StockNeed& need : known.needs) {
-                if (changed.contains(blueprintKey(need.provider, need.product, need.path))) {
-                    rows[i] = known;
-                    fresh.insert(i);
-                    break;
+        if (!changed.isEmpty()) {
+            const QHash<QString, std::vector<SpellingUse>> storedNeeds = loadScenarioNeeds(m_sim);
+            for (Row& row : rows) {
+                if (!row.kept)
+                    continue;
+                const auto needs = storedNeeds.constFind(row.record.id);
+                if (needs == storedNeeds.constEnd())
+                    continue;
+                if (std::any_of(needs->begin(), needs->end(),
+                        [&](const SpellingUse& use) { return changed.contains(use.spelling); })) {
+                    row.needs = *needs;
+                    row.fresh = true;
                 }
             }
+            for (const int id : std::as_const(changed))
+                spellings.setInstalled(id, installed.contains(spellings.find(id)->key));
         }
     }
 
-    for (const qsizetype i : std::as_const(fresh)) {
-        ScenarioStockRecord& row = rows[i];
-        for (const StockNeed& need : std::as_const(row.needs)) {
-            const QString key = blueprintKey(need.provider, need.product, need.path);
-            if (!states.contains(key)) {
-                const bool now = installed.contains(key);
-                states.insert(key, now);
-                saveBlueprintState(m_sim, key, now);
-            }
-        }
-        if (unreadable.contains(i)) {
-            row.status = StockStatus::Unknown;
-            row.missing.clear();
-        } else {
-            evaluate(row, installed);
-        }
-        saveScenarioStock(m_sim, row);
+    for (Row& row : rows) {
+        if (!row.fresh)
+            continue;
+        evaluate(row, installed, spellings);
+        saveScenarioStock(m_sim, row.record, row.needs);
         ++figures.scenariosEvaluated;
     }
-    QSet<QString> ids;
-    for (const ScenarioStockRecord& row : std::as_const(rows))
-        ids.insert(row.id);
-    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
-        if (!ids.contains(it.key()))
-            deleteScenarioStock(m_sim, it.key());
-    }
+    // Every row's result is stored now; more stored results belong to scenarios gone from TblAufgaben.
+    if (countStoredScenarioStock(m_sim) != qsizetype(rows.size()))
+        deleteScenarioStockOfGoneScenarios(m_sim);
     transaction.commit();
     return figures;
 }

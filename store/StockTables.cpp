@@ -3,18 +3,30 @@
 #include "common/Cp1252.h"
 #include "store/Database.h"
 
+#include <cstring>
+
 namespace {
 
 // The database layer carries texts as Windows-1252 bytes, which maps every byte to one character
 // and back: UTF-8 bytes passed through it arrive unchanged, so no name is ever lost.
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString stored(const QString& text)
 {
-    return fromCp1252(text.toUtf8());
+    return isAscii(text) ? text : fromCp1252(text.toUtf8());
 }
 
 QString unstored(const QString& value)
 {
-    return QString::fromUtf8(toCp1252(value));
+    // Plain ASCII reads the same either way; only other text is converted.
+    return isAscii(value) ? value : QString::fromUtf8(toCp1252(value));
 }
 
 QString storedList(const QStringList& list)
@@ -64,29 +76,110 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
-bool sameFolder(const AssetsMemory::Folder& a, const AssetsMemory::Folder& b)
+// Blueprint hashes as text: their eight bytes each, in base 64.
+QString storedKeys(const std::vector<BlueprintHash>& keys)
 {
-    return a.modified == b.modified && a.folders == b.folders && a.archives == b.archives
-        && a.blueprints == b.blueprints;
+    const QByteArray raw = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(keys.data()), qsizetype(keys.size() * sizeof(BlueprintHash)));
+    return QString::fromLatin1(raw.toBase64());
 }
 
-bool sameArchive(const AssetsMemory::PackedFile& a, const AssetsMemory::PackedFile& b)
+std::vector<BlueprintHash> unstoredKeys(const QString& value)
 {
-    return a.size == b.size && a.modified == b.modified && a.problem == b.problem && a.blueprints == b.blueprints;
+    const QByteArray raw = QByteArray::fromBase64(value.toLatin1());
+    std::vector<BlueprintHash> keys(std::size_t(raw.size()) / sizeof(BlueprintHash));
+    std::memcpy(keys.data(), raw.constData(), keys.size() * sizeof(BlueprintHash));
+    return keys;
 }
 
-ScenarioStockRecord recordFrom(const SqlQuery& query, bool withNeeds)
+// Needs as spelling numbers: "12,7*,3", a star marking the player's.
+QString storedUses(const std::vector<SpellingUse>& needs)
+{
+    QString text;
+    text.reserve(qsizetype(needs.size()) * 6);
+    for (const SpellingUse& use : needs) {
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QString::number(use.spelling);
+        if (use.player)
+            text += QLatin1Char('*');
+    }
+    return text;
+}
+
+std::vector<SpellingUse> unstoredUses(const QString& value)
+{
+    std::vector<SpellingUse> needs;
+    SpellingUse use;
+    bool digits = false;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            use.spelling = use.spelling * 10 + (u - '0');
+            digits = true;
+        } else if (u == '*') {
+            use.player = true;
+        } else if (u == ',') {
+            if (digits)
+                needs.push_back(use);
+            use = {};
+            digits = false;
+        }
+    }
+    if (digits)
+        needs.push_back(use);
+    return needs;
+}
+
+QString hashText(BlueprintHash hash)
+{
+    return QString::number(qint64(hash));
+}
+
+// The layout of the tables below; older files are made anew.
+const QString kLayout = QStringLiteral("2");
+
+StockNeed needOfSpelling(Database& db, const SpellingUse& use)
+{
+    SqlQuery query = db.query(QStringLiteral("SELECT Provider, Product, Path FROM sim.StockSpellings WHERE Id = :Id"),
+        { { QStringLiteral("Id"), QString::number(use.spelling) } });
+    if (!query.next())
+        return { {}, {}, {}, use.player };
+    return { unstored(query.value(0)), unstored(query.value(1)), unstored(query.value(2)), use.player };
+}
+
+ScenarioStockRecord recordFrom(Database& db, const SqlQuery& query, bool withNeeds)
 {
     ScenarioStockRecord record;
-    record.id = query.value(QStringLiteral("id"));
-    record.routenNummer = query.value(QStringLiteral("RoutenNummer"));
-    record.scenarioNummer = query.value(QStringLiteral("ScenarioNummer"));
-    record.source = unstored(query.value(QStringLiteral("Source")));
-    record.status = statusFrom(query.value(QStringLiteral("Status")));
-    record.missing = unstoredNeeds(query.value(QStringLiteral("Missing")));
-    if (withNeeds)
-        record.needs = unstoredNeeds(query.value(QStringLiteral("Needs")));
+    record.id = query.value(0);
+    record.routenNummer = query.value(1);
+    record.scenarioNummer = query.value(2);
+    record.source = unstored(query.value(3));
+    record.status = statusFrom(query.value(4));
+    record.missing = unstoredNeeds(query.value(5));
+    if (withNeeds) {
+        for (const SpellingUse& use : unstoredUses(query.value(6)))
+            record.needs.append(needOfSpelling(db, use));
+    }
     return record;
+}
+
+void writeScenarioStock(Database& db, const ScenarioStockRecord& record, const QString& needs)
+{
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockScenarios (id, RoutenNummer, ScenarioNummer, Source, "
+                              "Status, MissingCount, PlayerMissing, Needs, Missing) VALUES (:id, :RoutenNummer, "
+                              ":ScenarioNummer, :Source, :Status, :MissingCount, :PlayerMissing, :Needs, :Missing)"),
+        {
+            { QStringLiteral("id"), record.id },
+            { QStringLiteral("RoutenNummer"), record.routenNummer },
+            { QStringLiteral("ScenarioNummer"), record.scenarioNummer },
+            { QStringLiteral("Source"), stored(record.source) },
+            { QStringLiteral("Status"), stockStatusText(record.status) },
+            { QStringLiteral("MissingCount"), number(record.missing.size()) },
+            { QStringLiteral("PlayerMissing"), record.playerMissing() ? QStringLiteral("1") : QStringLiteral("0") },
+            { QStringLiteral("Needs"), needs },
+            { QStringLiteral("Missing"), storedNeeds(record.missing) },
+        });
 }
 
 } // namespace
@@ -115,41 +208,64 @@ bool ScenarioStockRecord::playerMissing() const
 
 void createStockTables(Database& db)
 {
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[StockFolders] ([Folder] TEXT PRIMARY KEY, "
-                              "[Modified] INTEGER, [Folders] TEXT, [Archives] TEXT, [Blueprints] TEXT)"));
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[StockArchives] ([Archive] TEXT PRIMARY KEY, "
-                              "[Size] INTEGER, [Modified] INTEGER, [Problem] TEXT, [Blueprints] TEXT)"));
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[StockBlueprints] ([BlueprintKey] TEXT PRIMARY KEY, "
-                              "[Installed] INTEGER)"));
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[StockScenarios] ([id] TEXT PRIMARY KEY, "
+    const bool current = db.count(QStringLiteral("SELECT COUNT(*) FROM sim.sqlite_master WHERE type = 'table' AND "
+                                                 "name = 'StockVersion'"))
+            > 0
+        && db.scalar(QStringLiteral("SELECT MAX(Layout) FROM sim.StockVersion")) == kLayout;
+    // The check goes through every table: they stay in memory beside the main file's pages.
+    db.execute(QStringLiteral("PRAGMA sim.cache_size = -65536"));
+    if (current)
+        return;
+    for (const char* table :
+        { "StockFolders", "StockArchives", "StockBlueprints", "StockSpellings", "StockScenarios", "StockVersion" })
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS sim.[%1]").arg(QLatin1String(table)));
+    db.execute(QStringLiteral("CREATE TABLE sim.[StockFolders] ([Folder] TEXT PRIMARY KEY, [Modified] INTEGER, "
+                              "[Folders] TEXT, [Archives] TEXT, [Keys] TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE sim.[StockArchives] ([Archive] TEXT PRIMARY KEY, [Size] INTEGER, "
+                              "[Modified] INTEGER, [Problem] TEXT, [Keys] TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE sim.[StockSpellings] ([Id] INTEGER PRIMARY KEY, [Provider] TEXT, "
+                              "[Product] TEXT, [Path] TEXT, [KeyHash] INTEGER, [Installed] INTEGER, "
+                              "UNIQUE ([Provider], [Product], [Path]))"));
+    db.execute(QStringLiteral("CREATE TABLE sim.[StockScenarios] ([id] TEXT PRIMARY KEY, "
                               "[RoutenNummer] TEXT, [ScenarioNummer] TEXT, [Source] TEXT, [Status] TEXT, "
                               "[MissingCount] INTEGER, [PlayerMissing] INTEGER, [Needs] TEXT, [Missing] TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE sim.[StockVersion] ([Layout] TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO sim.StockVersion (Layout) VALUES (:Layout)"),
+        { { QStringLiteral("Layout"), kLayout } });
 }
 
 AssetsMemory loadAssetsMemory(Database& db)
 {
     AssetsMemory memory;
-    SqlQuery folders
-        = db.query(QStringLiteral("SELECT Folder, Modified, Folders, Archives, Blueprints FROM sim.StockFolders"));
+    SqlQuery folders = db.query(QStringLiteral("SELECT Folder, Modified, Folders, Archives FROM sim.StockFolders"));
     while (folders.next()) {
         AssetsMemory::Folder folder;
         folder.modified = folders.value(1).toLongLong();
         folder.folders = unstoredList(folders.value(2));
         folder.archives = unstoredList(folders.value(3));
-        folder.blueprints = unstoredList(folders.value(4));
         memory.folders.insert(unstored(folders.value(0)), std::move(folder));
     }
-    SqlQuery archives
-        = db.query(QStringLiteral("SELECT Archive, Size, Modified, Problem, Blueprints FROM sim.StockArchives"));
+    SqlQuery archives = db.query(QStringLiteral("SELECT Archive, Size, Modified, Problem FROM sim.StockArchives"));
     while (archives.next()) {
         AssetsMemory::PackedFile packed;
         packed.size = archives.value(1).toLongLong();
         packed.modified = archives.value(2).toLongLong();
         packed.problem = unstored(archives.value(3));
-        packed.blueprints = unstoredList(archives.value(4));
         memory.archives.insert(unstored(archives.value(0)), std::move(packed));
     }
     return memory;
+}
+
+AssetsKeys loadAssetsKeys(Database& db)
+{
+    AssetsKeys keys;
+    SqlQuery folders = db.query(QStringLiteral("SELECT Folder, Keys FROM sim.StockFolders"));
+    while (folders.next())
+        keys.folders.insert(unstored(folders.value(0)), unstoredKeys(folders.value(1)));
+    SqlQuery archives = db.query(QStringLiteral("SELECT Archive, Keys FROM sim.StockArchives"));
+    while (archives.next())
+        keys.archives.insert(unstored(archives.value(0)), unstoredKeys(archives.value(1)));
+    return keys;
 }
 
 void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMemory& current)
@@ -160,17 +276,16 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
                 { { QStringLiteral("Folder"), stored(it.key()) } });
     }
     for (auto it = current.folders.constBegin(); it != current.folders.constEnd(); ++it) {
-        const auto known = previous.folders.constFind(it.key());
-        if (known != previous.folders.constEnd() && sameFolder(*known, *it))
+        if (it->remembered)
             continue;
         db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockFolders (Folder, Modified, Folders, Archives, "
-                                  "Blueprints) VALUES (:Folder, :Modified, :Folders, :Archives, :Blueprints)"),
+                                  "Keys) VALUES (:Folder, :Modified, :Folders, :Archives, :Keys)"),
             {
                 { QStringLiteral("Folder"), stored(it.key()) },
                 { QStringLiteral("Modified"), number(it->modified) },
                 { QStringLiteral("Folders"), storedList(it->folders) },
                 { QStringLiteral("Archives"), storedList(it->archives) },
-                { QStringLiteral("Blueprints"), storedList(it->blueprints) },
+                { QStringLiteral("Keys"), storedKeys(it->keys) },
             });
     }
     for (auto it = previous.archives.constBegin(); it != previous.archives.constEnd(); ++it) {
@@ -179,31 +294,82 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
                 { { QStringLiteral("Archive"), stored(it.key()) } });
     }
     for (auto it = current.archives.constBegin(); it != current.archives.constEnd(); ++it) {
-        const auto known = previous.archives.constFind(it.key());
-        if (known != previous.archives.constEnd() && sameArchive(*known, *it))
+        if (it->remembered)
             continue;
         db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockArchives (Archive, Size, Modified, Problem, "
-                                  "Blueprints) VALUES (:Archive, :Size, :Modified, :Problem, :Blueprints)"),
+                                  "Keys) VALUES (:Archive, :Size, :Modified, :Problem, :Keys)"),
             {
                 { QStringLiteral("Archive"), stored(it.key()) },
                 { QStringLiteral("Size"), number(it->size) },
                 { QStringLiteral("Modified"), number(it->modified) },
                 { QStringLiteral("Problem"), stored(it->problem) },
-                { QStringLiteral("Blueprints"), storedList(it->blueprints) },
+                { QStringLiteral("Keys"), storedKeys(it->keys) },
             });
     }
+}
+
+StockSpellings::StockSpellings(Database& db)
+    : m_db(db)
+{
+    SqlQuery query
+        = db.query(QStringLiteral("SELECT Id, Provider, Product, Path, KeyHash, Installed FROM sim.StockSpellings"));
+    while (query.next()) {
+        Entry entry;
+        entry.spelling = spellingOf(unstored(query.value(1)), unstored(query.value(2)), unstored(query.value(3)));
+        entry.key = BlueprintHash(query.value(4).toLongLong());
+        const QString installed = query.value(5);
+        entry.installed = installed.isEmpty() ? -1 : installed == QLatin1String("1") ? 1 : 0;
+        const int id = query.value(0).toInt();
+        m_ids.emplace(entry.spelling, id);
+        m_entries.emplace(id, std::move(entry));
+    }
+}
+
+int StockSpellings::idOf(std::string_view spelling, BlueprintHash key)
+{
+    const auto known = m_ids.find(spelling);
+    if (known != m_ids.end())
+        return known->second;
+    const StockNeed need = needOf(spelling, false);
+    const SqlParams texts { { QStringLiteral("Provider"), stored(need.provider) },
+        { QStringLiteral("Product"), stored(need.product) }, { QStringLiteral("Path"), stored(need.path) } };
+    // Two spellings that differ only where the database cannot tell them apart share one row.
+    m_db.execute(QStringLiteral("INSERT OR IGNORE INTO sim.StockSpellings (Provider, Product, Path, KeyHash) VALUES "
+                                "(:Provider, :Product, :Path, :KeyHash)"),
+        texts + SqlParams { { QStringLiteral("KeyHash"), hashText(key) } });
+    const int id = m_db.scalar(QStringLiteral("SELECT Id FROM sim.StockSpellings WHERE Provider = :Provider AND "
+                                              "Product = :Product AND Path = :Path"),
+                           texts)
+                       .toInt();
+    m_ids.emplace(std::string(spelling), id);
+    m_entries.emplace(id, Entry { std::string(spelling), key, -1 });
+    return id;
+}
+
+const StockSpellings::Entry* StockSpellings::find(int id) const
+{
+    const auto it = m_entries.find(id);
+    return it != m_entries.end() ? &it->second : nullptr;
+}
+
+void StockSpellings::setInstalled(int id, bool installed)
+{
+    const auto it = m_entries.find(id);
+    if (it == m_entries.end() || it->second.installed == int(installed))
+        return;
+    it->second.installed = int(installed);
+    m_db.execute(QStringLiteral("UPDATE sim.StockSpellings SET Installed = :Installed WHERE Id = :Id"),
+        { { QStringLiteral("Installed"), installed ? QStringLiteral("1") : QStringLiteral("0") },
+            { QStringLiteral("Id"), QString::number(id) } });
 }
 
 QHash<QString, ScenarioStockRecord> loadScenarioStock(Database& db, bool withNeeds)
 {
     QHash<QString, ScenarioStockRecord> records;
-    SqlQuery query = db.query(withNeeds
-            ? QStringLiteral(
-                "SELECT id, RoutenNummer, ScenarioNummer, Source, Status, Missing, Needs FROM sim.StockScenarios")
-            : QStringLiteral(
-                "SELECT id, RoutenNummer, ScenarioNummer, Source, Status, Missing FROM sim.StockScenarios"));
+    SqlQuery query = db.query(QStringLiteral(
+        "SELECT id, RoutenNummer, ScenarioNummer, Source, Status, Missing, Needs FROM sim.StockScenarios"));
     while (query.next()) {
-        ScenarioStockRecord record = recordFrom(query, withNeeds);
+        ScenarioStockRecord record = recordFrom(db, query, withNeeds);
         records.insert(record.id, std::move(record));
     }
     return records;
@@ -216,25 +382,24 @@ std::optional<ScenarioStockRecord> loadScenarioStock(Database& db, const QString
         { { QStringLiteral("id"), id } });
     if (!query.next())
         return std::nullopt;
-    return recordFrom(query, true);
+    return recordFrom(db, query, true);
 }
 
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record)
 {
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockScenarios (id, RoutenNummer, ScenarioNummer, Source, "
-                              "Status, MissingCount, PlayerMissing, Needs, Missing) VALUES (:id, :RoutenNummer, "
-                              ":ScenarioNummer, :Source, :Status, :MissingCount, :PlayerMissing, :Needs, :Missing)"),
-        {
-            { QStringLiteral("id"), record.id },
-            { QStringLiteral("RoutenNummer"), record.routenNummer },
-            { QStringLiteral("ScenarioNummer"), record.scenarioNummer },
-            { QStringLiteral("Source"), stored(record.source) },
-            { QStringLiteral("Status"), stockStatusText(record.status) },
-            { QStringLiteral("MissingCount"), number(record.missing.size()) },
-            { QStringLiteral("PlayerMissing"), record.playerMissing() ? QStringLiteral("1") : QStringLiteral("0") },
-            { QStringLiteral("Needs"), storedNeeds(record.needs) },
-            { QStringLiteral("Missing"), storedNeeds(record.missing) },
-        });
+    StockSpellings spellings(db);
+    std::vector<SpellingUse> needs;
+    for (const StockNeed& need : record.needs) {
+        const int id = spellings.idOf(
+            spellingOf(need.provider, need.product, need.path), blueprintHash(need.provider, need.product, need.path));
+        needs.push_back({ id, need.player });
+    }
+    writeScenarioStock(db, record, storedUses(needs));
+}
+
+void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs)
+{
+    writeScenarioStock(db, record, storedUses(needs));
 }
 
 void deleteScenarioStock(Database& db, const QString& id)
@@ -242,27 +407,51 @@ void deleteScenarioStock(Database& db, const QString& id)
     db.execute(QStringLiteral("DELETE FROM sim.StockScenarios WHERE id = :id"), { { QStringLiteral("id"), id } });
 }
 
-QHash<QString, bool> loadBlueprintStates(Database& db)
+std::vector<ScenarioToCheck> loadScenariosToCheck(Database& db)
 {
-    QHash<QString, bool> states;
-    SqlQuery query = db.query(QStringLiteral("SELECT BlueprintKey, Installed FROM sim.StockBlueprints"));
+    // Two scans in table order: looking each scenario up in the results costs more.
+    QHash<QString, QString> sources;
+    {
+        SqlQuery query = db.query(QStringLiteral("SELECT id, Source FROM sim.StockScenarios"));
+        while (query.next())
+            sources.insert(query.value(0), query.value(1));
+    }
+    std::vector<ScenarioToCheck> scenarios;
+    scenarios.reserve(std::size_t(sources.size()));
+    SqlQuery query = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben"));
+    while (query.next()) {
+        ScenarioToCheck scenario;
+        scenario.record.id = query.value(0);
+        scenario.record.routenNummer = query.value(1);
+        scenario.record.scenarioNummer = query.value(2);
+        const auto source = sources.constFind(scenario.record.id);
+        scenario.stored = source != sources.constEnd();
+        if (scenario.stored)
+            scenario.record.source = unstored(*source);
+        scenarios.push_back(std::move(scenario));
+    }
+    return scenarios;
+}
+
+QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db)
+{
+    QHash<QString, std::vector<SpellingUse>> needs;
+    SqlQuery query = db.query(QStringLiteral("SELECT id, Needs FROM sim.StockScenarios"));
     while (query.next())
-        states.insert(unstored(query.value(0)), query.value(1) == QLatin1String("1"));
-    return states;
+        needs.insert(query.value(0), unstoredUses(query.value(1)));
+    return needs;
 }
 
-void saveBlueprintState(Database& db, const QString& key, bool installed)
+int deleteScenarioStockOfGoneScenarios(Database& db)
 {
-    db.execute(QStringLiteral(
-                   "INSERT OR REPLACE INTO sim.StockBlueprints (BlueprintKey, Installed) VALUES (:Key, :Installed)"),
-        { { QStringLiteral("Key"), stored(key) },
-            { QStringLiteral("Installed"), installed ? QStringLiteral("1") : QStringLiteral("0") } });
+    db.execute(QStringLiteral("DELETE FROM sim.StockScenarios WHERE id NOT IN "
+                              "(SELECT id FROM main.TblAufgaben WHERE id IS NOT NULL)"));
+    return db.count(QStringLiteral("SELECT changes()"));
 }
 
-void deleteBlueprintState(Database& db, const QString& key)
+int countStoredScenarioStock(Database& db)
 {
-    db.execute(QStringLiteral("DELETE FROM sim.StockBlueprints WHERE BlueprintKey = :Key"),
-        { { QStringLiteral("Key"), stored(key) } });
+    return db.count(QStringLiteral("SELECT COUNT(*) FROM sim.StockScenarios"));
 }
 
 bool stockResultsAvailable(Database& db)

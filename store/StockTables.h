@@ -7,18 +7,65 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 class Database;
 
 // The tables of the rolling-stock check in the simulator's database file, attached to the
 // connection as "sim": what the last walk of the Assets folder saw (StockFolders, StockArchives),
-// the state of every blueprint asked for (StockBlueprints) and the result per scenario
-// (StockScenarios). Names are kept as UTF-8 so that any file name comes back exactly.
+// every blueprint spelling a scenario asked for with its state at the last check (StockSpellings)
+// and the result per scenario (StockScenarios), which names its needs by spelling number. Names are
+// kept as UTF-8 so that any file name comes back exactly. Tables of an older layout (StockVersion)
+// are dropped and made anew: they hold nothing that cannot be found again.
 void createStockTables(Database& db);
 
+// What the last walk saw, without the blueprint keys (the bulk; see loadAssetsKeys).
 AssetsMemory loadAssetsMemory(Database& db);
-// Writes only what differs from `previous` (as loaded) and drops what is no longer there.
+AssetsKeys loadAssetsKeys(Database& db);
+// Writes what this walk listed or opened anew and drops what is no longer there; what it took
+// from memory is stored already.
 void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMemory& current);
+
+// One need of a stored scenario: the number of its spelling.
+struct SpellingUse
+{
+    int spelling = 0;
+    bool player = false;
+    bool operator==(const SpellingUse&) const = default;
+};
+
+// The spellings of StockSpellings, loaded once; new ones are written as they are met.
+class StockSpellings
+{
+public:
+    struct Entry
+    {
+        std::string spelling; // as spellingOf makes it
+        BlueprintHash key = 0;
+        int installed = -1; // at the last check; -1: not known
+    };
+
+    explicit StockSpellings(Database& db);
+    // The number of the spelling, written to the table when it is new.
+    int idOf(std::string_view spelling, BlueprintHash key);
+    const Entry* find(int id) const;
+    // Every spelling by number.
+    const std::unordered_map<int, Entry>& entries() const { return m_entries; }
+    void setInstalled(int id, bool installed);
+
+private:
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    Database& m_db;
+    std::unordered_map<int, Entry> m_entries;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_ids;
+};
 
 // The result of the check for one scenario, with what it needs and what of it is missing.
 struct ScenarioStockRecord
@@ -37,12 +84,22 @@ struct ScenarioStockRecord
 QHash<QString, ScenarioStockRecord> loadScenarioStock(Database& db, bool withNeeds);
 std::optional<ScenarioStockRecord> loadScenarioStock(Database& db, const QString& id);
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
+// The same with the needs as spelling numbers, as the check writes it (`record.needs` unused).
+void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
-
-// Blueprint key -> installed at the last check.
-QHash<QString, bool> loadBlueprintStates(Database& db);
-void saveBlueprintState(Database& db, const QString& key, bool installed);
-void deleteBlueprintState(Database& db, const QString& key);
+// Every scenario of TblAufgaben (id, route and scenario folder) with the source of its stored
+// result, if there is one.
+struct ScenarioToCheck
+{
+    ScenarioStockRecord record; // status, needs and missing not loaded
+    bool stored = false;
+};
+std::vector<ScenarioToCheck> loadScenariosToCheck(Database& db);
+// The stored needs of every scenario, by id.
+QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db);
+// Removes the results of scenarios TblAufgaben no longer holds; returns how many.
+int deleteScenarioStockOfGoneScenarios(Database& db);
+int countStoredScenarioStock(Database& db);
 
 // The stored texts of the status column, for statements that filter by it.
 QString stockStatusText(StockStatus status);

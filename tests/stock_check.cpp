@@ -44,6 +44,11 @@ TEST(StockCheck, WhereStockLiesAndHowItIsSpelt)
                 f.file("Assets/prov/" + p.toUpper() + "/railvehicles/LOCO/x.BIN", kBlueprint);
             },
             StockStatus::Complete },
+        { "other letter case beyond ASCII", "Öltänk",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/PROV/" + p.toUpper() + "/RailVehicles/LOCO/X.Xml", "<x/>");
+            },
+            StockStatus::Complete },
         { "archive entry named from the wrong folder", "WrongFolder",
             [](StockFixture& f, const QString& p) {
                 f.zip("Assets/Prov/" + p + "/RailVehicles/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });
@@ -190,4 +195,32 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
     f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RA'"));
     f.check();
     EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
+}
+
+// A simulator database written by an earlier layout of these tables is made anew by the check, not
+// written into with statements it cannot take.
+TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)
+{
+    StockFixture f;
+    for (const char* table : { "StockFolders", "StockArchives", "StockScenarios", "StockVersion" })
+        f.t.con.execute(QStringLiteral("DROP TABLE IF EXISTS sim.[%1]").arg(QLatin1String(table)));
+    f.t.con.execute(QStringLiteral("CREATE TABLE sim.[StockFolders] ([Folder] TEXT PRIMARY KEY, [Modified] INTEGER, "
+                                   "[Folders] TEXT, [Archives] TEXT, [Blueprints] TEXT)"));
+    f.t.con.execute(QStringLiteral("CREATE TABLE sim.[StockBlueprints] ([BlueprintKey] TEXT PRIMARY KEY, "
+                                   "[Installed] INTEGER)"));
+    f.t.con.execute(QStringLiteral("CREATE TABLE sim.[StockScenarios] ([id] TEXT PRIMARY KEY, [RoutenNummer] TEXT, "
+                                   "[ScenarioNummer] TEXT, [Source] TEXT, [Status] TEXT, [MissingCount] INTEGER, "
+                                   "[PlayerMissing] INTEGER, [Needs] TEXT, [Missing] TEXT)"));
+    f.t.con.execute(QStringLiteral("INSERT INTO sim.StockScenarios (id, Source, Status, Needs) VALUES ('RA', "
+                                   "'L', 'fehlt', 'P\tQ\tLoco.xml\t1')"));
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Gone.xml"));
+
+    const StockCheckFigures figures = f.check();
+    EXPECT_EQ(figures.scenariosRead, 2);
+    EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
+    EXPECT_EQ(
+        f.t.con.count(QStringLiteral("SELECT COUNT(*) FROM sim.sqlite_master WHERE name = 'StockBlueprints'")), 0);
 }

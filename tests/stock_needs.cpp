@@ -4,8 +4,10 @@
 #include "tools/simgen/ScenarioBin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <string>
 
 using simgen::BinConsist;
 using simgen::BinVehicle;
@@ -86,6 +88,27 @@ TEST(StockNeeds, SampleScenarios)
     }
     EXPECT_EQ(files, 4);
     EXPECT_EQ(withPlayer, 3); // one of them is a free roam
+}
+
+// The check compares keys by hash, made from the bytes of ASCII texts directly: it must be the hash
+// of the key blueprintKey spells.
+TEST(StockNeeds, AsciiHashesAreTheHashesOfTheKeys)
+{
+    const char* const paths[] = { "RailVehicles\\Engine\\class66.xml", "railvehicles/engine//Class66.BIN", "\\A\\\\B\\",
+        "x.xml", ".xml", "a.XmL.bin", "Kein/Ende.xm", "", "\\" };
+    std::string buffer;
+    for (const char* path : paths) {
+        for (const auto& [provider, product] : { std::pair { "DTG", "Class66" }, std::pair { "", "" } }) {
+            BlueprintHash fast = 0;
+            ASSERT_TRUE(asciiBlueprintHash(provider, product, path, fast, buffer));
+            EXPECT_EQ(fast, blueprintHash(provider, product, path)) << path;
+            EXPECT_EQ(fast, blueprintKeyHash(blueprintKey(provider, product, path).toStdString())) << path;
+        }
+    }
+    BlueprintHash unused = 0;
+    EXPECT_FALSE(asciiBlueprintHash("Ökö", "Q", "A.xml", unused, buffer));
+    EXPECT_EQ(blueprintHash("ÖKÖ", "q", "a.bin"), blueprintHash("ökö", "Q", "A.xml"));
+    EXPECT_NE(blueprintHash("P", "Q", "A.xml"), blueprintHash("P", "Q", "B.xml"));
 }
 
 TEST(StockNeeds, BlueprintKeysIgnoreCaseSeparatorAndExtension)

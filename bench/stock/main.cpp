@@ -11,6 +11,7 @@
 
 #include "bench/scan/PeakMemory.h"
 #include "common/ErrorLog.h"
+#include "common/LocalTimeZone.h"
 #include "scan/StockCheck.h"
 #include "store/Database.h"
 #include "store/Schema.h"
@@ -131,6 +132,7 @@ double baseline(const Collection& collection, const QString& assets, qint64& byt
 
 int main(int argc, char** argv)
 {
+    loadLocalTimeZoneOnce(); // as the program does: archives convert every entry's time
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QString root

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QStringList databaseFiles = { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") };
@@ -16,23 +18,23 @@ QString copyFile(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 kann nicht gelesen werden: %2")
+        return QCoreApplication::translate("DataFolder", "%1 kann nicht gelesen werden: %2")
             .arg(QDir::toNativeSeparators(source), in.errorString());
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 kann nicht angelegt werden: %2")
+        return QCoreApplication::translate("DataFolder", "%1 kann nicht angelegt werden: %2")
             .arg(QDir::toNativeSeparators(target), out.errorString());
     while (!in.atEnd()) {
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            return QStringLiteral("%1 kann nicht gelesen werden: %2")
+            return QCoreApplication::translate("DataFolder", "%1 kann nicht gelesen werden: %2")
                 .arg(QDir::toNativeSeparators(source), in.errorString());
         if (out.write(block) != block.size())
-            return QStringLiteral("%1 kann nicht geschrieben werden: %2")
+            return QCoreApplication::translate("DataFolder", "%1 kann nicht geschrieben werden: %2")
                 .arg(QDir::toNativeSeparators(target), out.errorString());
     }
     if (!out.commit())
-        return QStringLiteral("%1 kann nicht geschrieben werden: %2")
+        return QCoreApplication::translate("DataFolder", "%1 kann nicht geschrieben werden: %2")
             .arg(QDir::toNativeSeparators(target), out.errorString());
     return {};
 }
@@ -68,7 +70,7 @@ DataFolderChoice chooseDataFolder(
     choice.besideProgram = false;
     choice.folder = userDataFolder;
     if (!QDir().mkpath(userDataFolder)) {
-        choice.error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.")
+        choice.error = QCoreApplication::translate("DataFolder", "Der Datenordner %1 kann nicht angelegt werden.")
                            .arg(QDir::toNativeSeparators(userDataFolder));
         return choice;
     }
@@ -94,9 +96,10 @@ DataFolderChoice chooseDataFolder(
 
 QString datenKopiertText(const DataFolderChoice& choice, const QString& programFolder)
 {
-    return QStringLiteral("Der Programmordner %1 ist schreibgeschützt.\r\nDie Datenbanken (%2) wurden nach %3 "
-                          "kopiert und werden ab jetzt dort geführt. Die Dateien im Programmordner bleiben "
-                          "unverändert.")
+    return QCoreApplication::translate("DataFolder",
+        "Der Programmordner %1 ist schreibgeschützt.\r\nDie Datenbanken (%2) wurden nach %3 "
+        "kopiert und werden ab jetzt dort geführt. Die Dateien im Programmordner bleiben "
+        "unverändert.")
         .arg(QDir::toNativeSeparators(programFolder), choice.copiedFiles.join(QStringLiteral(", ")),
             QDir::toNativeSeparators(choice.folder));
 }

@@ -4,9 +4,12 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QCoreApplication>
+
 QString simulatorGefundenText(const FoundSimulator& fund)
 {
-    return QStringLiteral("Train Simulator gefunden in %1. Diesen Ordner verwenden?").arg(fund.folder);
+    return QCoreApplication::translate("FirstStart", "Train Simulator gefunden in %1. Diesen Ordner verwenden?")
+        .arg(fund.folder);
 }
 
 ErsterStart schlageSimulatorVor(Database& con, Settings& settings, Dialogs& dialogs, const QList<FoundSimulator>& funde)
@@ -17,7 +20,7 @@ ErsterStart schlageSimulatorVor(Database& con, Settings& settings, Dialogs& dial
         return ErsterStart::NichtsGefunden;
     if (funde.size() > 1)
         return ErsterStart::Auswahl;
-    const DialogAnswer antwort = dialogs.FrageDialog(QStringLiteral("Festplattenpfade"),
+    const DialogAnswer antwort = dialogs.FrageDialog(QCoreApplication::translate("FirstStart", "Festplattenpfade"),
         simulatorGefundenText(funde.first()), DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
     if (antwort != DialogAnswer::Yes)
         return ErsterStart::Abgelehnt;

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
+
 namespace {
 
 bool endetMitTrenner(const QString& text)
@@ -42,13 +44,15 @@ QString pfadFehler(const KonfigFelder& felder, const QString& programmOrdner)
     for (const QString& text : texte) {
         const QString fremd = ohneCp1252(text);
         if (!fremd.isEmpty())
-            return QStringLiteral("Der Pfad \"%1\" enthält Zeichen, die das Programm nicht speichern kann (%2).\r\n"
-                                  "Bitte einen Pfad ohne diese Zeichen wählen.")
+            return QCoreApplication::translate("Konfiguration",
+                "Der Pfad \"%1\" enthält Zeichen, die das Programm nicht speichern kann (%2).\r\n"
+                "Bitte einen Pfad ohne diese Zeichen wählen.")
                 .arg(text, fremd);
     }
     if (!isAbsolutePathText(felder.railworksPfad))
-        return QStringLiteral("Bitte den kompletten Pfad zum TS angeben (z. B. C:\\TS\\RailWorks.exe), nicht "
-                              "\"%1\".")
+        return QCoreApplication::translate("Konfiguration",
+            "Bitte den kompletten Pfad zum TS angeben (z. B. C:\\TS\\RailWorks.exe), nicht "
+            "\"%1\".")
             .arg(felder.railworksPfad);
     return routeOutRefusal(felder.routesOut, simulatorOrdner(felder.railworksPfad), programmOrdner);
 }
@@ -80,11 +84,12 @@ SpeicherErgebnis speichereKonfiguration(
     Database& con2, Settings& settings, Dialogs& dialogs, const KonfigFelder& felder, const QString& programmOrdner)
 {
     if (felder.railworksPfad.isEmpty()) {
-        dialogs.message(QStringLiteral("Bitte den Railworkspfad angeben !"));
+        dialogs.message(QCoreApplication::translate("Konfiguration", "Bitte den Railworkspfad angeben !"));
         return SpeicherErgebnis::Unvollstaendig;
     }
     if (felder.routesOut.isEmpty()) {
-        dialogs.message(QStringLiteral("Bitte das Routenauslagerungsverzeichnis angeben!"));
+        dialogs.message(
+            QCoreApplication::translate("Konfiguration", "Bitte das Routenauslagerungsverzeichnis angeben!"));
         return SpeicherErgebnis::Unvollstaendig;
     }
     const QString fehler = pfadFehler(felder, programmOrdner);
@@ -94,9 +99,10 @@ SpeicherErgebnis speichereKonfiguration(
     }
     if (felder.textEditor.isEmpty() || felder.bildEditor.isEmpty() || felder.pdfReader.isEmpty()
         || felder.htmlEditor.isEmpty()) {
-        const DialogAnswer antwort = dialogs.FrageDialog(QStringLiteral("Verzeichnisse"),
-            QStringLiteral("Um ein 100%igen Programmablauf zu gewären, wäre es von Nöten auch alle anderen Pfade "
-                           "anzugeben!"),
+        const DialogAnswer antwort = dialogs.FrageDialog(QCoreApplication::translate("Konfiguration", "Verzeichnisse"),
+            QCoreApplication::translate("Konfiguration",
+                "Um ein 100%igen Programmablauf zu gewären, wäre es von Nöten auch alle anderen Pfade "
+                "anzugeben!"),
             DialogKind::Confirmation, DialogButtons::YesNoCancel, CaptionSet::konfig());
         if (antwort == DialogAnswer::Yes)
             return SpeicherErgebnis::Unvollstaendig;
@@ -127,6 +133,6 @@ SpeicherErgebnis speichereKonfiguration(
     transaktion.commit();
     settings.RWVerzeichnis = rwVerzeichnis;
 
-    dialogs.message(QStringLiteral("Konfiguration wurde gespeichert!"));
+    dialogs.message(QCoreApplication::translate("Konfiguration", "Konfiguration wurde gespeichert!"));
     return SpeicherErgebnis::Gespeichert;
 }

@@ -8,13 +8,15 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QCoreApplication>
+
 QString leftBehindMessage(const Path& folder, const QStringList& names)
 {
     constexpr int listed = 10;
     QStringList shown = names.mid(0, listed);
-    if (names.size() > listed)
-        shown << QStringLiteral("und %1 weitere").arg(names.size() - listed);
-    return QStringLiteral("Diese Einträge in %1 sind keine Routen und bleiben dort:\r\n%2")
+    if (const int more = int(names.size()) - listed; more > 0)
+        shown << QCoreApplication::translate("Relocation", "und %n weitere", nullptr, more);
+    return QCoreApplication::translate("Relocation", "Diese Einträge in %1 sind keine Routen und bleiben dort:\r\n%2")
         .arg(folder.toNative(), shown.join(QStringLiteral("\r\n")));
 }
 
@@ -22,7 +24,7 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
 {
     Dialogs& dialogs = context.dialogs;
     if (context.con.count(QStringLiteral("SELECT COUNT(*) FROM Systemdaten")) == 0) {
-        dialogs.warning(QStringLiteral("Es wurden noch keine Daten Aktualisiert."));
+        dialogs.warning(QCoreApplication::translate("Relocation", "Es wurden noch keine Daten Aktualisiert."));
         return;
     }
     // Checked before the question, so the player is not asked for a move that cannot be made.
@@ -34,12 +36,13 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
     const Path& routeOut = folders->routeOut;
 
     const bool out = direction == RelocationDirection::Out;
-    const DialogAnswer answer = out ? dialogs.FrageDialog(QStringLiteral("Routen auslagern"),
-                                    QStringLiteral("Sollen alle Routen ausgelagert werden ?"), DialogKind::Confirmation,
-                                    DialogButtons::YesNo, CaptionSet::jaNein())
-                                    : dialogs.FrageDialog(QStringLiteral("Routen Einlagern"),
-                                        QStringLiteral("Sollen alle Routen wieder eingelagert werden ?"),
-                                        DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
+    const DialogAnswer answer = out
+        ? dialogs.FrageDialog(QCoreApplication::translate("Relocation", "Routen auslagern"),
+            QCoreApplication::translate("Relocation", "Sollen alle Routen ausgelagert werden ?"),
+            DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein())
+        : dialogs.FrageDialog(QCoreApplication::translate("Relocation", "Routen Einlagern"),
+            QCoreApplication::translate("Relocation", "Sollen alle Routen wieder eingelagert werden ?"),
+            DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
     if (answer != DialogAnswer::Yes)
         return;
 
@@ -49,13 +52,14 @@ void relocateAllRoutes(AppContext& context, RelocationDirection direction, FileO
     const Path& from = out ? routes : routeOut;
     const Path& to = out ? routeOut : routes;
     if (!moved)
-        dialogs.message(QStringLiteral("Bewegung fehlgeschlagen\r\n\r\n%1\r\n\r\nWas bis dahin verschoben wurde, "
-                                       "liegt in %2, alles andere noch in %3.")
+        dialogs.message(QCoreApplication::translate("Relocation",
+            "Bewegung fehlgeschlagen\r\n\r\n%1\r\n\r\nWas bis dahin verschoben wurde, "
+            "liegt in %2, alles andere noch in %3.")
                             .arg(operations.failure(), to.toNative(), from.toNative()));
     else if (out)
-        dialogs.message(QStringLiteral("Alle Routen erfolgreich ausgelagert !"));
+        dialogs.message(QCoreApplication::translate("Relocation", "Alle Routen erfolgreich ausgelagert !"));
     else
-        dialogs.message(QStringLiteral("Alle Routen erfolgreich eingelagert !"));
+        dialogs.message(QCoreApplication::translate("Relocation", "Alle Routen erfolgreich eingelagert !"));
     if (!operations.leftBehind().isEmpty())
         dialogs.message(leftBehindMessage(from, operations.leftBehind()));
 }

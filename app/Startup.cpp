@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 bool sqliteVerfuegbar()
 {
     return sqlite3_libversion_number() > 0;
@@ -23,7 +25,8 @@ void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dia
 void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& dialogs)
 {
     const QString hauptDatei = programFolder + QStringLiteral("FKD.s3db");
-    const QString ankuendigung = QStringLiteral("Keine Datenbank gefunden. Datenbank wird erstellt...");
+    const QString ankuendigung
+        = QCoreApplication::translate("Startup", "Keine Datenbank gefunden. Datenbank wird erstellt...");
     if (!fileExists(hauptDatei)) {
         dialogs.message(ankuendigung);
         con.open(hauptDatei);

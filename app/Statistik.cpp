@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/StockTables.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -54,40 +55,43 @@ StatistikTexte berechneStatistik(Database& con)
 
     const qint64 fm = minuten(fahrplanMinuten);
     const qint64 cm = minuten(abgeschlossenMinuten);
-    const QString nl = QStringLiteral("\r\n");
-
-    t.label14 = QStringLiteral("Letztes Backup: ") + AnzeigeDatumOhneZeit(backup);
-    t.label1 = QStringLiteral("Aktuell werden ") + zahl(routen) + QStringLiteral(" Strecken und ") + zahl(aufgaben)
-        + QStringLiteral(" Aufgaben verwaltet !");
+    t.label14 = QCoreApplication::translate("Statistik", "Letztes Backup: %1").arg(AnzeigeDatumOhneZeit(backup));
+    t.label1 = QCoreApplication::translate("Statistik", "Aktuell werden %1 Strecken und %2 Aufgaben verwaltet !")
+                   .arg(zahl(routen), zahl(aufgaben));
     // One line more when the last check found scenarios that lack rolling stock.
     if (const int fehlend = countScenariosMissingStock(con); fehlend > 0) {
-        t.label1 += nl + zahl(fehlend)
-            + (fehlend == 1 ? QStringLiteral(" Aufgabe mit fehlenden Fahrzeugen")
-                            : QStringLiteral(" Aufgaben mit fehlenden Fahrzeugen"));
+        const QString zeile = fehlend == 1
+            ? QCoreApplication::translate("Statistik", "%1 Aufgabe mit fehlenden Fahrzeugen")
+            : QCoreApplication::translate("Statistik", "%1 Aufgaben mit fehlenden Fahrzeugen");
+        t.label1 += QStringLiteral("\r\n") + zeile.arg(zahl(fehlend));
     }
-    t.label2 = QStringLiteral("Es ist/sind ") + zahl(neueRouten) + QStringLiteral(" Routen ") + nl
-        + QStringLiteral("mit ") + zahl(neu) + QStringLiteral(" Aufgaben ") + nl
-        + QStringLiteral(" neu in der Datenbank.");
+    t.label2 = QCoreApplication::translate(
+        "Statistik", "Es ist/sind %1 Routen \r\nmit %2 Aufgaben \r\n neu in der Datenbank.")
+                   .arg(zahl(neueRouten), zahl(neu));
     if (!fahrplanMinuten.isEmpty()) {
-        t.label3 = QStringLiteral("Aufgaben im Fahrplan:\r\n") + zahl(fahrplan) + nl + QStringLiteral("Gesamtfahrzeit:")
-            + nl + zahl(fm / 60) + QStringLiteral(" Stunden") + nl + zahl(fm % 60) + QStringLiteral(" Minuten");
+        t.label3 = QCoreApplication::translate(
+            "Statistik", "Aufgaben im Fahrplan:\r\n%1\r\nGesamtfahrzeit:\r\n%2 Stunden\r\n%3 Minuten")
+                       .arg(zahl(fahrplan), zahl(fm / 60), zahl(fm % 60));
     } else {
-        t.label3 = QStringLiteral("Es befinden \r\nsich noch keine \r\n Aufgaben im Fahrplan");
+        t.label3
+            = QCoreApplication::translate("Statistik", "Es befinden \r\nsich noch keine \r\n Aufgaben im Fahrplan");
     }
     if (abgeschlossen != QLatin1String("0")) {
-        t.label4 = QStringLiteral("Aufgaben abgeschlossen:\r\n") + abgeschlossen + nl
-            + QStringLiteral("Gesamtfahrzeit:") + nl + zahl(cm / 60) + QStringLiteral(" Stunden") + nl + zahl(cm % 60)
-            + QStringLiteral(" Minuten");
+        t.label4 = QCoreApplication::translate(
+            "Statistik", "Aufgaben abgeschlossen:\r\n%1\r\nGesamtfahrzeit:\r\n%2 Stunden\r\n%3 Minuten")
+                       .arg(abgeschlossen, zahl(cm / 60), zahl(cm % 60));
     } else {
-        t.label4 = QStringLiteral("Du bist \r\nnoch keine\r\nAufgabe gefahren.");
+        t.label4 = QCoreApplication::translate("Statistik", "Du bist \r\nnoch keine\r\nAufgabe gefahren.");
     }
     t.label5 = AnzeigeDatum(letzteAnlage);
-    t.label6 = QStringLiteral("Es ist/sind ") + zahl(vorgemerkt) + nl + QStringLiteral("Aufgabe(n) zur") + nl
-        + QStringLiteral("Bearbeitung vorgemerkt.");
-    t.label7 = QStringLiteral("Es befinden sich ") + zahl(loks) + QStringLiteral(" Loks") + nl
-        + QStringLiteral("im Lokschuppen.");
-    t.label11 = QStringLiteral("Die letzte Fahrt war am\r\n") + AnzeigeDatum(letzteFahrt);
-    t.hint3 = zahl(fm / 60) + QStringLiteral(" Stunden");
-    t.hint4 = zahl(cm / 60) + QStringLiteral(" Stunden");
+    t.label6 = QCoreApplication::translate(
+        "Statistik", "Es ist/sind %n\r\nAufgabe(n) zur\r\nBearbeitung vorgemerkt.", nullptr, vorgemerkt);
+    t.label7 = QCoreApplication::translate("Statistik", "Es befinden sich %n Loks\r\nim Lokschuppen.", nullptr, loks);
+    t.label11
+        = QCoreApplication::translate("Statistik", "Die letzte Fahrt war am\r\n%1").arg(AnzeigeDatum(letzteFahrt));
+    const int fahrplanStunden = int(fm / 60);
+    const int abgeschlossenStunden = int(cm / 60);
+    t.hint3 = QCoreApplication::translate("Statistik", "%n Stunden", nullptr, fahrplanStunden);
+    t.hint4 = QCoreApplication::translate("Statistik", "%n Stunden", nullptr, abgeschlossenStunden);
     return t;
 }

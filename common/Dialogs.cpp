@@ -1,27 +1,34 @@
 #include "common/Dialogs.h"
 
+#include <QCoreApplication>
+
 CaptionSet CaptionSet::jaNein()
 {
-    return { QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen") };
+    return { QCoreApplication::translate("Dialogs", "Ja"), QCoreApplication::translate("Dialogs", "Nein"),
+        QCoreApplication::translate("Dialogs", "Abbrechen") };
 }
 
 CaptionSet CaptionSet::update()
 {
-    return { QStringLiteral("Update"), QStringLiteral("Neu"), QStringLiteral("Abbrechen") };
+    return { QCoreApplication::translate("Dialogs", "Update"), QCoreApplication::translate("Dialogs", "Neu"),
+        QCoreApplication::translate("Dialogs", "Abbrechen") };
 }
 
 CaptionSet CaptionSet::konfig()
 {
-    return { QStringLiteral("Na gut"), QStringLiteral("Scheiß Drauf"), QStringLiteral("Abbrechen") };
+    return { QCoreApplication::translate("Dialogs", "Na gut"), QCoreApplication::translate("Dialogs", "Scheiß Drauf"),
+        QCoreApplication::translate("Dialogs", "Abbrechen") };
 }
 
 CaptionSet CaptionSet::routen()
 {
-    return { QStringLiteral("Hinzufügen"), QStringLiteral("Abbrechen"), QStringLiteral("Abbrechen") };
+    return { QCoreApplication::translate("Dialogs", "Hinzufügen"), QCoreApplication::translate("Dialogs", "Abbrechen"),
+        QCoreApplication::translate("Dialogs", "Abbrechen") };
 }
 
 CaptionSet CaptionSet::ersetzen()
 {
-    return { QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen"), QStringLiteral("Ja, alle"),
-        QStringLiteral("Nein, alle") };
+    return { QCoreApplication::translate("Dialogs", "Ja"), QCoreApplication::translate("Dialogs", "Nein"),
+        QCoreApplication::translate("Dialogs", "Abbrechen"), QCoreApplication::translate("Dialogs", "Ja, alle"),
+        QCoreApplication::translate("Dialogs", "Nein, alle") };
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <QCoreApplication>
+
 namespace {
 
 // The owner lines of a lock file: process id, program, computer name, computer id, boot id.
@@ -74,12 +76,16 @@ bool ProgramFolderLock::takeOver()
 QString ProgramFolderLock::message() const
 {
     if (!m_otherComputer.isEmpty()) {
-        return QStringLiteral("Fahrkontor läuft vielleicht noch auf dem Computer %1 in diesem Ordner (Sperrdatei %2).")
+        return QCoreApplication::translate("ProgramFolderLock",
+            "Fahrkontor läuft vielleicht noch auf dem Computer %1 in diesem Ordner (Sperrdatei %2).")
             .arg(m_otherComputer, shownName());
     }
     if (m_file.error() == QLockFile::LockFailedError)
-        return QStringLiteral("Fahrkontor läuft bereits in diesem Ordner.\r\nSperrdatei: %1").arg(shownName());
-    return QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.").arg(shownName());
+        return QCoreApplication::translate(
+            "ProgramFolderLock", "Fahrkontor läuft bereits in diesem Ordner.\r\nSperrdatei: %1")
+            .arg(shownName());
+    return QCoreApplication::translate("ProgramFolderLock", "Die Sperrdatei %1 kann nicht angelegt werden.")
+        .arg(shownName());
 }
 
 bool ProgramFolderLock::acquire(Dialogs& dialogs)
@@ -87,10 +93,10 @@ bool ProgramFolderLock::acquire(Dialogs& dialogs)
     if (tryLock())
         return true;
     if (!m_otherComputer.isEmpty()) {
-        const QString frage
-            = QStringLiteral("Die Sperrdatei %1 wurde auf dem Computer %2 angelegt. Läuft Fahrkontor dort noch in "
-                             "diesem Ordner, dürfen nicht beide Programme zugleich arbeiten.\r\nTrotzdem starten?")
-                  .arg(shownName(), m_otherComputer);
+        const QString frage = QCoreApplication::translate("ProgramFolderLock",
+            "Die Sperrdatei %1 wurde auf dem Computer %2 angelegt. Läuft Fahrkontor dort noch in "
+            "diesem Ordner, dürfen nicht beide Programme zugleich arbeiten.\r\nTrotzdem starten?")
+                                  .arg(shownName(), m_otherComputer);
         if (dialogs.FrageDialog(appTitle(), frage, DialogKind::Warning, DialogButtons::YesNo, CaptionSet::jaNein())
             != DialogAnswer::Yes)
             return false;

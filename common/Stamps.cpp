@@ -1,5 +1,7 @@
 #include "common/Stamps.h"
 
+#include "common/Language.h"
+
 #include <QLocale>
 
 namespace {
@@ -51,6 +53,18 @@ QString regionalStampNow()
 
 QString AnzeigeDatumOhneZeit(const QString& stamp)
 {
+    // In English the date takes the short form of the default locale (with a four-digit year); a
+    // text that is no date keeps the German rearrangement.
+    if (installedLanguage() != Language::Deutsch) {
+        const QDate date = QDate::fromString(stamp.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid()) {
+            const QLocale locale;
+            QString format = locale.dateFormat(QLocale::ShortFormat);
+            if (!format.contains(QLatin1String("yyyy")))
+                format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+            return locale.toString(date, format);
+        }
+    }
     return stamp.mid(8, 2) + QLatin1Char('.') + stamp.mid(5, 2) + QLatin1Char('.') + stamp.mid(0, 4);
 }
 

@@ -13,6 +13,8 @@
 #include <list>
 #include <mutex>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kMaxLooseBytes = 64 * 1024 * 1024;
@@ -143,18 +145,23 @@ QByteArray ContentFile::read() const
         QFile file(resolvePath(m_pathText));
         const QString shown = QDir::toNativeSeparators(file.fileName());
         if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-            throw FkError(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 kann nicht gelesen werden.").arg(shown));
         if (file.size() > kMaxLooseBytes)
-            throw FkError(QStringLiteral("Die Datei %1 ist größer als 64 MB und wird nicht gelesen.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 ist größer als 64 MB und wird nicht gelesen.")
+                    .arg(shown));
         QByteArray bytes = file.read(kMaxLooseBytes + 1);
         if (bytes.size() > kMaxLooseBytes)
-            throw FkError(QStringLiteral("Die Datei %1 ist größer als 64 MB und wird nicht gelesen.").arg(shown));
+            throw FkError(
+                QCoreApplication::translate("ContentFile", "Die Datei %1 ist größer als 64 MB und wird nicht gelesen.")
+                    .arg(shown));
         return bytes;
     }
     case Kind::Missing:
         break;
     }
-    throw FkError(QStringLiteral("Die Datei %1 gibt es nicht.")
+    throw FkError(QCoreApplication::translate("ContentFile", "Die Datei %1 gibt es nicht.")
                       .arg(QDir::toNativeSeparators(joined(m_rootText, { m_relativeText }))));
 }
 
@@ -247,6 +254,6 @@ ContentFile findLocoFile(const QString& rwVerzeichnis, const QString& lokoHtml, 
 
 QString packedFileMessage(const ContentFile& file)
 {
-    return QStringLiteral("Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")
+    return QCoreApplication::translate("ContentFile", "Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")
         .arg(QDir::toNativeSeparators(resolvePath(file.pathText())));
 }

@@ -1,13 +1,16 @@
 #include "content/FileOperations.h"
 
 #include "common/Dialogs.h"
+#include "common/Language.h"
 #include "common/Platform.h"
+#include "common/Stamps.h"
 #include "content/ContainedPath.h"
 #include "content/FileProgress.h"
 #include "content/NativePathText.h"
 #include "content/Path.h"
 #include "content/PathResolver.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -94,9 +97,17 @@ QString reasonOf(const std::error_code& error)
 QString sizeAndDate(const fs::path& file)
 {
     const QFileInfo info(nativePathText(file));
-    return QStringLiteral("%1 Bytes, geändert am %2")
-        .arg(QLocale(QLocale::German).toString(info.size()),
-            info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    const QDateTime modified = info.lastModified();
+    // German keeps its own grouping and date; English takes the default locale's.
+    if (installedLanguage() == Language::Deutsch) {
+        return QCoreApplication::translate("FileOperations", "%1 Bytes, geändert am %2")
+            .arg(QLocale(QLocale::German).toString(info.size()),
+                modified.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    }
+    return QCoreApplication::translate("FileOperations", "%1 Bytes, geändert am %2")
+        .arg(QLocale().toString(info.size()),
+            AnzeigeDatumOhneZeit(formatStamp(modified)) + QLatin1Char(' ')
+                + modified.toString(QStringLiteral("HH:mm:ss")));
 }
 
 // Every entry name of a folder, or false when it cannot be listed.
@@ -168,7 +179,7 @@ public:
     {
         m_cancelled = true;
         if (m_owner.m_failure.isEmpty())
-            m_owner.m_failure = QStringLiteral("Abgebrochen bei %1").arg(shown(entry));
+            m_owner.m_failure = QCoreApplication::translate("FileOperations", "Abgebrochen bei %1").arg(shown(entry));
         return Outcome::Cancelled;
     }
 
@@ -182,7 +193,7 @@ public:
         std::error_code error;
         const fs::file_status status = fs::symlink_status(source, error);
         if (error || !entryExists(status))
-            return fail(source, QStringLiteral("nicht gefunden"));
+            return fail(source, QCoreApplication::translate("FileOperations", "nicht gefunden"));
         const fs::file_status target = fs::symlink_status(destination, error);
         const bool targetExists = entryExists(target);
 
@@ -191,7 +202,8 @@ public:
                 const bool linkedFolder
                     = followTargetLink && fs::is_symlink(target) && fs::is_directory(fs::status(destination, error));
                 if (!fs::is_directory(target) && !linkedFolder)
-                    return fail(destination, QStringLiteral("im Ziel steht schon eine Datei dieses Namens"));
+                    return fail(destination,
+                        QCoreApplication::translate("FileOperations", "im Ziel steht schon eine Datei dieses Namens"));
                 return mergeFolder(source, destination);
             }
             if (renamed(source, destination, error))
@@ -209,7 +221,8 @@ public:
             return joinLinkedFolder(source, destination);
         if (targetExists) {
             if (fs::is_directory(target))
-                return fail(destination, QStringLiteral("im Ziel steht schon ein Ordner dieses Namens"));
+                return fail(destination,
+                    QCoreApplication::translate("FileOperations", "im Ziel steht schon ein Ordner dieses Namens"));
             const DialogAnswer answer = replaceAnswer(source, destination);
             if (answer == DialogAnswer::Cancel)
                 return cancel(destination);
@@ -221,7 +234,7 @@ public:
         if (error)
             return fail(source, reasonOf(error));
         if (!fs::is_symlink(status) && !fs::is_regular_file(status))
-            return fail(source, QStringLiteral("ist keine gewöhnliche Datei"));
+            return fail(source, QCoreApplication::translate("FileOperations", "ist keine gewöhnliche Datei"));
         const Outcome copied
             = fs::is_symlink(status) ? copyLink(source, destination) : copyContents(source, destination);
         if (copied == Outcome::Done)
@@ -242,7 +255,9 @@ public:
             return finished;
         std::error_code error;
         if (entryExists(fs::symlink_status(folder, error)))
-            return fail(folder, QStringLiteral("bleibt neben der verlinkten Route %1 stehen").arg(shown(link)));
+            return fail(folder,
+                QCoreApplication::translate("FileOperations", "bleibt neben der verlinkten Route %1 stehen")
+                    .arg(shown(link)));
         return moveEntry(link, folder);
     }
 
@@ -301,8 +316,9 @@ public:
             std::string reason;
             if (!flushToDisk(destinationFolder, written, reason))
                 return fail(destinationFolder,
-                    QStringLiteral("die Kopien konnten nicht auf den Datenträger geschrieben werden (%1); die "
-                                   "Dateien liegen auch noch am alten Ort")
+                    QCoreApplication::translate("FileOperations",
+                        "die Kopien konnten nicht auf den Datenträger geschrieben werden (%1); die "
+                        "Dateien liegen auch noch am alten Ort")
                         .arg(QString::fromLocal8Bit(reason.c_str())));
         }
         Outcome result = Outcome::Done;
@@ -315,8 +331,9 @@ public:
                 fs::remove(entry.path, error);
             }
             if (error && fs::exists(fs::symlink_status(entry.path, error)))
-                result
-                    = fail(entry.path, QStringLiteral("konnte nach dem Kopieren am alten Ort nicht entfernt werden"));
+                result = fail(entry.path,
+                    QCoreApplication::translate(
+                        "FileOperations", "konnte nach dem Kopieren am alten Ort nicht entfernt werden"));
         }
         return result;
     }
@@ -341,7 +358,8 @@ public:
         if (copied != Outcome::Done)
             return abandon(copied);
         if (fs::file_size(partial, error) != size || error)
-            return abandon(fail(destination, QStringLiteral("die Kopie ist unvollständig")));
+            return abandon(
+                fail(destination, QCoreApplication::translate("FileOperations", "die Kopie ist unvollständig")));
         fs::permissions(partial, fs::status(source, error).permissions(), error);
         const auto stamp = fs::last_write_time(source, error);
         if (!error)
@@ -363,7 +381,8 @@ public:
         std::error_code error;
         if (fs::copy_file(source, partial, fs::copy_options::none, error) && !error)
             return Outcome::Done;
-        return fail(source, QStringLiteral("konnte nicht kopiert werden (%1)").arg(reasonOf(error)));
+        return fail(source,
+            QCoreApplication::translate("FileOperations", "konnte nicht kopiert werden (%1)").arg(reasonOf(error)));
     }
 
     Outcome copyInChunks(const fs::path& source, const fs::path& partial)
@@ -384,7 +403,9 @@ public:
             if (read == 0)
                 break;
             if (out.write(buffer.constData(), read) != read)
-                return fail(source, QStringLiteral("konnte nicht kopiert werden (%1)").arg(out.errorString()));
+                return fail(source,
+                    QCoreApplication::translate("FileOperations", "konnte nicht kopiert werden (%1)")
+                        .arg(out.errorString()));
         }
         // Written unbuffered, the bytes are with the system already; closing reports a late error.
         out.close();
@@ -447,9 +468,10 @@ public:
 
     DialogAnswer askReplace(const fs::path& source, const fs::path& destination, DialogButtons buttons)
     {
-        return m_owner.m_dialogs.FrageDialog(QStringLiteral("Datei ersetzen"),
-            QStringLiteral("Die Datei \"%1\" ist im Ziel schon vorhanden.\r\n\r\nIm Ziel: %2\r\nNeu: %3\r\n\r\nSoll "
-                           "sie ersetzt werden?")
+        return m_owner.m_dialogs.FrageDialog(QCoreApplication::translate("FileOperations", "Datei ersetzen"),
+            QCoreApplication::translate("FileOperations",
+                "Die Datei \"%1\" ist im Ziel schon vorhanden.\r\n\r\nIm Ziel: %2\r\nNeu: %3\r\n\r\nSoll "
+                "sie ersetzt werden?")
                 .arg(shown(destination), sizeAndDate(destination), sizeAndDate(source)),
             DialogKind::Confirmation, buttons, CaptionSet::ersetzen());
     }
@@ -497,30 +519,33 @@ bool FileOperations::VerschiebeVerzeichnis(const Path& folder, const Path& targe
     m_failure.clear();
     m_leftBehind.clear();
     if (folder.isEmpty() || targetFolder.isEmpty()) {
-        m_failure = QStringLiteral("Kein Ordner angegeben");
+        m_failure = QCoreApplication::translate("FileOperations", "Kein Ordner angegeben");
         return false;
     }
     const fs::path source = folder.toFs();
     const fs::path target = targetFolder.toFs();
     if (!source.is_absolute() || !target.is_absolute()) {
-        m_failure = QStringLiteral("Ein Ordner ist nicht mit vollständigem Pfad angegeben");
+        m_failure
+            = QCoreApplication::translate("FileOperations", "Ein Ordner ist nicht mit vollständigem Pfad angegeben");
         return false;
     }
     std::error_code error;
     if (!fs::is_directory(source, error)) {
-        m_failure = QStringLiteral("%1: Ordner nicht gefunden").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(source));
         return false;
     }
     if (isSameOrBelow(landingOf(target), landingOf(source))) {
-        m_failure = QStringLiteral("%1: das Ziel liegt im Ordner selbst").arg(shown(target));
+        m_failure
+            = QCoreApplication::translate("FileOperations", "%1: das Ziel liegt im Ordner selbst").arg(shown(target));
         return false;
     }
     fs::create_directories(target, error);
     if (error || !fs::is_directory(target, error)) {
-        m_failure = QStringLiteral("%1: Ordner kann nicht angelegt werden").arg(shown(target));
+        m_failure
+            = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden").arg(shown(target));
         return false;
     }
-    Job job(*this, QStringLiteral("Verschieben"));
+    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"));
     std::vector<fs::path> names;
     if (!namesIn(source, names, error)) {
         job.fail(source, reasonOf(error));
@@ -548,31 +573,34 @@ bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
 {
     m_failure.clear();
     if (folder.isEmpty() || newFolder.isEmpty()) {
-        m_failure = QStringLiteral("Kein Ordner angegeben");
+        m_failure = QCoreApplication::translate("FileOperations", "Kein Ordner angegeben");
         return false;
     }
     const fs::path source = folder.toFs();
     const fs::path destination = newFolder.toFs();
     if (!source.is_absolute() || !destination.is_absolute()) {
-        m_failure = QStringLiteral("Ein Ordner ist nicht mit vollständigem Pfad angegeben");
+        m_failure
+            = QCoreApplication::translate("FileOperations", "Ein Ordner ist nicht mit vollständigem Pfad angegeben");
         return false;
     }
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(source, error)) && !fs::is_symlink(fs::symlink_status(source, error))) {
-        m_failure = QStringLiteral("%1: Ordner nicht gefunden").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(source));
         return false;
     }
     if (isSameOrBelow(landingOf(destination), placeOf(source))) {
-        m_failure = QStringLiteral("%1: das Ziel liegt im Ordner selbst").arg(shown(destination));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: das Ziel liegt im Ordner selbst")
+                        .arg(shown(destination));
         return false;
     }
     const fs::path parent = landingOf(destination).parent_path();
     fs::create_directories(parent, error);
     if (error) {
-        m_failure = QStringLiteral("%1: Ordner kann nicht angelegt werden").arg(shown(parent));
+        m_failure
+            = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden").arg(shown(parent));
         return false;
     }
-    Job job(*this, QStringLiteral("Verschieben"));
+    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"));
     const Outcome moved = job.moveEntry(source, destination, /*followTargetLink=*/true);
     const Outcome finished = job.finishBatch(parent);
     return moved == Outcome::Done && finished == Outcome::Done;
@@ -582,18 +610,19 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
 {
     m_failure.clear();
     if (file.isEmpty() || targetFile.isEmpty()) {
-        m_failure = QStringLiteral("Keine Datei angegeben");
+        m_failure = QCoreApplication::translate("FileOperations", "Keine Datei angegeben");
         return false;
     }
     const fs::path source = file.toFs();
     const fs::path destination = targetFile.toFs();
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
-        m_failure = QStringLiteral("%1: Datei nicht gefunden").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Datei nicht gefunden").arg(shown(source));
         return false;
     }
     if (landingOf(source) == landingOf(destination)) {
-        m_failure = QStringLiteral("%1: Quelle und Ziel sind dieselbe Datei").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Quelle und Ziel sind dieselbe Datei")
+                        .arg(shown(source));
         return false;
     }
     fs::create_directories(landingOf(destination).parent_path(), error);
@@ -601,7 +630,7 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
         m_failure = QStringLiteral("%1: %2").arg(shown(destination), reasonOf(error));
         return false;
     }
-    Job job(*this, QStringLiteral("Kopieren"));
+    Job job(*this, QCoreApplication::translate("FileOperations", "Kopieren"));
     if (!job.step(source)) {
         job.cancel(source);
         return false;
@@ -609,7 +638,8 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
     const fs::file_status target = fs::symlink_status(destination, error);
     if (entryExists(target)) {
         if (fs::is_directory(target)) {
-            job.fail(destination, QStringLiteral("im Ziel steht schon ein Ordner dieses Namens"));
+            job.fail(destination,
+                QCoreApplication::translate("FileOperations", "im Ziel steht schon ein Ordner dieses Namens"));
             return false;
         }
         const DialogAnswer answer = job.askReplace(source, destination, DialogButtons::YesNoCancel);
@@ -627,7 +657,8 @@ bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString
 {
     m_failure.clear();
     if (!namesPlainFolderBelow(folderText, insideFolderText)) {
-        m_failure = QStringLiteral("%1: kein Ordner unter %2").arg(folderText, insideFolderText);
+        m_failure = QCoreApplication::translate("FileOperations", "%1: kein Ordner unter %2")
+                        .arg(folderText, insideFolderText);
         return false;
     }
     const fs::path folder = Path::resolved(folderText).toFs();
@@ -635,24 +666,26 @@ bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (error || !entryExists(status)) {
-        m_failure = QStringLiteral("%1: Ordner nicht gefunden").arg(shown(folder));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(folder));
         return false;
     }
     if (fs::is_symlink(status)) {
-        m_failure
-            = QStringLiteral("%1: ist ein Verweis auf einen anderen Ort und wird nicht gelöscht").arg(shown(folder));
+        m_failure = QCoreApplication::translate(
+            "FileOperations", "%1: ist ein Verweis auf einen anderen Ort und wird nicht gelöscht")
+                        .arg(shown(folder));
         return false;
     }
     if (!fs::is_directory(status)) {
-        m_failure = QStringLiteral("%1: ist kein Ordner").arg(shown(folder));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: ist kein Ordner").arg(shown(folder));
         return false;
     }
     // Where the folder really stands (links above it followed) must be strictly inside.
     const fs::path place = placeOf(folder);
     if (!folder.is_absolute() || !isSameOrBelow(place, inside) || place == inside) {
-        m_failure = QStringLiteral("%1: liegt nicht in %2").arg(shown(place), shown(inside));
+        m_failure
+            = QCoreApplication::translate("FileOperations", "%1: liegt nicht in %2").arg(shown(place), shown(inside));
         return false;
     }
-    Job job(*this, QStringLiteral("Löschen"));
+    Job job(*this, QCoreApplication::translate("FileOperations", "Löschen"));
     return job.removeTree(folder) == Outcome::Done;
 }

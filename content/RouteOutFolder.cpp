@@ -6,6 +6,7 @@
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,25 +17,30 @@ QString refusalOf(const QString& routeOut, const QString& rwVerzeichnis, const P
     const Path& simulatorPlace, const Path& programPlace)
 {
     if (routeOut.trimmed().isEmpty())
-        return QStringLiteral("Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
-                              "Bitte zuerst in der Konfiguration einen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Es ist noch kein Ordner für ausgelagerte Routen eingestellt.\r\n"
+            "Bitte zuerst in der Konfiguration einen Ordner angeben.");
     if (!isAbsolutePathText(routeOut))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" ist nicht mit vollständigem Pfad "
-                              "angegeben (z. B. D:\\RoutesOut\\).\r\nBitte in der Konfiguration den ganzen Pfad "
-                              "angeben.")
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen \"%1\" ist nicht mit vollständigem Pfad "
+            "angegeben (z. B. D:\\RoutesOut\\).\r\nBitte in der Konfiguration den ganzen Pfad "
+            "angeben.")
             .arg(routeOut);
     if (!isAbsolutePathText(rwVerzeichnis))
-        return QStringLiteral("Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
-                              "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner des Simulators \"%1\" ist nicht mit vollständigem Pfad angegeben.\r\n"
+            "Bitte in der Konfiguration den ganzen Pfad zum TS angeben.")
             .arg(rwVerzeichnis);
     if (routeOutPlace.isSameOrNested(simulatorPlace))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
-                              "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
-                              "anderen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen darf nicht im Routenordner oder sonst im Ordner "
+            "des Simulators liegen und ihn nicht enthalten.\r\nBitte in der Konfiguration einen "
+            "anderen Ordner angeben.");
     if (routeOutPlace.isSameOrNested(programPlace))
-        return QStringLiteral("Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
-                              "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
-                              "Konfiguration einen anderen Ordner angeben.");
+        return QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen darf nicht im Ordner des Fahrkontors liegen und "
+            "ihn nicht enthalten (dort liegen die Datenbank und ihre Sicherung).\r\nBitte in der "
+            "Konfiguration einen anderen Ordner angeben.");
     return {};
 }
 
@@ -59,9 +65,10 @@ std::optional<RelocationFolders> usableRelocationFolders(
     QString refusal = refusalOf(routeOut, rwVerzeichnis, folders.routeOut, simulator, Path::resolved(programFolder));
     // Also what the texts name on this machine: "C:\\Out" names no place on Linux.
     if (refusal.isEmpty() && !(folders.routeOut.isAbsolute() && simulator.isAbsolute()))
-        refusal = QStringLiteral("Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
-                                 "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
-                                 "Konfiguration die ganzen Pfade angeben.")
+        refusal = QCoreApplication::translate("RouteOutFolder",
+            "Der Ordner für ausgelagerte Routen \"%1\" oder der Ordner des Simulators \"%2\" "
+            "bezeichnet auf diesem Rechner keinen vollständigen Pfad.\r\nBitte in der "
+            "Konfiguration die ganzen Pfade angeben.")
                       .arg(routeOut, rwVerzeichnis);
     if (!refusal.isEmpty()) {
         dialogs.message(refusal);

@@ -6,6 +6,8 @@
 
 #include <QStandardPaths>
 
+#include <QCoreApplication>
+
 namespace {
 
 std::optional<SimulatorStartEnvironment>& fixedEnvironment()
@@ -65,8 +67,9 @@ SimulatorStartPlan planeSimulatorStart(const QString& pfadTS, const SimulatorSta
 
 QString keinSteamText()
 {
-    return QStringLiteral("Der Train Simulator läuft unter Linux über Steam, aber Steam wurde nicht gefunden.\r\n"
-                          "Bitte Steam installieren oder den Train Simulator in Steam starten.");
+    return QCoreApplication::translate("SteamStart",
+        "Der Train Simulator läuft unter Linux über Steam, aber Steam wurde nicht gefunden.\r\n"
+        "Bitte Steam installieren oder den Train Simulator in Steam starten.");
 }
 
 void StarteSimulator(Dialogs& dialogs, const QString& pfadTS, StartVariant variant)

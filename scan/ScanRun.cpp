@@ -15,6 +15,7 @@
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,7 +49,7 @@ UpdateOutcome ScanRun::run()
         m_passedOverFolders, m_packedRoutes);
     const int n = int(routenliste.size());
     if (n == 0) {
-        m_context.dialogs.message(QStringLiteral(
+        m_context.dialogs.message(QCoreApplication::translate("ScanRun",
             "Es befinden sich keine Routen im Railworks Routenverzeichniss !\r\nSind alle Routen ausgelagert ?"));
         meldeUebergangeneOrdner(); // route folders may be there, only not usable
         m_view.stelleHauptfensterWiederHer();
@@ -89,7 +90,7 @@ UpdateOutcome ScanRun::run()
     int progress = 0;
     m_view.setzeFortschritt(progress);
     m_view.zeigeFortschritt();
-    m_view.setzeStatus(QStringLiteral("Strecken werden gelesen..."));
+    m_view.setzeStatus(QCoreApplication::translate("ScanRun", "Strecken werden gelesen..."));
     for (const QString& route : std::as_const(routenliste)) {
         progress += step;
         m_view.setzeFortschritt(progress);
@@ -104,7 +105,7 @@ UpdateOutcome ScanRun::run()
 
     m_view.setzeFortschritt(0);
     m_view.zeigeFortschritt();
-    m_view.setzeStatus(QStringLiteral("Aufgaben der Strecken werden gelesen..."));
+    m_view.setzeStatus(QCoreApplication::translate("ScanRun", "Aufgaben der Strecken werden gelesen..."));
     szenarioPhase(routenliste, step, readings);
 
     m_batch.commit();
@@ -112,15 +113,15 @@ UpdateOutcome ScanRun::run()
     const QString fahrzeugFehler = pruefeFahrzeuge();
     m_view.stelleHauptfensterWiederHer();
     m_view.setzeFortschritt(100);
-    m_context.dialogs.message(QStringLiteral("Alle Strecken wurden aktualisiert !"));
+    m_context.dialogs.message(QCoreApplication::translate("ScanRun", "Alle Strecken wurden aktualisiert !"));
     if (!imTsFehler.isEmpty())
         m_context.dialogs.error(imTsFehler);
     if (!fahrzeugFehler.isEmpty())
         m_context.dialogs.error(fahrzeugFehler);
     if (m_skippedRoutes > 0) {
-        m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_skippedRoutes)
-            + QStringLiteral(
-                " Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! Siehe ERRORLOG.TXT"));
+        m_context.dialogs.message(QCoreApplication::translate("ScanRun",
+            "Es wurden %n Strecken nicht beachtet, da sie keine RoutenProperties.xml enthalten! Siehe ERRORLOG.TXT",
+            nullptr, m_skippedRoutes));
     }
     meldeUebergangeneOrdner();
     m_view.zeigeStatistik();
@@ -148,14 +149,16 @@ QString ScanRun::leseImTs(const QStringList& routenliste)
     try {
         speichereImTs(m_context.con, m_context.programFolder, m_imTsDateien.get(), routenliste);
     } catch (const FkError& e) {
-        const QString text
-            = QStringLiteral("Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n") + e.message();
+        // The log stays German; the message follows the program's language.
         try {
-            SchreibeFehlerLog(m_context.programFolder, text);
+            SchreibeFehlerLog(m_context.programFolder,
+                QStringLiteral("Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n") + e.message());
         } catch (const FkError&) {
             // The message below tells it all the same.
         }
-        return text;
+        return QCoreApplication::translate(
+            "ScanRun", "Die Ergebnisse aus dem TS konnten nicht gespeichert werden:\r\n%1")
+            .arg(e.message());
     }
     return {};
 }
@@ -168,13 +171,14 @@ QString ScanRun::pruefeFahrzeuge()
         if (stockResultsAvailable(m_context.con))
             PruefeFahrzeuge(m_context.con, m_rwVerzeichnis, m_context.programFolder, &m_view);
     } catch (const FkError& e) {
-        const QString text = QStringLiteral("Die Fahrzeuge konnten nicht geprüft werden:\r\n") + e.message();
         try {
-            SchreibeFehlerLog(m_context.programFolder, text);
+            SchreibeFehlerLog(m_context.programFolder,
+                QStringLiteral("Die Fahrzeuge konnten nicht geprüft werden:\r\n") + e.message());
         } catch (const FkError&) {
             // The message tells it all the same.
         }
-        return text;
+        return QCoreApplication::translate("ScanRun", "Die Fahrzeuge konnten nicht geprüft werden:\r\n%1")
+            .arg(e.message());
     }
     return {};
 }
@@ -182,8 +186,9 @@ QString ScanRun::pruefeFahrzeuge()
 void ScanRun::meldeUebergangeneOrdner()
 {
     if (m_passedOverFolders > 0) {
-        m_context.dialogs.message(QStringLiteral("Es wurden ") + QString::number(m_passedOverFolders)
-            + QStringLiteral(" Ordner übergangen, deren Name nicht verwendet werden kann! Siehe ERRORLOG.TXT"));
+        m_context.dialogs.message(QCoreApplication::translate("ScanRun",
+            "Es wurden %n Ordner übergangen, deren Name nicht verwendet werden kann! Siehe ERRORLOG.TXT", nullptr,
+            m_passedOverFolders));
     }
 }
 

@@ -20,6 +20,8 @@
 #include <memory>
 #include <thread>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kScenarioBin = QStringLiteral("Scenario.bin");
@@ -276,7 +278,7 @@ StockCheckFigures Check::run()
     if (m_view) {
         m_view->setzeFortschritt(0);
         m_view->zeigeFortschritt();
-        m_view->setzeStatus(QStringLiteral("Fahrzeuge werden geprüft..."));
+        m_view->setzeStatus(QCoreApplication::translate("StockCheck", "Fahrzeuge werden geprüft..."));
     }
     createStockTables(m_sim);
 

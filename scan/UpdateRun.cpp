@@ -7,6 +7,8 @@
 #include "store/Database.h"
 #include "store/Settings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ModeQuestion
@@ -18,19 +20,21 @@ struct ModeQuestion
 
 std::optional<ModeQuestion> frageModus(Dialogs& dialogs)
 {
-    const DialogAnswer answer = dialogs.FrageDialog(QStringLiteral("Datenbank aktualisieren"),
-        QStringLiteral("Möchtest Du die Datenbank komplett NEU erstellen oder nur Updaten?"), DialogKind::Confirmation,
-        DialogButtons::YesNoCancel, CaptionSet::update());
+    const DialogAnswer answer = dialogs.FrageDialog(QCoreApplication::translate("UpdateRun", "Datenbank aktualisieren"),
+        QCoreApplication::translate("UpdateRun", "Möchtest Du die Datenbank komplett NEU erstellen oder nur Updaten?"),
+        DialogKind::Confirmation, DialogButtons::YesNoCancel, CaptionSet::update());
     if (answer == DialogAnswer::Yes) {
-        return ModeQuestion { UpdateMode::Update, QStringLiteral("Datenbank aktualisieren !"),
-            QStringLiteral("Daten werden jetzt aktualisiert, das kann bei vielen Strecken einige Zeit dauern.\r\n"
-                           "Daten jetzt aktualiesieren?") };
+        return ModeQuestion { UpdateMode::Update, QCoreApplication::translate("UpdateRun", "Datenbank aktualisieren !"),
+            QCoreApplication::translate("UpdateRun",
+                "Daten werden jetzt aktualisiert, das kann bei vielen Strecken einige Zeit dauern.\r\n"
+                "Daten jetzt aktualiesieren?") };
     }
     if (answer == DialogAnswer::No) {
-        return ModeQuestion { UpdateMode::Neu, QStringLiteral("Datenbank erneuern !"),
-            QStringLiteral("Die Datenbank wird jetzt gelöscht und komplett erneuert.\r\n"
-                           "Die bisher gemachten Änderungen in den Aufgaben und Statistiken werden gelöscht\r\n"
-                           "Das kann bei vielen Strecken einige Zeit dauern.") };
+        return ModeQuestion { UpdateMode::Neu, QCoreApplication::translate("UpdateRun", "Datenbank erneuern !"),
+            QCoreApplication::translate("UpdateRun",
+                "Die Datenbank wird jetzt gelöscht und komplett erneuert.\r\n"
+                "Die bisher gemachten Änderungen in den Aufgaben und Statistiken werden gelöscht\r\n"
+                "Das kann bei vielen Strecken einige Zeit dauern.") };
     }
     return std::nullopt;
 }
@@ -40,13 +44,15 @@ void meldeXmlFehler(AppContext& context, UpdateRunView& view, const XmlParseFail
     const QString& route = failure.route();
     const QString& scenario = failure.scenario();
     if (scenario.isEmpty()) {
-        context.dialogs.message(QStringLiteral("Fehlerhafte Zeichen in XML-Datei !\r\nRoute: ") + route
-            + QStringLiteral("\r\nNachfolgende Meldung enthält Zeilennummer"));
+        context.dialogs.message(QCoreApplication::translate(
+            "UpdateRun", "Fehlerhafte Zeichen in XML-Datei !\r\nRoute: %1\r\nNachfolgende Meldung enthält Zeilennummer")
+                                    .arg(route));
         SchreibeFehlerLog(context.programFolder, QStringLiteral("Fehlerhafte Zeichen in XML-Datei: Route:") + route);
     } else {
-        context.dialogs.message(QStringLiteral("Fehlerhafte Zeichen in XML-Datei !\r\nRoute: ") + route
-            + QStringLiteral(", Aufgabennummer: ") + scenario
-            + QStringLiteral("\r\nNachfolgende Meldung enthält Zeilennummer"));
+        context.dialogs.message(QCoreApplication::translate("UpdateRun",
+            "Fehlerhafte Zeichen in XML-Datei !\r\nRoute: %1, Aufgabennummer: %2\r\nNachfolgende Meldung enthält "
+            "Zeilennummer")
+                                    .arg(route, scenario));
         SchreibeFehlerLog(context.programFolder,
             QStringLiteral("Fehlerhafte Zeichen in XML-Datei: Route:") + route + QStringLiteral("Aufgabennummer: ")
                 + scenario);
@@ -86,7 +92,8 @@ UpdateOutcome AktualisiereDatenbank(AppContext& context, UpdateRunView& view)
     try {
         context.settings.RWVerzeichnis = Settings::load(context.con).RWVerzeichnis;
         if (context.settings.RWVerzeichnis.isEmpty()) {
-            context.dialogs.warning(QStringLiteral("Es wurden noch keine Festplattenpfade angegeben."));
+            context.dialogs.warning(
+                QCoreApplication::translate("UpdateRun", "Es wurden noch keine Festplattenpfade angegeben."));
             return UpdateOutcome::NotStarted;
         }
         const auto frage = frageModus(context.dialogs);

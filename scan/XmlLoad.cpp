@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 #include <string_view>
 
+#include <QCoreApplication>
+
 namespace {
 
 XmlLoadError errorAt(const QByteArray& bytes, qsizetype offset, const QString& description)
@@ -46,31 +48,33 @@ QString describe(const pugi::xml_parse_result& result, const QByteArray& bytes, 
 {
     switch (result.status) {
     case pugi::status_out_of_memory:
-        return QStringLiteral("Nicht genügend Speicher");
+        return QCoreApplication::translate("XmlLoad", "Nicht genügend Speicher");
     case pugi::status_unrecognized_tag:
-        return QStringLiteral("Unbekannte Art von Tag");
+        return QCoreApplication::translate("XmlLoad", "Unbekannte Art von Tag");
     case pugi::status_bad_pi:
-        return QStringLiteral("Fehlerhafte Verarbeitungsanweisung oder XML-Deklaration");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhafte Verarbeitungsanweisung oder XML-Deklaration");
     case pugi::status_bad_comment:
-        return QStringLiteral("Fehlerhafter Kommentar");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhafter Kommentar");
     case pugi::status_bad_cdata:
-        return QStringLiteral("Fehlerhafter CDATA-Abschnitt");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhafter CDATA-Abschnitt");
     case pugi::status_bad_doctype:
-        return QStringLiteral("Fehlerhafte Dokumenttyp-Deklaration");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhafte Dokumenttyp-Deklaration");
     case pugi::status_bad_pcdata:
-        return QStringLiteral("Fehlerhafter Textinhalt");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhafter Textinhalt");
     case pugi::status_bad_start_element:
-        return QStringLiteral("Fehlerhaftes Start-Tag");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhaftes Start-Tag");
     case pugi::status_bad_attribute:
-        return QStringLiteral("Fehlerhaftes Attribut");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhaftes Attribut");
     case pugi::status_bad_end_element:
-        return QStringLiteral("Fehlerhaftes End-Tag");
+        return QCoreApplication::translate("XmlLoad", "Fehlerhaftes End-Tag");
     case pugi::status_end_element_mismatch:
         if (offset >= bytes.size())
-            return QStringLiteral("Unerwartetes Dateiende: nicht alle Elemente sind geschlossen");
-        return QStringLiteral("Das End-Tag '%1' passt nicht zum Start-Tag").arg(nameAt(bytes, offset));
+            return QCoreApplication::translate(
+                "XmlLoad", "Unerwartetes Dateiende: nicht alle Elemente sind geschlossen");
+        return QCoreApplication::translate("XmlLoad", "Das End-Tag '%1' passt nicht zum Start-Tag")
+            .arg(nameAt(bytes, offset));
     case pugi::status_no_document_element:
-        return QStringLiteral("Die Datei enthält kein Element");
+        return QCoreApplication::translate("XmlLoad", "Die Datei enthält kein Element");
     default:
         return QString::fromUtf8(result.description());
     }
@@ -180,7 +184,7 @@ std::optional<qsizetype> badReference(const QByteArray& bytes)
 
 QString XmlLoadError::text() const
 {
-    return description + QStringLiteral("\r\nZeile: %1, Spalte: %2").arg(line).arg(column);
+    return description + QCoreApplication::translate("XmlLoad", "\r\nZeile: %1, Spalte: %2").arg(line).arg(column);
 }
 
 std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArray& bytes, QByteArray* workBuffer)
@@ -207,7 +211,7 @@ std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArr
     for (pugi::xml_node sibling = root.next_sibling(); sibling; sibling = sibling.next_sibling()) {
         if (sibling.type() == pugi::node_element)
             return errorAt(bytes, sibling.offset_debug(),
-                QStringLiteral("Nur ein Element der obersten Ebene ist zulässig ('%1')")
+                QCoreApplication::translate("XmlLoad", "Nur ein Element der obersten Ebene ist zulässig ('%1')")
                     .arg(QString::fromUtf8(sibling.name())));
     }
     // Text outside the root element is dropped by pugixml without a word.
@@ -218,11 +222,11 @@ std::optional<XmlLoadError> loadXml(pugi::xml_document& document, const QByteArr
     while (last >= 0 && isSpace(bytes[last]))
         --last;
     if (first < bytes.size() && bytes[first] != '<')
-        return errorAt(bytes, first, QStringLiteral("Text vor dem Element der obersten Ebene"));
+        return errorAt(bytes, first, QCoreApplication::translate("XmlLoad", "Text vor dem Element der obersten Ebene"));
     if (last >= 0 && bytes[last] != '>')
-        return errorAt(bytes, last, QStringLiteral("Text nach dem Element der obersten Ebene"));
+        return errorAt(bytes, last, QCoreApplication::translate("XmlLoad", "Text nach dem Element der obersten Ebene"));
 
     if (const auto bad = badReference(bytes))
-        return errorAt(bytes, *bad, QStringLiteral("Ungültiger Verweis auf eine Entität"));
+        return errorAt(bytes, *bad, QCoreApplication::translate("XmlLoad", "Ungültiger Verweis auf eine Entität"));
     return std::nullopt;
 }

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <QCoreApplication>
+
 namespace {
 
 // One table of the player's entries: which rows carry them, which columns travel, and the key by
@@ -144,7 +146,7 @@ bool istDatenbank(const QString& datei)
     if (file.size() == 0)
         return true;
     if (!file.open(QIODevice::ReadOnly))
-        throw FkError(QStringLiteral("Die Sicherungsdatei %1 kann nicht gelesen werden: %2")
+        throw FkError(QCoreApplication::translate("Backup", "Die Sicherungsdatei %1 kann nicht gelesen werden: %2")
                           .arg(QDir::toNativeSeparators(datei), file.errorString()));
     static const QByteArray kopf("SQLite format 3", 16); // with its closing zero byte
     return file.read(kopf.size()) == kopf;
@@ -162,7 +164,8 @@ QString legeBeiseite(const QString& datei)
         ziel = info.dir().filePath(basis + QStringLiteral(" %1).").arg(nummer) + info.suffix());
     QFile file(datei);
     if (!file.rename(ziel)) {
-        throw FkError(QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank und kann nicht umbenannt werden: %2")
+        throw FkError(QCoreApplication::translate(
+            "Backup", "Die Sicherungsdatei %1 ist keine Datenbank und kann nicht umbenannt werden: %2")
                           .arg(QDir::toNativeSeparators(datei), file.errorString()));
     }
     const QString journal = datei + QStringLiteral("-journal");
@@ -189,9 +192,11 @@ QString fehlerBeimSichern(Database& con)
         // The message is shown all the same, without the date.
     }
     if (datum.isEmpty())
-        return QStringLiteral("Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.\r\n");
-    return QStringLiteral("Die Daten konnten nicht gesichert werden, die letzte Sicherung vom %1 bleibt "
-                          "unverändert.\r\n")
+        return QCoreApplication::translate(
+            "Backup", "Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.\r\n");
+    return QCoreApplication::translate("Backup",
+        "Die Daten konnten nicht gesichert werden, die letzte Sicherung vom %1 bleibt "
+        "unverändert.\r\n")
         .arg(datum);
 }
 
@@ -208,8 +213,9 @@ bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialog
     const QString real = resolvePath(datei);
     if (QFileInfo::exists(real) && !istDatenbank(real)) {
         const QString beiseite = legeBeiseite(real);
-        dialogs.warning(QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und "
-                                       "eine neue, leere Sicherungsdatei wurde angelegt.")
+        dialogs.warning(QCoreApplication::translate("Backup",
+            "Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und "
+            "eine neue, leere Sicherungsdatei wurde angelegt.")
                             .arg(QDir::toNativeSeparators(real), QDir::toNativeSeparators(beiseite)));
     }
     Database conBackup;
@@ -226,15 +232,16 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
 {
     try {
         if (con.count(QStringLiteral("SELECT COUNT(*) FROM TblAufgaben")) == 0) {
-            dialogs.warning(QStringLiteral("Keine Daten vorhanden zum Sichern."));
+            dialogs.warning(QCoreApplication::translate("Backup", "Keine Daten vorhanden zum Sichern."));
             return SicherungsErgebnis::KeineDaten;
         }
     } catch (const std::exception& e) {
         dialogs.error(fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
-    if (dialogs.FrageDialog(QStringLiteral("Daten Sichern"), QStringLiteral("Wirklich?"), DialogKind::Warning,
-            DialogButtons::YesNo, CaptionSet::jaNein())
+    if (dialogs.FrageDialog(QCoreApplication::translate("Backup", "Daten Sichern"),
+            QCoreApplication::translate("Backup", "Wirklich?"), DialogKind::Warning, DialogButtons::YesNo,
+            CaptionSet::jaNein())
         == DialogAnswer::No)
         return SicherungsErgebnis::Abgelehnt;
 
@@ -261,13 +268,13 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
             { { QStringLiteral("BackupDatum"), stampNow() } });
         transaktion.commit();
     } catch (const std::exception& e) {
-        dialogs.error(
-            QStringLiteral("Die Daten sind gesichert, das Datum der Sicherung konnte nicht eingetragen werden.\r\n")
+        dialogs.error(QCoreApplication::translate("Backup",
+                          "Die Daten sind gesichert, das Datum der Sicherung konnte nicht eingetragen werden.\r\n")
             + fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
 
-    dialogs.information(QStringLiteral("Daten gesichert"));
+    dialogs.information(QCoreApplication::translate("Backup", "Daten gesichert"));
     return SicherungsErgebnis::Erledigt;
 }
 
@@ -275,15 +282,17 @@ SicherungsErgebnis Wiederherstellen(Database& con, const QString& programFolder,
 {
     try {
         if (!stelleBackupDateiBereit(con, programFolder, dialogs)) {
-            dialogs.information(QStringLiteral("Es gibt keine Sicherung, die wiederhergestellt werden könnte."));
+            dialogs.information(
+                QCoreApplication::translate("Backup", "Es gibt keine Sicherung, die wiederhergestellt werden könnte."));
             return SicherungsErgebnis::KeineDaten;
         }
     } catch (const std::exception& e) {
         dialogs.error(fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
-    if (dialogs.FrageDialog(QStringLiteral("Daten wiederherstellen"), QStringLiteral("Wirklich?"), DialogKind::Warning,
-            DialogButtons::YesNo, CaptionSet::jaNein())
+    if (dialogs.FrageDialog(QCoreApplication::translate("Backup", "Daten wiederherstellen"),
+            QCoreApplication::translate("Backup", "Wirklich?"), DialogKind::Warning, DialogButtons::YesNo,
+            CaptionSet::jaNein())
         == DialogAnswer::No)
         return SicherungsErgebnis::Abgelehnt;
 
@@ -296,10 +305,11 @@ SicherungsErgebnis Wiederherstellen(Database& con, const QString& programFolder,
         stelleWiederHerOhneIndex(con, conBackup, aufgaben());
         transaktion.commit();
     } catch (const std::exception& e) {
-        dialogs.error(QStringLiteral("Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n")
+        dialogs.error(QCoreApplication::translate(
+                          "Backup", "Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n")
             + fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
-    dialogs.information(QStringLiteral("Daten sind wiederhergestellt"));
+    dialogs.information(QCoreApplication::translate("Backup", "Daten sind wiederhergestellt"));
     return SicherungsErgebnis::Erledigt;
 }

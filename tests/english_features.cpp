@@ -24,17 +24,17 @@ namespace {
 
 using namespace scenariorows;
 
-// The English texts of these folders, compiled once for the whole suite from the translation source.
+// The English texts of the program, compiled once for the whole suite from the translation source.
 class EnglishTexts : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         s_qmDir = std::make_unique<QTemporaryDir>();
-        const QString qm = s_qmDir->filePath(QStringLiteral("features_en.qm"));
+        const QString qm = s_qmDir->filePath(QStringLiteral("fahrkontor_en.qm"));
         QProcess lrelease;
         lrelease.start(QStringLiteral(FK_LRELEASE),
-            { QStringLiteral("-silent"), QStringLiteral(FK_TRANSLATIONS_DIR "/features_en.ts"), QStringLiteral("-qm"),
+            { QStringLiteral("-silent"), QStringLiteral(FK_TRANSLATIONS_DIR "/fahrkontor_en.ts"), QStringLiteral("-qm"),
                 qm });
         if (lrelease.waitForFinished(60000) && lrelease.exitCode() == 0)
             s_qm = qm;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 void zeichneHimmel(QPainter& p, const QRectF& r, qreal horizont)
@@ -229,13 +231,14 @@ QPixmap arbeitsbild(QSize groesse)
     p.setFont(titel);
     p.setPen(QColor(150, 70, 10));
     p.drawText(QRectF(text.left(), text.top(), text.width(), text.height() * 0.55), Qt::AlignLeft | Qt::AlignBottom,
-        QStringLiteral("Daten werden aktualisiert"));
+        QCoreApplication::translate("Hauptbilder", "Daten werden aktualisiert"));
     QFont zeile = p.font();
     zeile.setPointSize(13);
     zeile.setBold(false);
     p.setFont(zeile);
     p.setPen(QColor(50, 50, 60));
     p.drawText(QRectF(text.left(), text.top() + text.height() * 0.6, text.width(), text.height() * 0.4),
-        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Bitte warten, das kann einige Zeit dauern ..."));
+        Qt::AlignLeft | Qt::AlignTop,
+        QCoreApplication::translate("Hauptbilder", "Bitte warten, das kann einige Zeit dauern ..."));
     return bild;
 }

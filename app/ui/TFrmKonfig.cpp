@@ -3,6 +3,7 @@
 
 #include "app/FirstStart.h"
 #include "common/Dialogs.h"
+#include "common/Language.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/Farben.h"
 #include "content/PathResolver.h"
@@ -42,10 +43,40 @@ TFrmKonfig::TFrmKonfig(AppContext& context, QWidget* parent)
     m_ui->SimulatorFunde->hide();
     connect(m_ui->SimulatorFunde, &QComboBox::activated, this,
         [this](int index) { m_ui->RailworksPfad->setText(m_ui->SimulatorFunde->itemData(index).toString()); });
-    m_ui->LabelDatenordner->setText(
-        QStringLiteral("Daten des Programms: ") + QDir::toNativeSeparators(m_context.programFolder));
+    m_ui->LabelDatenordner->setText(tr("Daten des Programms: ") + QDir::toNativeSeparators(m_context.programFolder));
+
+    // The language is kept in the settings file beside the databases, apart from the paths; it is
+    // stored as soon as it is picked and takes effect at the next start.
+    m_ui->Sprache->setCurrentIndex(spracheIndex(readLanguage(m_context.programFolder)));
+    connect(m_ui->Sprache, &QComboBox::activated, this, &TFrmKonfig::SpracheChange);
 
     guarded(m_context.dialogs, [this] { FormCreate(); });
+}
+
+// The entries of "Sprache / Language" in their order: Deutsch, English, Automatisch.
+int TFrmKonfig::spracheIndex(Language language)
+{
+    switch (language) {
+    case Language::Deutsch:
+        return 0;
+    case Language::English:
+        return 1;
+    case Language::Automatisch:
+        break;
+    }
+    return 2;
+}
+
+void TFrmKonfig::SpracheChange(int index)
+{
+    const Language gewaehlt = index == 0 ? Language::Deutsch : index == 1 ? Language::English : Language::Automatisch;
+    if (!writeLanguage(m_context.programFolder, gewaehlt)) {
+        m_context.dialogs.error(tr("Die Spracheinstellung konnte nicht in %1 gespeichert werden.")
+                                    .arg(QDir::toNativeSeparators(languageSettingsFile(m_context.programFolder))));
+        m_ui->Sprache->setCurrentIndex(spracheIndex(readLanguage(m_context.programFolder)));
+        return;
+    }
+    m_context.dialogs.information(tr("Die Sprache wechselt beim nächsten Start des Programms."));
 }
 
 TFrmKonfig::~TFrmKonfig() = default;
@@ -146,8 +177,8 @@ void TFrmKonfig::SimulatorSuchenClick()
     guarded(m_context.dialogs, [this] {
         const QList<FoundSimulator> funde = findSimulators(m_suche);
         if (funde.isEmpty()) {
-            m_context.dialogs.message(QStringLiteral(
-                "Es wurde kein Train Simulator gefunden. Bitte den Pfad zur RailWorks.exe von Hand angeben."));
+            m_context.dialogs.message(
+                tr("Es wurde kein Train Simulator gefunden. Bitte den Pfad zur RailWorks.exe von Hand angeben."));
             return;
         }
         if (funde.size() > 1) {
@@ -155,7 +186,7 @@ void TFrmKonfig::SimulatorSuchenClick()
             return;
         }
         // Taken into the field; "Speichern" stores it with the other paths.
-        const DialogAnswer antwort = m_context.dialogs.FrageDialog(QStringLiteral("Festplattenpfade"),
+        const DialogAnswer antwort = m_context.dialogs.FrageDialog(tr("Festplattenpfade"),
             simulatorGefundenText(funde.first()), DialogKind::Confirmation, DialogButtons::YesNo, CaptionSet::jaNein());
         if (antwort == DialogAnswer::Yes)
             m_ui->RailworksPfad->setText(funde.first().program);

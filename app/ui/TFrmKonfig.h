@@ -2,6 +2,7 @@
 
 #include "app/Konfiguration.h"
 #include "common/AppContext.h"
+#include "common/Language.h"
 #include "content/SimulatorLocator.h"
 #include "store/Database.h"
 
@@ -42,10 +43,12 @@ public Q_SLOTS:
     void BtnSpeichernPfadeClick();
     void PfadePanelSchliessenClick();
     void SimulatorSuchenClick(); // "Suchen": looks for the simulator on this computer
+    void SpracheChange(int index); // "Sprache / Language": stored for the next start
 
 private:
     void FormCreate();
     void waehleProgramm(QLineEdit* feld);
+    static int spracheIndex(Language language);
 
     AppContext& m_context;
     std::unique_ptr<Ui::TFrmKonfig> m_ui;

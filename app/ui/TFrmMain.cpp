@@ -86,7 +86,7 @@ bool TFrmMain::starte()
 {
     Dialogs& dialogs = m_context.dialogs;
     if (!sqliteVerfuegbar()) {
-        dialogs.message(QStringLiteral("sqlite.dll nicht vorhanden. Bitte in den Programmorder kopieren!"));
+        dialogs.message(tr("sqlite.dll nicht vorhanden. Bitte in den Programmorder kopieren!"));
         return false;
     }
     // Without its database the program cannot do anything; the reason is shown before it ends.
@@ -108,7 +108,7 @@ void TFrmMain::ZeigeStatistik()
         m_ui->Label13->setText(versionCaption());
         const StatistikTexte t = berechneStatistik(m_context.con);
         if (t.keineRouten) {
-            const QString keinEintrag = QStringLiteral("Kein Eintrag");
+            const QString keinEintrag = tr("Kein Eintrag");
             for (QLabel* label : { m_ui->Label3, m_ui->Label4, m_ui->Label5, m_ui->Label7, m_ui->Label2, m_ui->Label6 })
                 label->setText(keinEintrag);
             return;

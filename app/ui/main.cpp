@@ -4,6 +4,7 @@
 #include "app/ui/TFrmMain.h"
 #include "common/AppContext.h"
 #include "common/AppTitle.h"
+#include "common/Language.h"
 #include "common/LocalTimeZone.h"
 #include "common/ProgramFolderLock.h"
 #include "common/ui/QtDialogs.h"
@@ -42,12 +43,16 @@ int main(int argc, char** argv)
     const QString programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     const QString dataFolder = userDataFolder();
     QtDialogs dialogs;
+    // The system's language until the data folder, which holds the player's choice, is known; both
+    // before any window exists.
+    installLanguage(application, Language::Automatisch);
     const DataFolderChoice daten = chooseDataFolder(programDir, keepsDataBesideProgram(programDir), dataFolder);
     if (!daten.error.isEmpty()) {
         dialogs.message(daten.error);
         return 1;
     }
     const QString programFolder = daten.folder;
+    installLanguage(application, readLanguage(programFolder));
     Database con;
     Settings settings;
     ProgramFolderLock lock(programFolder);

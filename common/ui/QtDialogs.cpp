@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <QCoreApplication>
+
 namespace {
 
 QWidget* activeWindow()
@@ -93,17 +95,17 @@ void QtDialogs::message(const QString& text)
 
 void QtDialogs::warning(const QString& text)
 {
-    showBox(QMessageBox::Warning, QStringLiteral("Warnung"), text);
+    showBox(QMessageBox::Warning, QCoreApplication::translate("QtDialogs", "Warnung"), text);
 }
 
 void QtDialogs::information(const QString& text)
 {
-    showBox(QMessageBox::Information, QStringLiteral("Information"), text);
+    showBox(QMessageBox::Information, QCoreApplication::translate("QtDialogs", "Information"), text);
 }
 
 void QtDialogs::error(const QString& text)
 {
-    showBox(QMessageBox::Critical, QStringLiteral("Fehler"), text);
+    showBox(QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Fehler"), text);
 }
 
 QString QtDialogs::openFileName(const QString& filter, const QString& startFolder)

@@ -1,8 +1,12 @@
 #include "common/ui/TFrmImageList.h"
 
+#include "common/Language.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -63,15 +67,17 @@ QPixmap draw(int nummer)
     case 4:
         return gauge(nummer);
     case 5:
-        return placeholder(QSize(289, 137), QStringLiteral("Kein Routenbild vorhanden"), {});
+        return placeholder(
+            QSize(289, 137), QCoreApplication::translate("TFrmImageList", "Kein Routenbild vorhanden"), {});
     case 6:
-        return placeholder(QSize(321, 185), QStringLiteral("Kein Lokbild vorhanden"), {});
+        return placeholder(QSize(321, 185), QCoreApplication::translate("TFrmImageList", "Kein Lokbild vorhanden"), {});
     case 7:
-        return placeholder(QSize(337, 137), QStringLiteral("Defekte PNG-Datei !"),
-            QStringLiteral("Das Routenbild aus dem Ordner RouteInformation kann erst angezeigt werden, "
-                           "wenn die PNG-Datei repariert ist."));
+        return placeholder(QSize(337, 137), QCoreApplication::translate("TFrmImageList", "Defekte PNG-Datei !"),
+            QCoreApplication::translate("TFrmImageList",
+                "Das Routenbild aus dem Ordner RouteInformation kann erst angezeigt werden, "
+                "wenn die PNG-Datei repariert ist."));
     case 8:
-        return placeholder(QSize(273, 137), QStringLiteral("Defekte PNG-Datei !"), {});
+        return placeholder(QSize(273, 137), QCoreApplication::translate("TFrmImageList", "Defekte PNG-Datei !"), {});
     default:
         return {};
     }
@@ -81,10 +87,12 @@ QPixmap draw(int nummer)
 
 QPixmap TFrmImageList::bild(int nummer)
 {
+    // Some pictures carry text: drawn once per language.
     static QHash<int, QPixmap> cache;
-    auto it = cache.find(nummer);
+    const int key = int(installedLanguage()) << 8 | nummer;
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(nummer, draw(nummer));
+        it = cache.insert(key, draw(nummer));
     return it.value();
 }
 

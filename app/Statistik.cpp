@@ -65,9 +65,9 @@ StatistikTexte berechneStatistik(Database& con)
             : QCoreApplication::translate("Statistik", "%1 Aufgaben mit fehlenden Fahrzeugen");
         t.label1 += QStringLiteral("\r\n") + zeile.arg(zahl(fehlend));
     }
-    t.label2 = QCoreApplication::translate(
-        "Statistik", "Es ist/sind %1 Routen \r\nmit %2 Aufgaben \r\n neu in der Datenbank.")
-                   .arg(zahl(neueRouten), zahl(neu));
+    // Two counts, each with its own plural form.
+    t.label2 = QCoreApplication::translate("Statistik", "Es ist/sind %n Routen \r\n", nullptr, neueRouten)
+        + QCoreApplication::translate("Statistik", "mit %n Aufgaben \r\n neu in der Datenbank.", nullptr, neu);
     if (!fahrplanMinuten.isEmpty()) {
         t.label3 = QCoreApplication::translate(
             "Statistik", "Aufgaben im Fahrplan:\r\n%1\r\nGesamtfahrzeit:\r\n%2 Stunden\r\n%3 Minuten")

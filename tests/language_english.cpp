@@ -323,6 +323,13 @@ TEST(LanguageEnglish, PluralFormsOfTheOverviewFollowTheCount)
     EnglishForTest english;
     for (const auto& [n, text] : { std::pair { 0, "0 hours" }, std::pair { 1, "1 hour" }, std::pair { 7, "7 hours" } })
         EXPECT_EQ(QCoreApplication::translate("Statistik", "%n Stunden", nullptr, n), QString::fromLatin1(text));
+    // Two counts in one line, each with its own form.
+    const auto neu = [](int routen, int aufgaben) {
+        return QCoreApplication::translate("Statistik", "Es ist/sind %n Routen \r\n", nullptr, routen)
+            + QCoreApplication::translate("Statistik", "mit %n Aufgaben \r\n neu in der Datenbank.", nullptr, aufgaben);
+    };
+    EXPECT_EQ(neu(1, 3), QStringLiteral("New in the database:\r\n1 route\r\nwith 3 scenarios."));
+    EXPECT_EQ(neu(2, 1), QStringLiteral("New in the database:\r\n2 routes\r\nwith 1 scenario."));
 }
 
 TEST(LanguageEnglish, DialogButtonsAndDatesFollowTheLanguage)

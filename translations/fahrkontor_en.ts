@@ -862,14 +862,6 @@ Are all routes moved out?</translation>
         <translation>%1 scenarios with missing rolling stock</translation>
     </message>
     <message>
-        <source>Es ist/sind %1 Routen <byte value="xd"/>
-mit %2 Aufgaben <byte value="xd"/>
- neu in der Datenbank.</source>
-        <translation>%1 route(s)<byte value="xd"/>
-with %2 scenario(s)<byte value="xd"/>
-are new in the database.</translation>
-    </message>
-    <message>
         <source>Aufgaben im Fahrplan:<byte value="xd"/>
 %1<byte value="xd"/>
 Gesamtfahrzeit:<byte value="xd"/>
@@ -943,6 +935,26 @@ in the loco shed.</numerusform>
         <translation>
             <numerusform>%n hour</numerusform>
             <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es ist/sind %n Routen <byte value="xd"/>
+</source>
+        <translation>
+            <numerusform>New in the database:<byte value="xd"/>
+%n route<byte value="xd"/>
+</numerusform>
+            <numerusform>New in the database:<byte value="xd"/>
+%n routes<byte value="xd"/>
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mit %n Aufgaben <byte value="xd"/>
+ neu in der Datenbank.</source>
+        <translation>
+            <numerusform>with %n scenario.</numerusform>
+            <numerusform>with %n scenarios.</numerusform>
         </translation>
     </message>
 </context>

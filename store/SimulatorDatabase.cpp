@@ -20,13 +20,15 @@ const QStringList& columns()
     return names;
 }
 
+// Rows are found and written only by their key, so the table is kept in the key's order alone: one
+// tree to write per row instead of a table and its index.
 QString createStatement()
 {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS sim.TblImTS ("
                           "RoutenNummer TEXT NOT NULL COLLATE NOCASE, "
                           "ScenarioNummer TEXT NOT NULL COLLATE NOCASE, "
                           "Abschluss TEXT, Punkte INTEGER, Medaillen INTEGER, ZuletztGespeichert TEXT, "
-                          "PRIMARY KEY (RoutenNummer, ScenarioNummer))");
+                          "PRIMARY KEY (RoutenNummer, ScenarioNummer)) WITHOUT ROWID");
 }
 
 // The one row that names the cache file the results were last read from.

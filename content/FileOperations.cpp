@@ -8,7 +8,6 @@
 #include "content/FileProgress.h"
 #include "content/NativePathText.h"
 #include "content/Path.h"
-#include "content/PathResolver.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

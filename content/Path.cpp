@@ -1,6 +1,5 @@
 #include "content/Path.h"
 
-#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 
 #include <QDir>
@@ -11,16 +10,6 @@
 Path Path::resolved(const QString& text)
 {
     return Path(resolvePath(text));
-}
-
-Path Path::resolved(PathResolver& resolver, const QString& text)
-{
-    return Path(resolver.resolve(text));
-}
-
-Path Path::fromFs(const std::filesystem::path& path)
-{
-    return Path(QDir::fromNativeSeparators(nativePathText(path)));
 }
 
 bool Path::isAbsolute() const
@@ -50,11 +39,6 @@ std::filesystem::path Path::toFs() const
 Path Path::join(const QString& relativeText) const
 {
     return resolved(joinPathText(m_path, relativeText));
-}
-
-QString Path::fileName() const
-{
-    return QFileInfo(m_path).fileName();
 }
 
 Path Path::canonical() const

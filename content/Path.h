@@ -3,8 +3,6 @@
 #include <QString>
 #include <filesystem>
 
-class PathResolver;
-
 // A place on this machine's disk. Settings and stored values hold Windows-style path texts; such a
 // text is resolved once where it enters (both separators, each component matched without regard to
 // case) and from there on its real path is passed on, joined and compared as it is.
@@ -13,11 +11,8 @@ class Path
 public:
     Path() = default;
 
-    // The real path the text names, found with the shared resolver or with the given one.
+    // The real path the text names.
     static Path resolved(const QString& text);
-    static Path resolved(PathResolver& resolver, const QString& text);
-    // A path of this machine already, such as a listed entry.
-    static Path fromFs(const std::filesystem::path& path);
 
     bool isEmpty() const { return m_path.isEmpty(); }
     bool isAbsolute() const;
@@ -31,11 +26,7 @@ public:
     // The place of a relative Windows-style text below this one, its components matched like any
     // other text's. Nothing is checked: a text from stored or listed names is checked first.
     Path join(const QString& relativeText) const;
-    QString fileName() const;
 
-    // The link-free path: the deepest existing ancestor made canonical, the missing rest appended
-    // as written.
-    Path canonical() const;
     // Strictly inside the folder once both are canonical; the folder is not inside itself.
     bool isInside(const Path& folder) const;
     // The same place as the other, or one lies inside the other.
@@ -44,6 +35,10 @@ public:
     bool operator==(const Path& other) const = default;
 
 private:
+    // The link-free path: the deepest existing ancestor made canonical, the missing rest appended
+    // as written.
+    Path canonical() const;
+
     explicit Path(QString realPath)
         : m_path(std::move(realPath))
     {

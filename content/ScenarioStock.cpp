@@ -2,9 +2,10 @@
 
 #include "content/SerzReader.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 namespace {
 

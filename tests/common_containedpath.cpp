@@ -99,8 +99,8 @@ TEST(ContainedPath, APlaceResolvedOnceJoinsAndComparesLikeItsTexts)
     EXPECT_EQ(routes.join(QStringLiteral("r1\\SCENARIOS")).toString(),
         dir.path() + QStringLiteral("/TS/Content/Routes/R1/Scenarios"));
     EXPECT_TRUE(routes.join(QStringLiteral("r1\\SCENARIOS")).isFolder());
-    EXPECT_EQ(routes.join(QStringLiteral("R2\\Neu")).toString(), dir.path() + QStringLiteral("/TS/Content/Routes/R2/Neu"));
-    EXPECT_EQ(routes.join(QStringLiteral("R1")).fileName(), QStringLiteral("R1"));
+    EXPECT_EQ(
+        routes.join(QStringLiteral("R2\\Neu")).toString(), dir.path() + QStringLiteral("/TS/Content/Routes/R2/Neu"));
 
     const Path simulator = Path::resolved(simulatorText);
     const Path out = Path::resolved(dir.path() + QStringLiteral("/out"));

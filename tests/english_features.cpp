@@ -4,6 +4,7 @@
 
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowControls.h"
 
 #include "locos/Lokschuppen.h"
 #include "locos/ui/TFrmLokschuppen.h"
@@ -97,20 +98,6 @@ protected:
         return z.id();
     }
 
-    template <typename T> static T* control(QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static QStringList items(QComboBox& box)
-    {
-        QStringList texts;
-        for (int i = 0; i < box.count(); ++i)
-            texts << box.itemText(i);
-        return texts;
-    }
-
     // The finder's list after picking the item of that text in the filter.
     QStringList finde(const char* filter, const QString& item)
     {
@@ -118,10 +105,10 @@ protected:
         auto* box = control<QComboBox>(finder, filter);
         const int index = box->findText(item);
         EXPECT_GE(index, 0) << filter << ": " << item.toStdString() << " not in "
-                            << items(*box).join('|').toStdString();
+                            << comboItems(finder, filter).join('|').toStdString();
         box->setCurrentIndex(index);
         Q_EMIT box->activated(index);
-        return items(*control<QComboBox>(finder, "ComboBox1"));
+        return comboItems(finder, "ComboBox1");
     }
 
     TestContext t;
@@ -180,13 +167,13 @@ TEST_F(EnglishTexts, FinderShowsOnlyEnglishNamesOfTheFixedValues)
 {
     englisch(true);
     TFrmAufgaben finder(t.context);
-    EXPECT_EQ(items(*control<QComboBox>(finder, "ComboJahrZeit")),
+    EXPECT_EQ(comboItems(finder, "ComboJahrZeit"),
         (QStringList {
             QStringLiteral("Spring"), QStringLiteral("Summer"), QStringLiteral("Autumn"), QStringLiteral("Winter") }));
-    EXPECT_EQ(items(*control<QComboBox>(finder, "ComboKat")),
+    EXPECT_EQ(comboItems(finder, "ComboKat"),
         (QStringList { QStringLiteral("Steam"), QStringLiteral("Diesel"), QStringLiteral("Electric") }));
     // The weather values as stored, in their stored order, each by its English name.
-    EXPECT_EQ(items(*control<QComboBox>(finder, "ComboWetter")),
+    EXPECT_EQ(comboItems(finder, "ComboWetter"),
         (QStringList {
             QStringLiteral("Clear"), QStringLiteral("Fog"), QStringLiteral("Rain"), QStringLiteral("Snow") }));
     EXPECT_EQ(control<QComboBox>(finder, "ComboDiv")->itemText(5), QStringLiteral("Completed in TS"));
@@ -203,7 +190,7 @@ TEST_F(EnglishTexts, LocoShedCategoryFilterFindsTheSameLocosInEnglish)
         const int index = box->findText(kategorie);
         EXPECT_GE(index, 0) << kategorie.toStdString();
         box->setCurrentIndex(index);
-        return items(*control<QComboBox>(fenster, "ComboBox1"));
+        return comboItems(fenster, "ComboBox1");
     };
     const QStringList dampf = loks(QStringLiteral("Dampflok"));
     EXPECT_EQ(dampf, QStringList { QStringLiteral("BR 01") });
@@ -213,7 +200,7 @@ TEST_F(EnglishTexts, LocoShedCategoryFilterFindsTheSameLocosInEnglish)
     TFrmLokschuppen fenster(t.context);
     control<QLineEdit>(fenster, "Edit1")->clear();
     control<QComboBox>(fenster, "ComboBox2")->setEditText(QStringLiteral("Steam"));
-    EXPECT_EQ(items(*control<QComboBox>(fenster, "ComboBox1")), dampf);
+    EXPECT_EQ(comboItems(fenster, "ComboBox1"), dampf);
 }
 
 // The editor shows the stored values by their English names and writes back the German ones.

@@ -1,5 +1,6 @@
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowControls.h"
 #include "WindowTexts.h"
 
 #include "common/ui/TFrmImageList.h"
@@ -43,30 +44,8 @@ protected:
 
     QStringList suche(const AufgabenFilter& filter) { return AufgabenSuche::suche(t.con, filter); }
 
-    template <typename T> static T* control(QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static QString text(QWidget& window, const char* name) { return control<QLabel>(window, name)->text(); }
-    static void waehle(QWidget& window, const char* combo, const QString& item)
-    {
-        auto* box = control<QComboBox>(window, combo);
-        const int index = box->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
 
-    static QStringList items(QWidget& window, const char* combo)
-    {
-        QStringList texts;
-        auto* box = control<QComboBox>(window, combo);
-        for (int i = 0; i < box->count(); ++i)
-            texts << box->itemText(i);
-        return texts;
-    }
     static void focus(QWidget* widget, QEvent::Type type)
     {
         QFocusEvent event(type, Qt::TabFocusReason);
@@ -131,23 +110,24 @@ TEST_F(FinderTest, EveryFixedTextOfTheWindow)
     for (const auto& [name, erwartet] : beschriftungen)
         EXPECT_EQ(text(finder, name), erwartet) << name;
 
-    EXPECT_EQ(items(finder, "ComboAufgArt"), (QStringList { QStringLiteral("Karriere"), QStringLiteral("Standard") }));
-    EXPECT_EQ(items(finder, "ComboJahrZeit"),
+    EXPECT_EQ(
+        comboItems(finder, "ComboAufgArt"), (QStringList { QStringLiteral("Karriere"), QStringLiteral("Standard") }));
+    EXPECT_EQ(comboItems(finder, "ComboJahrZeit"),
         (QStringList { QStringLiteral("Frühling"), QStringLiteral("Sommer"), QStringLiteral("Herbst"),
             QStringLiteral("Winter") }));
-    EXPECT_EQ(items(finder, "ComboKat"),
+    EXPECT_EQ(comboItems(finder, "ComboKat"),
         (QStringList { QStringLiteral("Dampflok"), QStringLiteral("Diesel"), QStringLiteral("Electric") }));
-    EXPECT_EQ(items(finder, "ComboDiv"),
+    EXPECT_EQ(comboItems(finder, "ComboDiv"),
         (QStringList { QStringLiteral("Vorgemerkt"), QStringLiteral("In Fahrplan ausschließen"),
             QStringLiteral("Abgeschlossene ausschließen"), QStringLiteral("Neue Aufgaben"),
             QStringLiteral("Gespeicherte Aufgaben"), QStringLiteral("Im TS abgeschlossen"),
             QStringLiteral("Im TS nicht abgeschlossen"), QStringLiteral("Fahrzeuge vollständig"),
             QStringLiteral("Fahrzeuge fehlen") }));
-    EXPECT_EQ(items(finder, "ComboAufgDauer"),
+    EXPECT_EQ(comboItems(finder, "ComboAufgDauer"),
         (QStringList { QStringLiteral("0 - 30 Minuten"), QStringLiteral("31 - 60 Minuten"),
             QStringLiteral("61 - 90 Minuten"), QStringLiteral("91 - 120 Minuten"), QStringLiteral("121 - 150 Minuten"),
             QStringLiteral("151 - 180 Minuten"), QStringLiteral("über 181 Minuten") }));
-    const QStringList stunden = items(finder, "ComboStartZeit");
+    const QStringList stunden = comboItems(finder, "ComboStartZeit");
     ASSERT_EQ(stunden.size(), 24);
     EXPECT_EQ(stunden[0], QStringLiteral("00:00 - 00:59 Uhr"));
     EXPECT_EQ(stunden[9], QStringLiteral("09:00 - 09:59 Uhr"));
@@ -192,8 +172,8 @@ TEST_F(FinderTest, EachFilterPickedInTheWindow)
         SCOPED_TRACE(fall.item.toStdString());
         TFrmAufgaben finder(t.context);
         EXPECT_EQ(control<QComboBox>(finder, "ComboBox1")->count(), 4);
-        waehle(finder, fall.combo, fall.item);
-        EXPECT_EQ(items(finder, "ComboBox1"), fall.erwartet);
+        chooseItem(finder, fall.combo, fall.item);
+        EXPECT_EQ(comboItems(finder, "ComboBox1"), fall.erwartet);
         EXPECT_EQ(text(finder, "LabelGefunden"),
             QStringLiteral("Ich habe %1 Aufgabe(n) Gefunden !").arg(fall.erwartet.size()));
         EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), fall.erwartet.first());
@@ -210,18 +190,18 @@ TEST_F(FinderTest, NameFieldEmptiesOnEnteringAndSearchesOnLeaving)
     focus(edit1, QEvent::FocusIn);
     EXPECT_EQ(edit1->text(), QString());
     edit1->setText(QStringLiteral("bet"));
-    EXPECT_EQ(items(finder, "ComboBox1").size(), 2);
+    EXPECT_EQ(comboItems(finder, "ComboBox1").size(), 2);
     focus(edit1, QEvent::FocusOut);
-    EXPECT_EQ(items(finder, "ComboBox1"), QStringList { QStringLiteral("Beta") });
+    EXPECT_EQ(comboItems(finder, "ComboBox1"), QStringList { QStringLiteral("Beta") });
     EXPECT_EQ(control<QLineEdit>(finder, "Edit2")->text(), QStringLiteral("Beta"));
 
     // Lifting the restrictions empties the name fragment too and lists everything again.
-    waehle(finder, "ComboJahrZeit", QStringLiteral("Winter"));
-    EXPECT_TRUE(items(finder, "ComboBox1").isEmpty());
+    chooseItem(finder, "ComboJahrZeit", QStringLiteral("Winter"));
+    EXPECT_TRUE(comboItems(finder, "ComboBox1").isEmpty());
     control<QPushButton>(finder, "ColorButton3")->click();
     EXPECT_EQ(edit1->text(), QString());
     EXPECT_EQ(control<QComboBox>(finder, "ComboJahrZeit")->currentIndex(), -1);
-    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"), (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
 }
 
 TEST_F(FinderTest, SameNameShowsAndEditsTheFirstStoredRow)
@@ -233,7 +213,7 @@ TEST_F(FinderTest, SameNameShowsAndEditsTheFirstStoredRow)
     const QString zweite = neu(QStringLiteral("Doppelt"), [](ScannedScenario& z) { z.dauer = QStringLiteral("99"); });
     ASSERT_NE(erste, zweite);
     TFrmAufgaben finder(t.context);
-    EXPECT_EQ(items(finder, "ComboBox1"), (QStringList { QStringLiteral("Doppelt"), QStringLiteral("Doppelt") }));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"), (QStringList { QStringLiteral("Doppelt"), QStringLiteral("Doppelt") }));
     auto* liste = control<QComboBox>(finder, "ComboBox1");
     liste->setCurrentIndex(1);
     Q_EMIT liste->activated(1);
@@ -419,7 +399,7 @@ TEST_F(FinderTest, OpeningFillsFiltersListAndDetail)
     EXPECT_EQ(control<QLabel>(finder, "Image1")->pixmap().toImage(), TFrmImageList::bild(3).toImage());
 
     // A difficulty without a picture shows none, never the previous scenario's.
-    waehle(finder, "ComboWetter", QStringLiteral("Regen"));
+    chooseItem(finder, "ComboWetter", QStringLiteral("Regen"));
     EXPECT_EQ(liste->currentText(), QStringLiteral("Zeta"));
     setColumn(t.con, erste, QStringLiteral("Schwierigkeitsgrad"), QStringLiteral("7"));
     control<QPushButton>(finder, "ColorButton3")->click();

@@ -3,6 +3,7 @@
 
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowControls.h"
 
 #include "scenarios/AufgabenSuche.h"
 #include "scenarios/ImTsUebernahme.h"
@@ -82,28 +83,6 @@ protected:
     }
     void speichereImTs() { SimulatorDatabase::speichere(t.con, SimulatorDatabase::ladeAlle(t.con), imTs); }
 
-    template <typename T> static T* control(QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static void waehle(QWidget& window, const char* combo, const QString& item)
-    {
-        auto* box = control<QComboBox>(window, combo);
-        const int index = box->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static QStringList liste(QWidget& finder)
-    {
-        QStringList namen;
-        auto* box = control<QComboBox>(finder, "ComboBox1");
-        for (int i = 0; i < box->count(); ++i)
-            namen << box->itemText(i);
-        return namen;
-    }
     QString wert(const QString& id, const char* spalte) { return columnOf(t.con, id, QString::fromLatin1(spalte)); }
 
     TestContext t;
@@ -127,17 +106,18 @@ TEST_F(SimResultsWindows, TheTwoFiltersWorkTogetherWithTheOthers)
         (QStringList { QStringLiteral("Im TS abgeschlossen"), QStringLiteral("Im TS nicht abgeschlossen") }));
     EXPECT_FALSE(control<QPushButton>(finder, "AlleUebernehmen")->isVisibleTo(&finder));
 
-    waehle(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
-    EXPECT_EQ(liste(finder), (QStringList { QStringLiteral("A erfolgreich"), QStringLiteral("E erfolgreich Diesel") }));
+    chooseItem(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"),
+        (QStringList { QStringLiteral("A erfolgreich"), QStringLiteral("E erfolgreich Diesel") }));
     EXPECT_TRUE(control<QPushButton>(finder, "AlleUebernehmen")->isVisibleTo(&finder));
-    waehle(finder, "ComboKat", QStringLiteral("Diesel"));
-    EXPECT_EQ(liste(finder), (QStringList { QStringLiteral("E erfolgreich Diesel") }));
+    chooseItem(finder, "ComboKat", QStringLiteral("Diesel"));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"), (QStringList { QStringLiteral("E erfolgreich Diesel") }));
 
-    waehle(finder, "ComboDiv", QStringLiteral("Im TS nicht abgeschlossen"));
-    EXPECT_EQ(liste(finder), QStringList());
+    chooseItem(finder, "ComboDiv", QStringLiteral("Im TS nicht abgeschlossen"));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"), QStringList());
     EXPECT_FALSE(control<QPushButton>(finder, "AlleUebernehmen")->isVisibleTo(&finder));
-    waehle(finder, "ComboKat", QStringLiteral("Electric"));
-    EXPECT_EQ(liste(finder),
+    chooseItem(finder, "ComboKat", QStringLiteral("Electric"));
+    EXPECT_EQ(comboItems(finder, "ComboBox1"),
         (QStringList {
             QStringLiteral("B nicht bestanden"), QStringLiteral("C offen"), QStringLiteral("D nie gespielt") }));
 
@@ -219,7 +199,7 @@ TEST_F(SimResultsWindows, AlleUebernehmenMarksTheListedScenariosThatLackTheMark)
     speichereImTs();
 
     TFrmAufgaben finder(t.context);
-    waehle(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
+    chooseItem(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
     t.dialogs.answer(DialogAnswer::No);
     control<QPushButton>(finder, "AlleUebernehmen")->click();
     EXPECT_EQ(wert(offen1, "AufgabeAbgeschlossen"), QStringLiteral("0"));
@@ -262,7 +242,7 @@ TEST_F(SimResultsWindows, AlleUebernehmenIsOneTransaction)
     EXPECT_EQ(wert(a, "AufgabeAbgeschlossen"), QStringLiteral("0"));
 
     TFrmAufgaben finder(t.context);
-    waehle(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
+    chooseItem(finder, "ComboDiv", QStringLiteral("Im TS abgeschlossen"));
     t.dialogs.answer(DialogAnswer::Yes);
     control<QPushButton>(finder, "AlleUebernehmen")->click();
     EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("gesperrt"));

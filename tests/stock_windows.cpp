@@ -3,6 +3,7 @@
 
 #include "ScenarioRows.h"
 #include "TestContext.h"
+#include "WindowControls.h"
 
 #include "scenarios/AufgabenSuche.h"
 #include "scenarios/StockText.h"
@@ -50,29 +51,6 @@ protected:
         return z.id();
     }
 
-    template <typename T> static T* control(QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static void waehle(QWidget& window, const char* combo, const QString& item)
-    {
-        auto* box = control<QComboBox>(window, combo);
-        const int index = box->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static QStringList liste(QWidget& finder)
-    {
-        QStringList namen;
-        auto* box = control<QComboBox>(finder, "ComboBox1");
-        for (int i = 0; i < box->count(); ++i)
-            namen << box->itemText(i);
-        return namen;
-    }
-
     TestContext t;
 };
 
@@ -102,9 +80,9 @@ TEST_F(StockWindows, FinderFiltersAndDetailLine)
     };
     for (const auto& fall : faelle) {
         if (qstrlen(fall.kat) > 0)
-            waehle(finder, "ComboKat", QString::fromUtf8(fall.kat));
-        waehle(finder, "ComboDiv", QString::fromUtf8(fall.div));
-        EXPECT_EQ(liste(finder), fall.namen) << fall.kat << " " << fall.div;
+            chooseItem(finder, "ComboKat", QString::fromUtf8(fall.kat));
+        chooseItem(finder, "ComboDiv", QString::fromUtf8(fall.div));
+        EXPECT_EQ(comboItems(finder, "ComboBox1"), fall.namen) << fall.kat << " " << fall.div;
     }
 
     control<QPushButton>(finder, "ColorButton3")->click(); // every restriction lifted

@@ -109,9 +109,6 @@ Archive::Archive(const QString& pathText, const QString& realPath, const Archive
             = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(std::min<zip_uint64_t>(stat.comp_size, INT64_MAX)) : 0;
         m_entries.append(entry);
     }
-    // The first of several entries with one key counts: walk backwards so it is inserted last.
-    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
-        m_byKey.insert(entryKey(m_entries[i].name), i);
 }
 
 Archive::~Archive() = default;
@@ -125,6 +122,13 @@ QString Archive::entryKey(const QString& entryName)
 
 const ArchiveEntry* Archive::find(const QString& entryName) const
 {
+    // Many archives are only listed, never searched: their names are folded on the first search.
+    std::call_once(m_indexed, [this] {
+        m_byKey.reserve(m_entries.size());
+        // The first of several entries with one key counts: walk backwards so it is inserted last.
+        for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
+            m_byKey.insert(entryKey(m_entries[i].name), i);
+    });
     const auto hit = m_byKey.constFind(entryKey(entryName));
     return hit == m_byKey.constEnd() ? nullptr : &m_entries[hit.value()];
 }

@@ -87,6 +87,7 @@ private:
     };
     std::unique_ptr<zip, Closer> m_zip;
     QList<ArchiveEntry> m_entries;
-    QHash<QString, qsizetype> m_byKey; // entryKey -> position in m_entries
+    mutable std::once_flag m_indexed;
+    mutable QHash<QString, qsizetype> m_byKey; // entryKey -> position in m_entries, made by the first find()
     mutable std::mutex m_readLock; // the zip handle keeps its own state while reading
 };

@@ -126,6 +126,10 @@ private:
     std::vector<Tag> m_tags = std::vector<Tag>(256, Tag::Unknown);
 };
 
+// Consists are children of cRecordSet/Record; the player's mark is cConsist/Driver/cDriver/PlayerDriver.
+constexpr int kRecordDepth = 2;
+constexpr int kDriverDepth = 2;
+
 } // namespace
 
 std::string spellingOf(const QString& provider, const QString& product, const QString& path)
@@ -184,11 +188,15 @@ ScenarioNeeds readScenarioNeeds(QByteArrayView bytes, const QString& fileName)
         case SerzEvent::Open: {
             const int depth = reader.depth();
             const Tag tag = tags.of(reader);
+            // Elements that cannot hold a blueprint reference or the driver's mark are passed over
+            // whole: most of a file is scenery, and the vehicles' own state.
             if (consistDepth == 0) {
                 if (tag == Tag::Consist) {
                     consistDepth = depth;
                     playerConsist = false;
                     vehicles.clear();
+                } else if (depth > kRecordDepth) {
+                    reader.skipElement();
                 }
             } else if (vehicleDepth == 0) {
                 if (railVehiclesDepth == 0 && depth == consistDepth + 1 && tag == Tag::RailVehicles)
@@ -196,12 +204,15 @@ ScenarioNeeds readScenarioNeeds(QByteArrayView bytes, const QString& fileName)
                 else if (railVehiclesDepth != 0 && depth == railVehiclesDepth + 1 && tag == Tag::OwnedEntity) {
                     vehicleDepth = depth;
                     vehicles.emplace_back();
-                }
+                } else if (railVehiclesDepth != 0 || depth > consistDepth + kDriverDepth)
+                    reader.skipElement();
             } else if (depth == vehicleDepth + 1) {
                 if (tag == Tag::BlueprintId)
                     reference = &vehicles.back().base;
                 else if (tag == Tag::ReskinBlueprintId)
                     reference = &vehicles.back().reskin;
+                else
+                    reader.skipElement();
             }
             break;
         }

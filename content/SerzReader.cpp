@@ -378,6 +378,45 @@ SerzEvent SerzReader::finishRecord(quint8 kind)
     }
 }
 
+quint8 SerzReader::readHeader()
+{
+    const quint8 lead = quint8(m_data[m_pos++]);
+    if (lead != 0xFF) {
+        if (Q_UNLIKELY(lead >= m_fullRecords))
+            fail(m_recordOffset, Damage::EmptySlot, lead);
+        const Slot& slot = m_history[lead];
+        m_name = slot.name;
+        m_type = slot.type;
+        return slot.kind;
+    }
+    const quint8 kind = readU8();
+    Slot slot;
+    slot.kind = kind;
+    switch (kind) {
+    case kindOpen:
+    case kindClose:
+    case kindReference:
+        slot.name = readString();
+        break;
+    case kindValue:
+    case kindArray:
+        slot.name = readString();
+        slot.type = readType();
+        break;
+    case kindNil:
+    case kindBlob:
+    case kindMarker:
+        break;
+    default:
+        fail(m_recordOffset, Damage::UnknownKind, kind);
+    }
+    m_history[m_fullRecords % 255] = slot;
+    ++m_fullRecords;
+    m_name = slot.name;
+    m_type = slot.type;
+    return kind;
+}
+
 SerzEvent SerzReader::next()
 {
     for (;;) {
@@ -392,42 +431,7 @@ SerzEvent SerzReader::next()
             m_depth = 0;
             return SerzEvent::End;
         }
-        const quint8 lead = quint8(m_data[m_pos++]);
-        quint8 kind;
-        if (lead == 0xFF) {
-            kind = readU8();
-            Slot slot;
-            slot.kind = kind;
-            switch (kind) {
-            case kindOpen:
-            case kindClose:
-            case kindReference:
-                slot.name = readString();
-                break;
-            case kindValue:
-            case kindArray:
-                slot.name = readString();
-                slot.type = readType();
-                break;
-            case kindNil:
-            case kindBlob:
-            case kindMarker:
-                break;
-            default:
-                fail(m_recordOffset, Damage::UnknownKind, kind);
-            }
-            m_history[m_fullRecords % 255] = slot;
-            ++m_fullRecords;
-            m_name = slot.name;
-            m_type = slot.type;
-        } else {
-            if (lead >= m_fullRecords)
-                fail(m_recordOffset, Damage::EmptySlot, lead);
-            const Slot& slot = m_history[lead];
-            kind = slot.kind;
-            m_name = slot.name;
-            m_type = slot.type;
-        }
+        const quint8 kind = readHeader();
         m_payload = nullptr;
         m_textIndex = 0;
         const SerzEvent event = finishRecord(kind);
@@ -491,10 +495,18 @@ double SerzReader::arrayElement(int i) const
 
 void SerzReader::skipElement()
 {
-    const int depth = m_depth;
-    for (;;) {
-        const SerzEvent event = next();
-        if ((event == SerzEvent::Close && m_depth == depth) || event == SerzEvent::End)
-            return;
-    }
+    // The records of next() in a loop of their own: no events to hand out, and a caller that wants
+    // a few elements of a large file spends most of its time here.
+    if (m_event != SerzEvent::Open)
+        return;
+    const std::size_t outside = m_stack.size() - 1;
+    do {
+        m_recordOffset = m_pos;
+        if (Q_UNLIKELY(m_pos >= m_size))
+            failAtEnd();
+        const quint8 kind = readHeader();
+        m_payload = nullptr;
+        m_textIndex = 0;
+        m_event = finishRecord(kind);
+    } while (m_stack.size() != outside);
 }

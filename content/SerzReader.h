@@ -143,6 +143,8 @@ private:
     quint32 readU32();
     quint32 readString(); // string field -> table index
     SerzType readType();
+    // The record's kind, name and type, from its own bytes or a history slot.
+    Q_ALWAYS_INLINE quint8 readHeader();
     Q_ALWAYS_INLINE SerzEvent finishRecord(quint8 kind);
     void countChild();
 

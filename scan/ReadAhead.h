@@ -25,6 +25,7 @@ public:
     ReadAhead(int count, int workers, int window, const std::function<Work()>& makeWork)
         : m_count(count)
         , m_slots(std::size_t(std::max(window, 1)))
+        , m_batch(std::max(1, int(m_slots.size()) / 4))
     {
         const int threads = std::clamp(workers, 1, std::max(count, 1));
         for (int i = 0; i < threads && count > 0; ++i)
@@ -50,13 +51,23 @@ public:
     {
         std::unique_lock lock(m_mutex);
         Slot& slot = slotOf(index);
-        m_resultReady.wait(lock, [&] { return slot.ready; });
+        if (!slot.ready) {
+            // Each wake-up costs both threads a system call: the consumer sleeps until a batch of
+            // results is ready rather than each single one.
+            m_waitFrom = index;
+            m_waitTo = std::min(index + m_batch, m_count);
+            wakeIdleWorkers();
+            m_resultReady.wait(lock, [&] { return batchReady(); });
+            m_waitFrom = -1;
+        }
         std::optional<Result> value = std::move(slot.value);
         const std::exception_ptr error = slot.error;
         slot = Slot();
         m_consumed = index + 1;
+        // Idle workers are woken once a batch of slots is free again.
+        if (m_consumed + int(m_slots.size()) - m_next >= m_batch)
+            wakeIdleWorkers();
         lock.unlock();
-        m_workerWake.notify_all();
         if (error)
             std::rethrow_exception(error);
         return std::move(*value);
@@ -76,6 +87,21 @@ private:
 
     Slot& slotOf(int index) { return m_slots[std::size_t(index) % m_slots.size()]; }
 
+    // Called with the mutex held.
+    bool batchReady()
+    {
+        for (int i = m_waitFrom; i < m_waitTo; ++i) {
+            if (!slotOf(i).ready)
+                return false;
+        }
+        return true;
+    }
+    void wakeIdleWorkers()
+    {
+        if (m_idleWorkers > 0)
+            m_workerWake.notify_all();
+    }
+
     void workLoop(const Work& work)
     {
         while (true) {
@@ -83,8 +109,14 @@ private:
             {
                 std::unique_lock lock(m_mutex);
                 // An index may be claimed once the consumer has emptied the slot it reuses.
-                m_workerWake.wait(
-                    lock, [&] { return m_stopping || m_next >= m_count || m_next < m_consumed + int(m_slots.size()); });
+                const auto mayGoOn = [&] {
+                    return m_stopping || m_next >= m_count || m_next < m_consumed + int(m_slots.size());
+                };
+                if (!mayGoOn()) {
+                    ++m_idleWorkers;
+                    m_workerWake.wait(lock, mayGoOn);
+                    --m_idleWorkers;
+                }
                 if (m_stopping || m_next >= m_count)
                     return;
                 index = m_next++;
@@ -96,11 +128,14 @@ private:
                 done.error = std::current_exception();
             }
             done.ready = true;
+            bool wakeConsumer = false;
             {
                 const std::lock_guard lock(m_mutex);
                 slotOf(index) = std::move(done);
+                wakeConsumer = m_waitFrom >= 0 && index >= m_waitFrom && index < m_waitTo && batchReady();
             }
-            m_resultReady.notify_all();
+            if (wakeConsumer)
+                m_resultReady.notify_one();
         }
     }
 
@@ -112,5 +147,9 @@ private:
     std::condition_variable m_resultReady;
     int m_next = 0; // the next index a worker claims
     int m_consumed = 0; // the indexes below have been taken
+    const int m_batch; // results the consumer waits for at once; slots freed before idle workers wake
+    int m_idleWorkers = 0;
+    int m_waitFrom = -1; // the consumer sleeps until the results from here up to m_waitTo are ready
+    int m_waitTo = -1;
     std::atomic_bool m_stopping = false;
 };

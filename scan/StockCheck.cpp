@@ -133,6 +133,7 @@ struct Row
     bool stored = false; // a result of an earlier check exists
     bool kept = false; // that result stands; looked at again only for changed stock
     bool fresh = false; // to be evaluated and written
+    bool saved = false; // evaluated and written in this run
     bool unreadable = false; // its Scenario.bin could not be read or decoded
     std::vector<SpellingUse> needs;
 };
@@ -252,7 +253,9 @@ Located Check::locate(const QString& routenNummer, const QString& scenarioNummer
     return place;
 }
 
-void evaluate(Row& row, const InstalledStock& installed, StockSpellings& spellings)
+// Judges the row by what is installed now. A blueprint whose state differs from the one stored at
+// the last check is added to `changed`.
+void evaluate(Row& row, const InstalledStock& installed, StockSpellings& spellings, QSet<int>& changed)
 {
     ScenarioStockRecord& record = row.record;
     record.missing.clear();
@@ -265,6 +268,8 @@ void evaluate(Row& row, const InstalledStock& installed, StockSpellings& spellin
         if (!spelling)
             continue;
         const bool present = installed.contains(spelling->key);
+        if (spelling->installed >= 0 && bool(spelling->installed) != present)
+            changed.insert(use.spelling);
         spellings.setInstalled(use.spelling, present);
         if (!present)
             record.missing.append(needOf(spelling->spelling, use.player));
@@ -287,6 +292,7 @@ StockCheckFigures Check::run()
     const QString realAssets = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Assets"));
     InstalledStock installed;
     std::exception_ptr walkError;
+    std::atomic_bool walkDone = false;
     // The walker gets the resolved folder: the resolver stays with this thread.
     std::thread walker([&] {
         try {
@@ -294,6 +300,7 @@ StockCheckFigures Check::run()
         } catch (...) {
             walkError = std::current_exception();
         }
+        walkDone = true;
     });
     struct JoinOnExit
     {
@@ -357,8 +364,45 @@ StockCheckFigures Check::run()
             jobs.push_back({ i, std::move(place), record.routenNummer + QLatin1Char('\\') + record.scenarioNummer });
     }
 
+    const bool anyFresh = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.fresh; });
     Transaction transaction(m_sim);
     StockSpellings spellings(m_sim);
+    // Blueprints whose state differs from the last check.
+    QSet<int> changed;
+    bool walkTaken = false;
+    bool assetsChanged = false;
+    const auto store = [&](Row& row) {
+        evaluate(row, installed, spellings, changed);
+        saveScenarioStock(m_sim, row.record, row.needs);
+        row.saved = true;
+        ++figures.scenariosEvaluated;
+    };
+    // Rows to be judged once the Assets are known: at first those with nothing to read.
+    std::vector<Row*> waiting;
+    for (Row& row : rows) {
+        if (row.fresh && row.record.source.isEmpty())
+            waiting.push_back(&row);
+    }
+    // Takes what the walk found; called as soon as it is done, so that its results are written while
+    // the workers read on.
+    const auto takeWalk = [&] {
+        walker.join();
+        if (walkError)
+            std::rethrow_exception(walkError);
+        figures.foldersListed = installed.foldersListed();
+        figures.archivesOpened = installed.archivesOpened();
+        for (const QString& problem : installed.problems())
+            log(problem);
+        assetsChanged = !installed.unchangedFrom(previousAssets);
+        if ((assetsChanged || anyFresh) && installed.needsRememberedKeys())
+            installed.addRememberedKeys(loadAssetsKeys(m_sim));
+        if (assetsChanged)
+            saveAssetsMemory(m_sim, previousAssets, installed.memory());
+        walkTaken = true;
+        for (Row* row : waiting)
+            store(*row);
+        waiting.clear();
+    };
     {
         const int count = int(jobs.size());
         ReadAhead<Reading> readings(count, ReadAhead<Reading>::workersFor(std::thread::hardware_concurrency()),
@@ -380,28 +424,22 @@ StockCheckFigures Check::run()
             row.needs.reserve(reading.needs.needs.size());
             for (const ScenarioNeeds::Need& need : reading.needs.needs)
                 row.needs.push_back({ spellings.idOf(reading.needs.spelling(need), need.key), need.player });
+            // Once the Assets are known, results are stored while the workers read on.
+            if (!walkTaken && walkDone.load())
+                takeWalk();
+            if (walkTaken)
+                store(row);
+            else
+                waiting.push_back(&row);
             progress(index + 1, count);
         }
     }
+    if (!walkTaken)
+        takeWalk();
 
-    walker.join();
-    if (walkError)
-        std::rethrow_exception(walkError);
-    figures.foldersListed = installed.foldersListed();
-    figures.archivesOpened = installed.archivesOpened();
-    for (const QString& problem : installed.problems())
-        log(problem);
-
-    // Unchanged Assets keep every blueprint's state: the kept results stand as they are.
-    const bool assetsChanged = !installed.unchangedFrom(previousAssets);
-    const bool anyFresh = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.fresh; });
-    if ((assetsChanged || anyFresh) && installed.needsRememberedKeys())
-        installed.addRememberedKeys(loadAssetsKeys(m_sim));
     if (assetsChanged) {
-        saveAssetsMemory(m_sim, previousAssets, installed.memory());
         // Blueprints whose state changed since the last check make the scenarios that need them be
         // looked at again, from their stored needs.
-        QSet<int> changed;
         for (const auto& [id, spelling] : spellings.entries()) {
             if (spelling.installed >= 0 && bool(spelling.installed) != installed.contains(spelling.key))
                 changed.insert(id);
@@ -426,11 +464,8 @@ StockCheckFigures Check::run()
     }
 
     for (Row& row : rows) {
-        if (!row.fresh)
-            continue;
-        evaluate(row, installed, spellings);
-        saveScenarioStock(m_sim, row.record, row.needs);
-        ++figures.scenariosEvaluated;
+        if (row.fresh && !row.saved)
+            store(row);
     }
     // Every row's result is stored now; more stored results belong to scenarios gone from TblAufgaben.
     if (countStoredScenarioStock(m_sim) != qsizetype(rows.size()))

@@ -474,22 +474,28 @@ std::vector<Damage> damages()
 
 } // namespace
 
-// Each kind of damage gives an error naming the file, the byte where it was found and the reason.
+// Each kind of damage gives an error naming the file, the byte where it was found and the reason,
+// also where the reader skips the elements.
 TEST(SerzReader, DamageIsReportedWithFileOffsetAndReason)
 {
-    for (const Damage& damage : damages()) {
-        SCOPED_TRACE(damage.what);
-        try {
-            SerzReader reader(damage.data, QStringLiteral("Kaputt.bin"));
-            while (reader.next() != SerzEvent::End) { }
-            ADD_FAILURE() << "no error";
-        } catch (const SerzError& e) {
-            EXPECT_EQ(e.offset(), damage.offset);
-            EXPECT_TRUE(e.reason().contains(QString::fromUtf8(damage.reason))) << e.reason().toStdString();
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kaputt.bin: Byte %1: ").arg(damage.offset)))
-                << e.message().toStdString();
+    for (const bool skipping : { false, true })
+        for (const Damage& damage : damages()) {
+            SCOPED_TRACE(damage.what);
+            SCOPED_TRACE(skipping ? "skipping every element" : "reading every record");
+            try {
+                SerzReader reader(damage.data, QStringLiteral("Kaputt.bin"));
+                for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
+                    if (skipping && event == SerzEvent::Open)
+                        reader.skipElement();
+                }
+                ADD_FAILURE() << "no error";
+            } catch (const SerzError& e) {
+                EXPECT_EQ(e.offset(), damage.offset);
+                EXPECT_TRUE(e.reason().contains(QString::fromUtf8(damage.reason))) << e.reason().toStdString();
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kaputt.bin: Byte %1: ").arg(damage.offset)))
+                    << e.message().toStdString();
+            }
         }
-    }
 }
 
 // Every prefix of a real file is damage (never a crash, never a read past the end) except the

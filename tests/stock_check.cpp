@@ -197,6 +197,27 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
     EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
 }
 
+// A blueprint that disappears reaches both the scenario read again and the one whose result is kept,
+// whichever of them is judged first.
+TEST(StockCheck, AChangeOfStockReachesKeptResultsBesideFreshOnes)
+{
+    StockFixture f;
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    for (const char* scenario : { "A", "B", "C" })
+        f.scenario("R", scenario, StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.age();
+    f.check();
+    ASSERT_EQ(f.result("R", "B").status, StockStatus::Complete);
+
+    ASSERT_TRUE(QFile::remove(f.rw + "/Assets/P/Q/Loco.bin"));
+    f.file("Content/Routes/R/Scenarios/A/Scenario.bin",
+        simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Loco.xml"), 2000));
+    const StockCheckFigures again = f.check();
+    EXPECT_EQ(again.scenariosRead, 1);
+    for (const char* scenario : { "A", "B", "C" })
+        EXPECT_EQ(f.result("R", scenario).status, StockStatus::Missing) << scenario;
+}
+
 // A simulator database written by an earlier layout of these tables is made anew by the check, not
 // written into with statements it cannot take.
 TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)

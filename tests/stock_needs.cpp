@@ -60,7 +60,11 @@ TEST(StockNeeds, DamagedBytesRaise)
 {
     QByteArray bytes
         = simgen::scenarioBin({ { BinConsist::Driver::Player, { { "P", "Q", "A\\B.xml", {}, {}, {} } } } });
-    for (const QByteArray& damaged : { bytes.left(bytes.size() / 2), QByteArray(200, '\0'), QByteArray("SERZ") })
+    // Cut in the scenery after the consists: what is passed over is checked all the same.
+    const QByteArray withScenery
+        = simgen::scenarioBin({ { BinConsist::Driver::Player, { { "P", "Q", "A\\B.xml", {}, {}, {} } } } }, 20000);
+    for (const QByteArray& damaged : { bytes.left(bytes.size() / 2), withScenery.left(withScenery.size() - 100),
+             QByteArray(200, '\0'), QByteArray("SERZ") })
         EXPECT_THROW(readScenarioStock(damaged, QStringLiteral("x")), FkError);
 }
 

@@ -117,6 +117,156 @@ std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folde
 
 #endif
 
+#ifndef _WIN32
+
+namespace {
+
+FileStatus statusFrom(const struct stat& info)
+{
+    FileStatus status;
+    status.exists = true;
+    status.regular = S_ISREG(info.st_mode);
+    status.size = qint64(info.st_size);
+#if defined(Q_OS_DARWIN)
+    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+    return status;
+}
+
+} // namespace
+
+FileStatus fileStatus(const QString& realPath)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(realPath).constData(), &info) != 0)
+        return {};
+    return statusFrom(info);
+}
+
+qint64 fileClockNow()
+{
+    return qint64(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qint64 maxBytes)
+{
+    RegularFileRead result;
+    // Not blocking: a pipe of that name is never waited for, only found to be no regular file.
+    const int fd = ::open(QFile::encodeName(realPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.status = fileStatus(realPath);
+        result.outcome
+            = result.status.regular ? RegularFileRead::Outcome::Unreadable : RegularFileRead::Outcome::Missing;
+        return result;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        result.outcome = RegularFileRead::Outcome::Unreadable;
+        return result;
+    }
+    result.status = statusFrom(info);
+    if (!result.status.regular) {
+        ::close(fd);
+        return result;
+    }
+    if (result.status.size > maxBytes) {
+        ::close(fd);
+        result.outcome = RegularFileRead::Outcome::TooLarge;
+        return result;
+    }
+    buffer.resize(qsizetype(result.status.size));
+    qint64 done = 0;
+    result.outcome = RegularFileRead::Outcome::Read;
+    while (done < result.status.size) {
+        const ssize_t got = ::read(fd, buffer.data() + done, std::size_t(result.status.size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.outcome = RegularFileRead::Outcome::Unreadable;
+            break;
+        }
+        if (got == 0)
+            break; // shorter than it was a moment ago
+        done += got;
+    }
+    ::close(fd);
+    buffer.resize(qsizetype(done));
+    return result;
+}
+
+#else
+
+namespace {
+
+std::filesystem::path fsPath(const QString& realPath)
+{
+    return std::filesystem::path(realPath.toStdWString());
+}
+
+} // namespace
+
+FileStatus fileStatus(const QString& realPath)
+{
+    namespace fs = std::filesystem;
+    FileStatus status;
+    std::error_code error;
+    const fs::path path = fsPath(realPath);
+    const fs::file_status type = fs::status(path, error);
+    if (error || !fs::exists(type))
+        return status;
+    status.exists = true;
+    status.regular = fs::is_regular_file(type);
+    if (status.regular)
+        status.size = qint64(fs::file_size(path, error));
+    const auto time = fs::last_write_time(path, error);
+    status.modified = error ? 0 : qint64(time.time_since_epoch().count());
+    return status;
+}
+
+qint64 fileClockNow()
+{
+    return qint64(std::filesystem::file_time_type::clock::now().time_since_epoch().count());
+}
+
+RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qint64 maxBytes)
+{
+    RegularFileRead result;
+    result.status = fileStatus(realPath);
+    if (!result.status.regular)
+        return result;
+    if (result.status.size > maxBytes) {
+        result.outcome = RegularFileRead::Outcome::TooLarge;
+        return result;
+    }
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.outcome = RegularFileRead::Outcome::Unreadable;
+        return result;
+    }
+    buffer.resize(qsizetype(result.status.size));
+    qint64 done = 0;
+    result.outcome = RegularFileRead::Outcome::Read;
+    while (done < result.status.size) {
+        const qint64 got = file.read(buffer.data() + done, result.status.size - done);
+        if (got < 0) {
+            result.outcome = RegularFileRead::Outcome::Unreadable;
+            break;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer.resize(qsizetype(done));
+    return result;
+}
+
+#endif
+
 // --- The platform the program runs on, and the Windows registry ---
 
 HostPlatform currentPlatform()

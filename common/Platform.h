@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,28 @@ struct FileInSubfolder
     qint64 modifiedMs = 0;
 };
 std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folder, const char* fileName);
+
+// A path's size and moment of change as one call to the file system gives them. Times count
+// nanoseconds on the clock fileClockNow() reads; they only tell whether a file changed.
+struct FileStatus
+{
+    bool exists = false;
+    bool regular = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+FileStatus fileStatus(const QString& realPath);
+qint64 fileClockNow();
+
+// A regular file read whole into `buffer` (which keeps its memory from file to file), with the
+// status of the file that was opened: the path is looked up once for both.
+struct RegularFileRead
+{
+    enum class Outcome { Read, Missing, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Missing; // Missing: no regular file there
+    FileStatus status;
+};
+RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qint64 maxBytes);
 
 // --- The platform the program runs on, and the Windows registry ---
 

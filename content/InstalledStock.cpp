@@ -1,6 +1,7 @@
 #include "content/InstalledStock.h"
 
 #include "common/FkError.h"
+#include "common/Platform.h"
 #include "content/Archive.h"
 #include "content/NativePathText.h"
 
@@ -9,10 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-
-#if defined(Q_OS_UNIX)
-#include <sys/stat.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -30,66 +27,6 @@ fs::path toFsPath(const QString& realPath)
     return fs::path(QFile::encodeName(realPath).toStdString());
 #endif
 }
-
-// One call to the file system for a folder's time or a file's size and time. Times are counted
-// in nanoseconds on the clock that nowStamp() reads.
-struct Status
-{
-    bool exists = false;
-    bool regular = false;
-    qint64 size = 0;
-    qint64 modified = 0;
-};
-
-#if defined(Q_OS_UNIX)
-Status statusOf(const QString& realPath)
-{
-    struct stat info
-    {
-    };
-    Status status;
-    if (::stat(QFile::encodeName(realPath).constData(), &info) != 0)
-        return status;
-    status.exists = true;
-    status.regular = S_ISREG(info.st_mode);
-    status.size = qint64(info.st_size);
-#if defined(Q_OS_DARWIN)
-    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
-#else
-    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-#endif
-    return status;
-}
-
-qint64 nowStamp()
-{
-    return qint64(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
-}
-#else
-Status statusOf(const QString& realPath)
-{
-    Status status;
-    std::error_code error;
-    const fs::path path = toFsPath(realPath);
-    const fs::file_status type = fs::status(path, error);
-    if (error || !fs::exists(type))
-        return status;
-    status.exists = true;
-    status.regular = fs::is_regular_file(type);
-    if (status.regular)
-        status.size = qint64(fs::file_size(path, error));
-    const auto time = fs::last_write_time(path, error);
-    status.modified = error ? 0 : qint64(time.time_since_epoch().count());
-    return status;
-}
-
-qint64 nowStamp()
-{
-    return qint64(fs::file_time_type::clock::now().time_since_epoch().count());
-}
-#endif
 
 char16_t unitOf(QChar c)
 {
@@ -308,25 +245,49 @@ void BlueprintHashSet::grow()
 
 FileStamp fileStampOf(const QString& realPath)
 {
-    const Status status = statusOf(realPath);
+    const FileStatus status = fileStatus(realPath);
     if (!status.exists || !status.regular)
         return {};
     return { status.size, status.modified };
 }
 
-void InstalledStock::build(const QString& realAssetsFolder, const AssetsMemory& previous)
+std::string productKey(QStringView provider, QStringView product)
+{
+    std::string key;
+    appendFolded(key, provider);
+    key.push_back('/');
+    appendFolded(key, product);
+    return key;
+}
+
+void InstalledStock::build(
+    const QString& realAssetsFolder, const AssetsMemory& previous, const std::set<std::string>& products)
 {
     m_keys = {};
     m_problems.clear();
     m_memory = {};
+    m_products = products;
+    m_productFolders.clear();
     m_foldersListed = 0;
     m_archivesOpened = 0;
     m_remembered = 0;
-    m_trustedBefore = nowStamp() - qint64(std::chrono::nanoseconds(kSettleTime).count());
+    m_trustedBefore = fileClockNow() - qint64(std::chrono::nanoseconds(kSettleTime).count());
     std::error_code error;
     if (!fs::is_directory(toFsPath(realAssetsFolder), error))
         return;
     walk(realAssetsFolder, QString(), 0, previous);
+}
+
+void InstalledStock::addProduct(const std::string& key)
+{
+    if (!m_products.insert(key).second)
+        return;
+    const auto places = m_productFolders.find(key);
+    if (places == m_productFolders.end())
+        return;
+    const AssetsMemory nothingRemembered;
+    for (const Place& place : places->second)
+        walk(place.realFolder, place.relative, 2, nothingRemembered);
 }
 
 bool InstalledStock::unchangedFrom(const AssetsMemory& previous) const
@@ -353,7 +314,7 @@ void InstalledStock::addRememberedKeys(const AssetsKeys& stored)
 
 void InstalledStock::walk(const QString& realFolder, const QString& relative, int depth, const AssetsMemory& previous)
 {
-    const Status status = statusOf(realFolder);
+    const FileStatus status = fileStatus(realFolder);
     const qint64 modified = status.exists ? status.modified : 0;
     AssetsMemory::Folder folder;
     const auto known = previous.folders.constFind(relative);
@@ -400,8 +361,18 @@ void InstalledStock::walk(const QString& realFolder, const QString& relative, in
         addArchive(realFolder, relative, name, previous);
     const QStringList folders = folder.folders;
     m_memory.folders.insert(relative, std::move(folder));
-    for (const QString& name : folders)
-        walk(realFolder + QLatin1Char('/') + name, joinedRelative(relative, name), depth + 1, previous);
+    for (const QString& name : folders) {
+        Place child { realFolder + QLatin1Char('/') + name, joinedRelative(relative, name) };
+        if (depth == 1) {
+            // A product folder: walked only when asked for, now or later.
+            const std::string key = productKey(QStringView(relative), QStringView(name));
+            const bool wanted = m_products.count(key) > 0;
+            m_productFolders[key].push_back(child);
+            if (!wanted)
+                continue;
+        }
+        walk(child.realFolder, child.relative, depth + 1, previous);
+    }
 }
 
 void InstalledStock::addArchive(

@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The name under which a blueprint is looked up: provider, product and the blueprint's path (either
@@ -69,18 +72,29 @@ struct AssetsKeys
     QHash<QString, std::vector<BlueprintHash>> archives;
 };
 
+// The name under which a product folder (Assets/provider/product) is looked up: both names
+// case-folded as blueprint keys fold them, joined by "/". Every blueprint key of the product starts
+// with it.
+std::string productKey(QStringView provider, QStringView product);
+
 // The rolling stock installed below the simulator's "Assets" folder: loose blueprint files in the
 // product folders and below, and the entries of ".ap" archives lying in a product folder or below
-// it, each entry counting relative to its archive's folder. Built once per run.
+// it, each entry counting relative to its archive's folder. Only the product folders asked for are
+// walked: a blueprint of one product can lie nowhere else, and most of a player's Assets folder is
+// scenery no scenario names. Built once per run.
 class InstalledStock
 {
 public:
-    // Walks the real Assets folder. A folder whose modification time equals the remembered one is
-    // not listed again, and an archive of unchanged size and time is not opened again: their
+    // Lists the real Assets folder and its provider folders, and walks the product folders named
+    // by `products` (see productKey). A folder whose modification time equals the remembered one
+    // is not listed again, and an archive of unchanged size and time is not opened again: their
     // remembered content counts (`previous` need not hold their keys: see addRememberedKeys).
     // Archives that cannot be read are passed over; their messages are in problems(), one each,
     // also when remembered.
-    void build(const QString& realAssetsFolder, const AssetsMemory& previous);
+    void build(const QString& realAssetsFolder, const AssetsMemory& previous, const std::set<std::string>& products);
+    // Walks one more product folder (or the several spelt alike), listing it anew; nothing when it
+    // was walked already or there is none.
+    void addProduct(const std::string& key);
 
     // Whether the walk found everything as `previous` remembered it: nothing listed, nothing opened,
     // nothing gone. Then every blueprint kept its state.
@@ -100,6 +114,11 @@ public:
     int archivesOpened() const { return m_archivesOpened; }
 
 private:
+    struct Place
+    {
+        QString realFolder;
+        QString relative;
+    };
     void walk(const QString& realFolder, const QString& relative, int depth, const AssetsMemory& previous);
     void addArchive(
         const QString& realFolder, const QString& relative, const QString& name, const AssetsMemory& previous);
@@ -107,6 +126,8 @@ private:
     BlueprintHashSet m_keys;
     QStringList m_problems;
     AssetsMemory m_memory;
+    std::set<std::string> m_products; // asked for, walked where they exist
+    std::unordered_map<std::string, std::vector<Place>> m_productFolders; // every one, by productKey
     qint64 m_trustedBefore = 0; // folder times at or after this may still change unseen
     int m_foldersListed = 0;
     int m_archivesOpened = 0;

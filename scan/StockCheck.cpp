@@ -2,6 +2,7 @@
 
 #include "common/ErrorLog.h"
 #include "common/FkError.h"
+#include "common/Platform.h"
 #include "content/Archive.h"
 #include "content/InstalledStock.h"
 #include "content/PathResolver.h"
@@ -17,8 +18,11 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <set>
 #include <thread>
+#include <unordered_set>
 
 #include <QCoreApplication>
 
@@ -66,6 +70,13 @@ bool packedSourceUnchanged(const QString& source)
     return stamp.exists() && QString::number(stamp.size) == fields[2] && QString::number(stamp.modified) == fields[3];
 }
 
+// A folder name as stored, that names a folder inside the one it is joined to.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 struct RouteState
 {
     bool present = false;
@@ -78,36 +89,18 @@ struct Job
     qsizetype row = 0;
     Located place;
     QString shownName; // route and scenario, for messages
+    // The file as spelled, not looked at before: it is stamped as it is read, and looked for by
+    // the consumer when it is not there.
+    bool probing = false;
 };
 
 struct Reading
 {
     ScenarioNeeds needs;
     QString damage; // not empty: the file could not be read or decoded
+    bool missing = false; // probing: no regular file at the path as spelled
+    FileStamp stamp; // of the loose file read
 };
-
-// Reads the file into the worker's buffer, which keeps its size from file to file: no fresh
-// memory per file.
-void readLoose(const QString& realPath, QByteArray& buffer)
-{
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FkError(QStringLiteral("die Datei kann nicht gelesen werden"));
-    const qint64 size = file.size();
-    if (size > kMaxScenarioBytes)
-        throw FkError(QStringLiteral("die Datei ist größer als 64 MB"));
-    buffer.resize(qsizetype(size));
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(buffer.data() + done, size - done);
-        if (got < 0)
-            throw FkError(QStringLiteral("die Datei kann nicht gelesen werden"));
-        if (got == 0)
-            break; // shorter than it was a moment ago
-        done += got;
-    }
-    buffer.resize(qsizetype(done));
-}
 
 Reading readJob(const Job& job, QByteArray& buffer)
 {
@@ -116,9 +109,28 @@ Reading readJob(const Job& job, QByteArray& buffer)
         if (job.place.archive) {
             const QByteArray bytes = job.place.archive->read(*job.place.entry);
             reading.needs = readScenarioNeeds(QByteArrayView(bytes), job.shownName);
-        } else {
-            readLoose(job.place.realPath, buffer);
+            return reading;
+        }
+        // The worker's buffer keeps its size from file to file: no fresh memory per file.
+        const RegularFileRead file = readRegularFile(job.place.realPath, buffer, kMaxScenarioBytes);
+        if (file.status.regular)
+            reading.stamp = { file.status.size, file.status.modified };
+        switch (file.outcome) {
+        case RegularFileRead::Outcome::Read:
             reading.needs = readScenarioNeeds(QByteArrayView(buffer), job.shownName);
+            break;
+        case RegularFileRead::Outcome::Missing:
+            if (job.probing)
+                reading.missing = true;
+            else
+                reading.damage = QStringLiteral("die Datei kann nicht gelesen werden");
+            break;
+        case RegularFileRead::Outcome::TooLarge:
+            reading.damage = QStringLiteral("die Datei ist größer als 64 MB");
+            break;
+        case RegularFileRead::Outcome::Unreadable:
+            reading.damage = QStringLiteral("die Datei kann nicht gelesen werden");
+            break;
         }
     } catch (const FkError& error) {
         reading.damage = error.message();
@@ -134,6 +146,7 @@ struct Row
     bool kept = false; // that result stands; looked at again only for changed stock
     bool fresh = false; // to be evaluated and written
     bool saved = false; // evaluated and written in this run
+    bool queued = false; // its Scenario.bin is to be read
     bool unreadable = false; // its Scenario.bin could not be read or decoded
     std::vector<SpellingUse> needs;
 };
@@ -155,9 +168,6 @@ public:
 
 private:
     RouteState& route(const QString& routenNummer);
-    // Where the scenario's Scenario.bin is first looked for: its folder as spelled, in the route's
-    // real Scenarios folder; empty when the route is not there.
-    QString firstPath(const QString& routenNummer, const QString& scenarioNummer);
     Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
         QString realPath, FileStamp stamp);
     void log(const QString& line) { SchreibeFehlerLog(m_programFolder, line); }
@@ -190,10 +200,7 @@ RouteState& Check::route(const QString& routenNummer)
         m_realRoutes = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Content\\Routes"));
     const QString spelled = m_realRoutes + QLatin1Char('/') + routenNummer;
     const QString spelledScenarios = spelled + QStringLiteral("/Scenarios");
-    const bool plainName = !routenNummer.isEmpty() && routenNummer != QLatin1String(".")
-        && routenNummer != QLatin1String("..") && !routenNummer.contains(QLatin1Char('/'))
-        && !routenNummer.contains(QLatin1Char('\\'));
-    if (plainName && QFileInfo(spelledScenarios).isDir()) {
+    if (isPlainName(routenNummer) && QFileInfo(spelledScenarios).isDir()) {
         state.present = true;
         state.realScenarios = spelledScenarios;
     } else {
@@ -203,14 +210,6 @@ RouteState& Check::route(const QString& routenNummer)
             state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
     }
     return *m_routes.insert(routenNummer, std::move(state));
-}
-
-QString Check::firstPath(const QString& routenNummer, const QString& scenarioNummer)
-{
-    const RouteState& state = route(routenNummer);
-    if (!state.present)
-        return {};
-    return state.realScenarios + QLatin1Char('/') + scenarioNummer + QLatin1Char('/') + kScenarioBin;
 }
 
 Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
@@ -287,16 +286,26 @@ StockCheckFigures Check::run()
     }
     createStockTables(m_sim);
 
-    // The Assets folder is walked on a thread of its own while the scenarios are read.
+    // The Assets folder is walked on a thread of its own while the scenarios are read: the product
+    // folders of the blueprints known from earlier checks. Products first named by a scenario read
+    // now are walked as they turn up.
     const AssetsMemory previousAssets = loadAssetsMemory(m_sim);
     const QString realAssets = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Assets"));
+    StockSpellings spellings(m_sim);
+    std::unordered_set<int> productAskedFor; // spellings whose product folder is walked
+    std::set<std::string> knownProducts;
+    for (const auto& [id, spelling] : spellings.entries()) {
+        const StockNeed need = needOf(spelling.spelling, false);
+        knownProducts.insert(productKey(need.provider, need.product));
+        productAskedFor.insert(id);
+    }
     InstalledStock installed;
     std::exception_ptr walkError;
     std::atomic_bool walkDone = false;
     // The walker gets the resolved folder: the resolver stays with this thread.
     std::thread walker([&] {
         try {
-            installed.build(realAssets, previousAssets);
+            installed.build(realAssets, previousAssets, knownProducts);
         } catch (...) {
             walkError = std::current_exception();
         }
@@ -313,31 +322,53 @@ StockCheckFigures Check::run()
     } joinWalker { walker };
 
     std::vector<Row> rows;
-    for (ScenarioToCheck& scenario : loadScenariosToCheck(m_con)) {
+    for (ScenarioStockRecord& record : loadScenariosToCheck(m_con)) {
         Row row;
-        row.record = std::move(scenario.record);
-        row.stored = scenario.stored;
+        row.record = std::move(record);
         rows.push_back(std::move(row));
     }
     figures.scenarios = int(rows.size());
 
     // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
-    // collection is mostly these calls: they are made on two threads.
+    // collection is mostly these calls: two threads make them while this one loads the stored
+    // results. A first check needs none: its files are stamped as they are read.
+    std::vector<QString> scenarioFolders(rows.size()); // the route's real Scenarios folder
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScenarioStockRecord& record = rows[i].record;
+        const RouteState& state = route(record.routenNummer);
+        if (state.present && isPlainName(record.scenarioNummer))
+            scenarioFolders[i] = state.realScenarios;
+    }
     std::vector<QString> paths(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        paths[i] = firstPath(rows[i].record.routenNummer, rows[i].record.scenarioNummer);
     std::vector<FileStamp> stamps(rows.size());
     {
-        const auto stampFrom = [&paths, &stamps](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i) {
-                if (!paths[i].isEmpty())
-                    stamps[i] = fileStampOf(paths[i]);
+        const bool anyStored = countStoredScenarioStock(m_sim) > 0;
+        std::atomic<std::size_t> nextChunk = 0;
+        constexpr std::size_t chunk = 256;
+        const auto stampRows = [&] {
+            for (std::size_t from = nextChunk.fetch_add(chunk); from < rows.size(); from = nextChunk.fetch_add(chunk)) {
+                for (std::size_t i = from; i < std::min(from + chunk, rows.size()); ++i) {
+                    if (scenarioFolders[i].isEmpty())
+                        continue;
+                    paths[i] = scenarioFolders[i] + QLatin1Char('/') + rows[i].record.scenarioNummer + QLatin1Char('/')
+                        + kScenarioBin;
+                    if (anyStored)
+                        stamps[i] = fileStampOf(paths[i]);
+                }
             }
         };
-        const std::size_t half = rows.size() / 2;
-        std::thread helper(stampFrom, half, rows.size());
-        const JoinOnExit joinHelper { helper };
-        stampFrom(0, half);
+        std::thread first(stampRows);
+        const JoinOnExit joinFirst { first };
+        std::thread second(stampRows);
+        const JoinOnExit joinSecond { second };
+        const QHash<QString, QString> sources = loadStoredSources(m_sim);
+        for (Row& row : rows) {
+            const auto source = sources.constFind(row.record.id);
+            row.stored = source != sources.constEnd();
+            if (row.stored)
+                row.record.source = *source;
+        }
+        stampRows();
     }
 
     // Which scenarios keep their stored result, and which Scenario.bin files are read.
@@ -345,6 +376,14 @@ StockCheckFigures Check::run()
     for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
         Row& row = rows[std::size_t(i)];
         ScenarioStockRecord& record = row.record;
+        if (!row.stored && !paths[std::size_t(i)].isEmpty()) {
+            row.fresh = true;
+            row.queued = true;
+            Job job { i, {}, record.routenNummer + QLatin1Char('\\') + record.scenarioNummer, true };
+            job.place.realPath = paths[std::size_t(i)];
+            jobs.push_back(std::move(job));
+            continue;
+        }
         const QString storedSource = row.stored ? record.source : QString();
         Located place = locate(
             record.routenNummer, record.scenarioNummer, storedSource, paths[std::size_t(i)], stamps[std::size_t(i)]);
@@ -360,18 +399,27 @@ StockCheckFigures Check::run()
         }
         row.fresh = true;
         record.source = place.source;
-        if (!place.source.isEmpty())
+        if (!place.source.isEmpty()) {
+            row.queued = true;
             jobs.push_back({ i, std::move(place), record.routenNummer + QLatin1Char('\\') + record.scenarioNummer });
+        }
     }
 
     const bool anyFresh = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.fresh; });
     Transaction transaction(m_sim);
-    StockSpellings spellings(m_sim);
     // Blueprints whose state differs from the last check.
     QSet<int> changed;
     bool walkTaken = false;
     bool assetsChanged = false;
     const auto store = [&](Row& row) {
+        for (const SpellingUse& use : row.needs) {
+            if (!productAskedFor.insert(use.spelling).second)
+                continue;
+            if (const StockSpellings::Entry* spelling = spellings.find(use.spelling)) {
+                const StockNeed need = needOf(spelling->spelling, false);
+                installed.addProduct(productKey(need.provider, need.product));
+            }
+        }
         evaluate(row, installed, spellings, changed);
         saveScenarioStock(m_sim, row.record, row.needs);
         row.saved = true;
@@ -380,7 +428,7 @@ StockCheckFigures Check::run()
     // Rows to be judged once the Assets are known: at first those with nothing to read.
     std::vector<Row*> waiting;
     for (Row& row : rows) {
-        if (row.fresh && row.record.source.isEmpty())
+        if (row.fresh && !row.queued)
             waiting.push_back(&row);
     }
     // Takes what the walk found; called as soon as it is done, so that its results are written while
@@ -389,51 +437,69 @@ StockCheckFigures Check::run()
         walker.join();
         if (walkError)
             std::rethrow_exception(walkError);
-        figures.foldersListed = installed.foldersListed();
-        figures.archivesOpened = installed.archivesOpened();
-        for (const QString& problem : installed.problems())
-            log(problem);
         assetsChanged = !installed.unchangedFrom(previousAssets);
         if ((assetsChanged || anyFresh) && installed.needsRememberedKeys())
             installed.addRememberedKeys(loadAssetsKeys(m_sim));
-        if (assetsChanged)
-            saveAssetsMemory(m_sim, previousAssets, installed.memory());
         walkTaken = true;
         for (Row* row : waiting)
             store(*row);
         waiting.clear();
     };
-    {
-        const int count = int(jobs.size());
+    const auto storeOrWait = [&](Row& row) {
+        // Once the Assets are known, results are stored while the workers read on.
+        if (!walkTaken && walkDone.load())
+            takeWalk();
+        if (walkTaken)
+            store(row);
+        else
+            waiting.push_back(&row);
+    };
+    // Files not found as spelled, found after all under another spelling or in an archive.
+    std::vector<Job> found;
+    const auto takeReading = [&](Job& job, const Reading& reading) {
+        Row& row = rows[std::size_t(job.row)];
+        if (job.probing) {
+            if (reading.missing) {
+                Located place
+                    = locate(row.record.routenNummer, row.record.scenarioNummer, QString(), QString(), FileStamp());
+                row.record.source = place.source;
+                if (!place.source.isEmpty()) {
+                    found.push_back({ job.row, std::move(place), job.shownName });
+                    return;
+                }
+                storeOrWait(row);
+                return;
+            }
+            row.record.source = looseSource(job.place.realPath, reading.stamp);
+        }
+        ++figures.scenariosRead;
+        if (!reading.damage.isEmpty()) {
+            log(QStringLiteral("Scenario.bin kann nicht gelesen werden: Route: %1, Aufgabennummer: %2: %3")
+                    .arg(row.record.routenNummer, row.record.scenarioNummer, reading.damage));
+            row.unreadable = true;
+        }
+        row.needs.reserve(reading.needs.needs.size());
+        for (const ScenarioNeeds::Need& need : reading.needs.needs)
+            row.needs.push_back({ spellings.idOf(reading.needs.spelling(need), need.key), need.player });
+        storeOrWait(row);
+    };
+    const auto readAll = [&](std::vector<Job>& list, bool showProgress) {
+        const int count = int(list.size());
         ReadAhead<Reading> readings(count, ReadAhead<Reading>::workersFor(std::thread::hardware_concurrency()),
             kReadWindow, [&]() -> ReadAhead<Reading>::Work {
                 auto buffer = std::make_shared<QByteArray>();
-                return [&jobs, buffer](int index, const std::atomic_bool&) {
-                    return readJob(jobs[std::size_t(index)], *buffer);
+                return [&list, buffer](int index, const std::atomic_bool&) {
+                    return readJob(list[std::size_t(index)], *buffer);
                 };
             });
         for (int index = 0; index < count; ++index) {
-            const Reading reading = readings.take(index);
-            Row& row = rows[std::size_t(jobs[std::size_t(index)].row)];
-            ++figures.scenariosRead;
-            if (!reading.damage.isEmpty()) {
-                log(QStringLiteral("Scenario.bin kann nicht gelesen werden: Route: %1, Aufgabennummer: %2: %3")
-                        .arg(row.record.routenNummer, row.record.scenarioNummer, reading.damage));
-                row.unreadable = true;
-            }
-            row.needs.reserve(reading.needs.needs.size());
-            for (const ScenarioNeeds::Need& need : reading.needs.needs)
-                row.needs.push_back({ spellings.idOf(reading.needs.spelling(need), need.key), need.player });
-            // Once the Assets are known, results are stored while the workers read on.
-            if (!walkTaken && walkDone.load())
-                takeWalk();
-            if (walkTaken)
-                store(row);
-            else
-                waiting.push_back(&row);
-            progress(index + 1, count);
+            takeReading(list[std::size_t(index)], readings.take(index));
+            if (showProgress)
+                progress(index + 1, count);
         }
-    }
+    };
+    readAll(jobs, true);
+    readAll(found, false);
     if (!walkTaken)
         takeWalk();
 
@@ -467,6 +533,12 @@ StockCheckFigures Check::run()
         if (row.fresh && !row.saved)
             store(row);
     }
+    if (!installed.unchangedFrom(previousAssets))
+        saveAssetsMemory(m_sim, previousAssets, installed.memory());
+    figures.foldersListed = installed.foldersListed();
+    figures.archivesOpened = installed.archivesOpened();
+    for (const QString& problem : installed.problems())
+        log(problem);
     // Every row's result is stored now; more stored results belong to scenarios gone from TblAufgaben.
     if (countStoredScenarioStock(m_sim) != qsizetype(rows.size()))
         deleteScenarioStockOfGoneScenarios(m_sim);

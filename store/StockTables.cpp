@@ -407,30 +407,28 @@ void deleteScenarioStock(Database& db, const QString& id)
     db.execute(QStringLiteral("DELETE FROM sim.StockScenarios WHERE id = :id"), { { QStringLiteral("id"), id } });
 }
 
-std::vector<ScenarioToCheck> loadScenariosToCheck(Database& db)
+std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db)
 {
-    // Two scans in table order: looking each scenario up in the results costs more.
-    QHash<QString, QString> sources;
-    {
-        SqlQuery query = db.query(QStringLiteral("SELECT id, Source FROM sim.StockScenarios"));
-        while (query.next())
-            sources.insert(query.value(0), query.value(1));
-    }
-    std::vector<ScenarioToCheck> scenarios;
-    scenarios.reserve(std::size_t(sources.size()));
+    std::vector<ScenarioStockRecord> scenarios;
     SqlQuery query = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben"));
     while (query.next()) {
-        ScenarioToCheck scenario;
-        scenario.record.id = query.value(0);
-        scenario.record.routenNummer = query.value(1);
-        scenario.record.scenarioNummer = query.value(2);
-        const auto source = sources.constFind(scenario.record.id);
-        scenario.stored = source != sources.constEnd();
-        if (scenario.stored)
-            scenario.record.source = unstored(*source);
-        scenarios.push_back(std::move(scenario));
+        ScenarioStockRecord record;
+        record.id = query.value(0);
+        record.routenNummer = query.value(1);
+        record.scenarioNummer = query.value(2);
+        scenarios.push_back(std::move(record));
     }
     return scenarios;
+}
+
+QHash<QString, QString> loadStoredSources(Database& db)
+{
+    // A scan in table order: looking each scenario up in the results costs more.
+    QHash<QString, QString> sources;
+    SqlQuery query = db.query(QStringLiteral("SELECT id, Source FROM sim.StockScenarios"));
+    while (query.next())
+        sources.insert(query.value(0), unstored(query.value(1)));
+    return sources;
 }
 
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db)

@@ -87,14 +87,10 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
 // The same with the needs as spelling numbers, as the check writes it (`record.needs` unused).
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
-// Every scenario of TblAufgaben (id, route and scenario folder) with the source of its stored
-// result, if there is one.
-struct ScenarioToCheck
-{
-    ScenarioStockRecord record; // status, needs and missing not loaded
-    bool stored = false;
-};
-std::vector<ScenarioToCheck> loadScenariosToCheck(Database& db);
+// Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
+std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db);
+// The source of every stored result, by id.
+QHash<QString, QString> loadStoredSources(Database& db);
 // The stored needs of every scenario, by id.
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db);
 // Removes the results of scenarios TblAufgaben no longer holds; returns how many.

@@ -303,9 +303,10 @@ TEST_F(ScanRunTest, RouteWithoutPropertiesIsLoggedCountedAndReported)
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" >In Route NoProps existiert keine RouteProperties.xml")));
 
     // Three routes: each phase starts at 0 and advances by 33 before each route; the stock check
-    // that follows starts at 0 too, with no Scenario.bin to read.
+    // that follows starts at 0 too and reaches 100 once it has looked for the one Scenario.bin.
     const QStringList phase = { "0", "33", "66", "99" };
-    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "0", "100" }));
+    const QStringList check = { "0", "100", "100" };
+    EXPECT_EQ(view.progressValues(), phase + phase + check);
     EXPECT_EQ(view.calls.first(), QStringLiteral("arbeitsansicht"));
     EXPECT_TRUE(view.calls.contains(QStringLiteral("status Strecken werden gelesen...")));
     EXPECT_TRUE(view.calls.contains(QStringLiteral("status Aufgaben der Strecken werden gelesen...")));

@@ -197,6 +197,35 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
     EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
 }
 
+// Scenery fills most of a player's Assets folder: only the product folders some scenario names are
+// walked, a product first named by a new scenario as soon as it turns up.
+TEST(StockCheck, OnlyTheProductsScenariosNameAreWalked)
+{
+    StockFixture f;
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    for (const char* folder : { "Trees", "Rocks", "Houses" })
+        f.file(QStringLiteral("Assets/Scenery/Pack/%1/Object.bin").arg(QLatin1String(folder)), kBlueprint);
+    f.file("Assets/Scenery/Pack/Broken.ap", "PK\3\4 kein Archiv");
+    f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.age();
+    const StockCheckFigures first = f.check();
+    EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
+    EXPECT_EQ(first.foldersListed, 4); // Assets, its two provider folders, P/Q
+    EXPECT_EQ(first.archivesOpened, 0);
+    EXPECT_FALSE(f.errorLog().contains(QStringLiteral("Broken.ap")));
+
+    f.scenario("R", "B", StockFixture::playerTrain("scenery", "PACK", "Trees\\Object.xml"));
+    const StockCheckFigures second = f.check();
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+    EXPECT_EQ(second.foldersListed, 4); // Scenery/Pack and its three folders
+    EXPECT_EQ(second.archivesOpened, 1);
+    EXPECT_EQ(f.errorLog().count(QStringLiteral("Broken.ap")), 1);
+
+    const StockCheckFigures third = f.check();
+    EXPECT_EQ(third.foldersListed, 0);
+    EXPECT_EQ(third.archivesOpened, 0);
+}
+
 // A blueprint that disappears reaches both the scenario read again and the one whose result is kept,
 // whichever of them is judged first.
 TEST(StockCheck, AChangeOfStockReachesKeptResultsBesideFreshOnes)

@@ -1,0 +1,60 @@
+#include "common/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// A file is read with the status of the very file opened; whatever is no regular file is missing,
+// and nothing waits on a pipe.
+TEST(PlatformFiles, ARegularFileIsReadWithItsStatus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString big = dir.filePath(QStringLiteral("big.bin"));
+    const QString small = dir.filePath(QStringLiteral("small.bin"));
+    write(big, QByteArray(5000, 'x'));
+    write(small, QByteArray("SERZ"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+    QByteArray buffer;
+    RegularFileRead read = readRegularFile(big, buffer, 10000);
+    EXPECT_EQ(read.outcome, RegularFileRead::Outcome::Read);
+    EXPECT_EQ(buffer.size(), 5000);
+    const FileStatus status = fileStatus(big);
+    EXPECT_TRUE(status.regular);
+    EXPECT_EQ(read.status.size, status.size);
+    EXPECT_EQ(read.status.modified, status.modified);
+
+    // The same buffer serves the next file, at its size.
+    read = readRegularFile(small, buffer, 10000);
+    EXPECT_EQ(read.outcome, RegularFileRead::Outcome::Read);
+    EXPECT_EQ(buffer, QByteArray("SERZ"));
+
+    EXPECT_EQ(readRegularFile(big, buffer, 4999).outcome, RegularFileRead::Outcome::TooLarge);
+    EXPECT_EQ(readRegularFile(dir.filePath(QStringLiteral("gone.bin")), buffer, 10000).outcome,
+        RegularFileRead::Outcome::Missing);
+    EXPECT_EQ(readRegularFile(dir.filePath(QStringLiteral("folder")), buffer, 10000).outcome,
+        RegularFileRead::Outcome::Missing);
+#ifndef _WIN32
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bin"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(readRegularFile(pipe, buffer, 10000).outcome, RegularFileRead::Outcome::Missing);
+    EXPECT_FALSE(fileStatus(pipe).regular);
+#endif
+}

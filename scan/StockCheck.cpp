@@ -55,6 +55,35 @@ QString looseSource(const QString& realPath, const FileStamp& stamp)
     return source;
 }
 
+// The file a loose source names; empty for any other source.
+QStringView loosePathOf(const QString& source)
+{
+    if (!source.startsWith(QLatin1String("L\n")))
+        return {};
+    const qsizetype end = source.indexOf(QLatin1Char('\n'), 2);
+    return end < 0 ? QStringView() : QStringView(source).mid(2, end - 2);
+}
+
+// Whether the source is the loose one of the file as spelled (the scenario's folder in the route's
+// real Scenarios folder) with this stamp, which is what looseSource would make of them.
+bool isLooseSourceOf(
+    const QString& source, const QString& scenariosFolder, const QString& scenario, const FileStamp& stamp)
+{
+    if (!stamp.exists())
+        return false;
+    const QStringView path = loosePathOf(source);
+    const qsizetype folderEnd = scenariosFolder.size();
+    const qsizetype scenarioEnd = folderEnd + 1 + scenario.size();
+    if (path.size() != scenarioEnd + 1 + kScenarioBin.size() || !path.startsWith(scenariosFolder)
+        || path[folderEnd] != QLatin1Char('/') || path.mid(folderEnd + 1, scenario.size()) != scenario
+        || path[scenarioEnd] != QLatin1Char('/') || path.mid(scenarioEnd + 1) != kScenarioBin)
+        return false;
+    const QStringView numbers = QStringView(source).mid(2 + path.size() + 1);
+    const qsizetype split = numbers.indexOf(QLatin1Char('\n'));
+    return split > 0 && numbers.left(split) == QString::number(stamp.size)
+        && numbers.mid(split + 1) == QString::number(stamp.modified);
+}
+
 QString packedSource(const QString& archiveRealPath, const FileStamp& stamp, const QString& entryName)
 {
     return QStringLiteral("P\n%1\n%2\n%3\n%4").arg(archiveRealPath).arg(stamp.size).arg(stamp.modified).arg(entryName);
@@ -69,6 +98,17 @@ bool packedSourceUnchanged(const QString& source)
     const FileStamp stamp = fileStampOf(fields[1]);
     return stamp.exists() && QString::number(stamp.size) == fields[2] && QString::number(stamp.modified) == fields[3];
 }
+
+// Joins a thread that was started, also when an error leaves the scope early.
+struct JoinOnExit
+{
+    std::thread& thread;
+    ~JoinOnExit()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
 
 // A folder name as stored, that names a folder inside the one it is joined to.
 bool isPlainName(const QString& name)
@@ -286,6 +326,32 @@ StockCheckFigures Check::run()
     }
     createStockTables(m_sim);
 
+    // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
+    // collection is mostly these calls: the files of the stored results are stamped on two threads
+    // while this one loads the scenarios. A first check has none: its files are stamped as they
+    // are read.
+    const std::vector<StoredSource> stored = loadStoredSources(m_sim);
+    std::vector<FileStamp> storedStamps(stored.size());
+    std::atomic<std::size_t> nextChunk = 0;
+    const auto stampStored = [&] {
+        constexpr std::size_t chunk = 256;
+        for (std::size_t from = nextChunk.fetch_add(chunk); from < stored.size(); from = nextChunk.fetch_add(chunk)) {
+            for (std::size_t i = from; i < std::min(from + chunk, stored.size()); ++i) {
+                const QStringView path = loosePathOf(stored[i].source);
+                if (!path.isEmpty())
+                    storedStamps[i] = fileStampOf(path.toString());
+            }
+        }
+    };
+    std::thread first;
+    std::thread second;
+    const JoinOnExit joinFirst { first };
+    const JoinOnExit joinSecond { second };
+    if (!stored.empty()) {
+        first = std::thread(stampStored);
+        second = std::thread(stampStored);
+    }
+
     // The Assets folder is walked on a thread of its own while the scenarios are read: the product
     // folders of the blueprints known from earlier checks. Products first named by a scenario read
     // now are walked as they turn up.
@@ -311,15 +377,7 @@ StockCheckFigures Check::run()
         }
         walkDone = true;
     });
-    struct JoinOnExit
-    {
-        std::thread& thread;
-        ~JoinOnExit()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } joinWalker { walker };
+    const JoinOnExit joinWalker { walker };
 
     std::vector<Row> rows;
     for (ScenarioStockRecord& record : loadScenariosToCheck(m_con)) {
@@ -328,69 +386,70 @@ StockCheckFigures Check::run()
         rows.push_back(std::move(row));
     }
     figures.scenarios = int(rows.size());
-
-    // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
-    // collection is mostly these calls: two threads make them while this one loads the stored
-    // results. A first check needs none: its files are stamped as they are read.
-    std::vector<QString> scenarioFolders(rows.size()); // the route's real Scenarios folder
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScenarioStockRecord& record = rows[i].record;
-        const RouteState& state = route(record.routenNummer);
-        if (state.present && isPlainName(record.scenarioNummer))
-            scenarioFolders[i] = state.realScenarios;
-    }
-    std::vector<QString> paths(rows.size());
-    std::vector<FileStamp> stamps(rows.size());
+    // The results were stored in the order of the scenarios, so most are met in turn; the others are
+    // looked up.
+    std::vector<qsizetype> storedOf(rows.size(), -1);
     {
-        const bool anyStored = countStoredScenarioStock(m_sim) > 0;
-        std::atomic<std::size_t> nextChunk = 0;
-        constexpr std::size_t chunk = 256;
-        const auto stampRows = [&] {
-            for (std::size_t from = nextChunk.fetch_add(chunk); from < rows.size(); from = nextChunk.fetch_add(chunk)) {
-                for (std::size_t i = from; i < std::min(from + chunk, rows.size()); ++i) {
-                    if (scenarioFolders[i].isEmpty())
-                        continue;
-                    paths[i] = scenarioFolders[i] + QLatin1Char('/') + rows[i].record.scenarioNummer + QLatin1Char('/')
-                        + kScenarioBin;
-                    if (anyStored)
-                        stamps[i] = fileStampOf(paths[i]);
-                }
+        QHash<QString, qsizetype> storedIndex;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString& id = rows[i].record.id;
+            if (next < stored.size() && stored[next].id == id) {
+                storedOf[i] = qsizetype(next++);
+                continue;
             }
-        };
-        std::thread first(stampRows);
-        const JoinOnExit joinFirst { first };
-        std::thread second(stampRows);
-        const JoinOnExit joinSecond { second };
-        const QHash<QString, QString> sources = loadStoredSources(m_sim);
-        for (Row& row : rows) {
-            const auto source = sources.constFind(row.record.id);
-            row.stored = source != sources.constEnd();
-            if (row.stored)
-                row.record.source = *source;
+            if (storedIndex.isEmpty()) {
+                storedIndex.reserve(qsizetype(stored.size()));
+                for (std::size_t k = 0; k < stored.size(); ++k)
+                    storedIndex.insert(stored[k].id, qsizetype(k));
+            }
+            storedOf[i] = storedIndex.value(id, -1);
         }
-        stampRows();
     }
+    stampStored();
+    if (first.joinable())
+        first.join();
+    if (second.joinable())
+        second.join();
 
     // Which scenarios keep their stored result, and which Scenario.bin files are read.
     std::vector<Job> jobs;
     for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
         Row& row = rows[std::size_t(i)];
         ScenarioStockRecord& record = row.record;
-        if (!row.stored && !paths[std::size_t(i)].isEmpty()) {
+        const RouteState& state = route(record.routenNummer);
+        const QString* const folder
+            = state.present && isPlainName(record.scenarioNummer) ? &state.realScenarios : nullptr;
+        const qsizetype index = storedOf[std::size_t(i)];
+        row.stored = index >= 0;
+        if (row.stored) {
+            const StoredSource& storedSource = stored[std::size_t(index)];
+            record.source = storedSource.source;
+            // By far the most common: the file as spelled, as it was.
+            if (folder
+                && isLooseSourceOf(
+                    storedSource.source, *folder, record.scenarioNummer, storedStamps[std::size_t(index)])) {
+                row.kept = true;
+                continue;
+            }
+        }
+        const QString path
+            = folder ? *folder + QLatin1Char('/') + record.scenarioNummer + QLatin1Char('/') + kScenarioBin : QString();
+        if (!row.stored && !path.isEmpty()) {
             row.fresh = true;
             row.queued = true;
             Job job { i, {}, record.routenNummer + QLatin1Char('\\') + record.scenarioNummer, true };
-            job.place.realPath = paths[std::size_t(i)];
+            job.place.realPath = path;
             jobs.push_back(std::move(job));
             continue;
         }
         const QString storedSource = row.stored ? record.source : QString();
-        Located place = locate(
-            record.routenNummer, record.scenarioNummer, storedSource, paths[std::size_t(i)], stamps[std::size_t(i)]);
+        Located place = locate(record.routenNummer, record.scenarioNummer, storedSource, path,
+            path.isEmpty() ? FileStamp() : fileStampOf(path));
         // A route, or a scenario folder, moved out of the simulator keeps what was found before:
         // its stock is judged again from what it needed then.
         const bool movedOut = place.source.isEmpty()
-            && (!route(record.routenNummer).present
+            && (!state.present
                 || !m_resolver.folderExists(
                     m_routesFolder + record.routenNummer + QStringLiteral("\\Scenarios\\") + record.scenarioNummer));
         if (row.stored && (place.source == storedSource || (movedOut && !storedSource.isEmpty()))) {

@@ -421,13 +421,13 @@ std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db)
     return scenarios;
 }
 
-QHash<QString, QString> loadStoredSources(Database& db)
+std::vector<StoredSource> loadStoredSources(Database& db)
 {
     // A scan in table order: looking each scenario up in the results costs more.
-    QHash<QString, QString> sources;
+    std::vector<StoredSource> sources;
     SqlQuery query = db.query(QStringLiteral("SELECT id, Source FROM sim.StockScenarios"));
     while (query.next())
-        sources.insert(query.value(0), unstored(query.value(1)));
+        sources.push_back({ query.value(0), unstored(query.value(1)) });
     return sources;
 }
 

@@ -89,8 +89,13 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const st
 void deleteScenarioStock(Database& db, const QString& id);
 // Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
 std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db);
-// The source of every stored result, by id.
-QHash<QString, QString> loadStoredSources(Database& db);
+// The source of every stored result, with the scenario's id.
+struct StoredSource
+{
+    QString id;
+    QString source;
+};
+std::vector<StoredSource> loadStoredSources(Database& db);
 // The stored needs of every scenario, by id.
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db);
 // Removes the results of scenarios TblAufgaben no longer holds; returns how many.

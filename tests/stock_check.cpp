@@ -143,6 +143,11 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     const QString log = f.errorLog();
     EXPECT_EQ(log.count(QStringLiteral("Scenario.bin")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Aufgabennummer: Damaged"))) << log.toStdString();
+
+    // Found again where it was found: nothing is read or judged again.
+    const StockCheckFigures again = f.check();
+    EXPECT_EQ(again.scenariosRead, 0);
+    EXPECT_EQ(again.scenariosEvaluated, 0);
 }
 
 TEST(StockCheck, AgainReadsOnlyWhatChanged)
@@ -195,6 +200,21 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
     f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RA'"));
     f.check();
     EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
+}
+
+// Names from TblAufgaben are joined into paths only when they name a folder inside the one they
+// are joined to.
+TEST(StockCheck, NamesThatLeaveTheirFolderFindNothing)
+{
+    StockFixture f;
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.row("R", "../Scenarios/B");
+    f.row("../Routes/R", "B");
+    f.check();
+    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("R", "../Scenarios/B").status, StockStatus::Unknown);
+    EXPECT_EQ(f.result("../Routes/R", "B").status, StockStatus::Unknown);
 }
 
 // Scenery fills most of a player's Assets folder: only the product folders some scenario names are

@@ -117,6 +117,29 @@ std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folde
 
 #endif
 
+namespace {
+
+// Reads up to `size` bytes into the buffer with readSome (the bytes read; 0 at the end, which may
+// come early when the file shrank; negative on an error). The buffer ends where the reading did.
+template <typename ReadSome> bool readWhole(QByteArray& buffer, qint64 size, ReadSome readSome)
+{
+    buffer.resize(qsizetype(size));
+    qint64 done = 0;
+    bool read = true;
+    while (done < size) {
+        const qint64 got = readSome(buffer.data() + done, size - done);
+        if (got <= 0) {
+            read = got == 0;
+            break;
+        }
+        done += got;
+    }
+    buffer.resize(qsizetype(done));
+    return read;
+}
+
+} // namespace
+
 #ifndef _WIN32
 
 namespace {
@@ -179,23 +202,15 @@ RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qin
         result.outcome = RegularFileRead::Outcome::TooLarge;
         return result;
     }
-    buffer.resize(qsizetype(result.status.size));
-    qint64 done = 0;
-    result.outcome = RegularFileRead::Outcome::Read;
-    while (done < result.status.size) {
-        const ssize_t got = ::read(fd, buffer.data() + done, std::size_t(result.status.size - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.outcome = RegularFileRead::Outcome::Unreadable;
-            break;
-        }
-        if (got == 0)
-            break; // shorter than it was a moment ago
-        done += got;
-    }
+    const bool read = readWhole(buffer, result.status.size, [fd](char* into, qint64 size) -> qint64 {
+        ssize_t got = 0;
+        do
+            got = ::read(fd, into, std::size_t(size));
+        while (got < 0 && errno == EINTR);
+        return got;
+    });
     ::close(fd);
-    buffer.resize(qsizetype(done));
+    result.outcome = read ? RegularFileRead::Outcome::Read : RegularFileRead::Outcome::Unreadable;
     return result;
 }
 
@@ -248,20 +263,9 @@ RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qin
         result.outcome = RegularFileRead::Outcome::Unreadable;
         return result;
     }
-    buffer.resize(qsizetype(result.status.size));
-    qint64 done = 0;
-    result.outcome = RegularFileRead::Outcome::Read;
-    while (done < result.status.size) {
-        const qint64 got = file.read(buffer.data() + done, result.status.size - done);
-        if (got < 0) {
-            result.outcome = RegularFileRead::Outcome::Unreadable;
-            break;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    buffer.resize(qsizetype(done));
+    const bool read = readWhole(
+        buffer, result.status.size, [&file](char* into, qint64 size) -> qint64 { return file.read(into, size); });
+    result.outcome = read ? RegularFileRead::Outcome::Read : RegularFileRead::Outcome::Unreadable;
     return result;
 }
 

@@ -122,6 +122,36 @@ Reading readAll(QByteArrayView data)
     return result;
 }
 
+// The outcome of reading the file to its end while skipping the elements at one depth: what the
+// caller of skipElement relies on is that skipped records are checked as read ones are.
+struct Outcome
+{
+    bool damaged = false;
+    qsizetype offset = -1;
+    QString reason;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome readSkipping(QByteArrayView data, int skippedDepth)
+{
+    Outcome outcome;
+    try {
+        SerzReader reader(data, QStringLiteral("fuzz.bin"));
+        for (SerzEvent e; (e = reader.next()) != SerzEvent::End;) {
+            if (e == SerzEvent::Open && reader.depth() == skippedDepth) {
+                const int depth = reader.depth();
+                reader.skipElement();
+                check(reader.depth() == depth, "a skip ends at the close of its element");
+            }
+        }
+    } catch (const SerzError& e) {
+        outcome.damaged = true;
+        outcome.offset = e.offset();
+        outcome.reason = e.reason();
+    }
+    return outcome;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -134,6 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView bytes(copy.get(), qsizetype(size));
 
     const Reading first = readAll(bytes);
+    const Outcome plain = readSkipping(bytes, 0);
+    check(plain.damaged == first.damaged, "reading with and without events finds the same damage");
+    for (const int depth : { 1, 2, 3 })
+        check(readSkipping(bytes, depth) == plain, "skipped elements are checked as read ones are");
 
     QByteArray xml;
     bool converted = true;

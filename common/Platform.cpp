@@ -214,6 +214,27 @@ RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qin
     return result;
 }
 
+FolderEntries folderEntries(const QString& realPath)
+{
+    FolderEntries entries;
+    const int fd = ::open(QFile::encodeName(realPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    struct stat info;
+    DIR* dir = ::fstat(fd, &info) == 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        ::close(fd);
+        return entries;
+    }
+    entries.status = statusFrom(info);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            entries.names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir); // closes fd
+    return entries;
+}
+
 #else
 
 namespace {
@@ -267,6 +288,20 @@ RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qin
         buffer, result.status.size, [&file](char* into, qint64 size) -> qint64 { return file.read(into, size); });
     result.outcome = read ? RegularFileRead::Outcome::Read : RegularFileRead::Outcome::Unreadable;
     return result;
+}
+
+FolderEntries folderEntries(const QString& realPath)
+{
+    FolderEntries entries;
+    const FileStatus status = fileStatus(realPath);
+    if (!status.exists || status.regular)
+        return entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(fsPath(realPath), error), end; !error && it != end; it.increment(error))
+        entries.names.push_back(QString::fromStdWString(it->path().filename().native()).toStdString());
+    if (!error)
+        entries.status = status;
+    return entries;
 }
 
 #endif

@@ -49,6 +49,15 @@ struct RegularFileRead
 };
 RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qint64 maxBytes);
 
+// A folder's status and the names it holds (UTF-8, without "." and ".."), from one opening of the
+// folder; status.exists is false when the path is no folder that can be listed.
+struct FolderEntries
+{
+    FileStatus status;
+    std::vector<std::string> names;
+};
+FolderEntries folderEntries(const QString& realPath);
+
 // --- The platform the program runs on, and the Windows registry ---
 
 enum class HostPlatform { Windows, Linux, MacOS };

@@ -15,19 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Folders changed this recently may change again within the same tick of the file system's clock
-// without their time moving on; they are listed again next time rather than trusted.
-constexpr auto kSettleTime = std::chrono::seconds(3);
-
-fs::path toFsPath(const QString& realPath)
-{
-#ifdef _WIN32
-    return fs::path(realPath.toStdWString());
-#else
-    return fs::path(QFile::encodeName(realPath).toStdString());
-#endif
-}
-
 char16_t unitOf(QChar c)
 {
     return c.unicode();
@@ -271,9 +258,9 @@ void InstalledStock::build(
     m_foldersListed = 0;
     m_archivesOpened = 0;
     m_remembered = 0;
-    m_trustedBefore = fileClockNow() - qint64(std::chrono::nanoseconds(kSettleTime).count());
+    m_trustedBefore = fileClockNow() - kFolderSettleNanoseconds;
     std::error_code error;
-    if (!fs::is_directory(toFsPath(realAssetsFolder), error))
+    if (!fs::is_directory(fsPathOf(realAssetsFolder), error))
         return;
     walk(realAssetsFolder, QString(), 0, previous);
 }
@@ -332,7 +319,7 @@ void InstalledStock::walk(const QString& realFolder, const QString& relative, in
         appendFolded(key, QStringView(relative));
         const std::size_t prefix = key.size();
         std::error_code error;
-        for (fs::directory_iterator it(toFsPath(realFolder), fs::directory_options::skip_permission_denied, error), end;
+        for (fs::directory_iterator it(fsPathOf(realFolder), fs::directory_options::skip_permission_denied, error), end;
              !error && it != end; it.increment(error)) {
             std::error_code typeError;
             if (it->is_directory(typeError)) {

@@ -135,6 +135,10 @@ private:
     std::string m_buffer; // the key being hashed
 };
 
+// Folders changed this recently may change again within the same tick of the file system's clock
+// without their time moving on: a time at or after fileClockNow() minus this is not trusted.
+constexpr qint64 kFolderSettleNanoseconds = 3'000'000'000;
+
 // A file's size and modification time (nanoseconds since the epoch), or nothing when it is no
 // regular file; used to tell whether a file changed since it was last read.
 struct FileStamp

@@ -20,3 +20,13 @@ inline QString nativeFileName(const std::filesystem::path& path)
 {
     return nativePathText(path.filename());
 }
+
+// The real path as a std::filesystem path, the other way round.
+inline std::filesystem::path fsPathOf(const QString& realPath)
+{
+#ifdef _WIN32
+    return std::filesystem::path(realPath.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(realPath).toStdString());
+#endif
+}

@@ -1,8 +1,10 @@
 #include "scan/StockCheck.h"
 
 #include "common/ErrorLog.h"
+#include "common/Platform.h"
 #include "content/Archive.h"
 #include "content/InstalledStock.h"
+#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 #include "content/ScenarioStock.h"
@@ -18,6 +20,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,7 +52,9 @@ bool isPlainName(const QString& name)
 struct RouteState
 {
     bool present = false;
+    QString realRoute;
     QString realScenarios;
+    std::optional<QString> archivesSignature; // of the route's own archives, made when first needed
     std::shared_ptr<const RouteArchives> archives; // opened when a scenario is not loose
 };
 
@@ -93,6 +98,8 @@ private:
     void judgeKeptAgain();
 
     RouteState& route(const QString& routenNummer);
+    const QString& archivesSignature(RouteState& state);
+    Located packedPlace(const PropertiesPlace& packed);
     Located locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
         QString realPath, FileStamp stamp);
     void evaluate(Row& row);
@@ -134,6 +141,7 @@ private:
     bool m_walkTaken = false;
     bool m_assetsChanged = false;
     bool m_anyFresh = false;
+    const qint64 m_trustedBefore = fileClockNow() - kFolderSettleNanoseconds; // later folder times may move on unseen
     std::vector<Row*> m_waiting; // to be judged once the walk is taken
 };
 
@@ -148,18 +156,55 @@ RouteState& Check::route(const QString& routenNummer)
         // whose letter case differs.
         if (m_realRoutes.isEmpty())
             m_realRoutes = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Content\\Routes"));
-        const QString spelledScenarios = m_realRoutes + QLatin1Char('/') + routenNummer + QStringLiteral("/Scenarios");
+        const QString spelledRoute = m_realRoutes + QLatin1Char('/') + routenNummer;
+        const QString spelledScenarios = spelledRoute + QStringLiteral("/Scenarios");
         if (QFileInfo(spelledScenarios).isDir()) {
             state.present = true;
+            state.realRoute = spelledRoute;
             state.realScenarios = spelledScenarios;
         } else {
             const QString folder = m_routesFolder + routenNummer;
             state.present = m_resolver.folderExists(folder);
-            if (state.present)
+            if (state.present) {
+                state.realRoute = m_resolver.resolve(folder);
                 state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
+            }
         }
     }
     return *m_routes.insert(routenNummer, std::move(state));
+}
+
+// The route's own archives (those of its folder) by name, size and time: a route archive that
+// comes, goes or changes may hold a scenario's file that was not found before.
+const QString& Check::archivesSignature(RouteState& state)
+{
+    if (!state.archivesSignature) {
+        QStringList archives;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(fsPathOf(state.realRoute), error), end; !error && it != end;
+             it.increment(error)) {
+            const QString name = nativeFileName(it->path());
+            if (!name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+                continue;
+            const FileStamp stamp = fileStampOf(state.realRoute + QLatin1Char('/') + name);
+            archives << QStringLiteral("%1|%2|%3").arg(name).arg(stamp.size).arg(stamp.modified);
+        }
+        archives.sort();
+        const QByteArray text = archives.join(QLatin1Char('\n')).toUtf8();
+        state.archivesSignature
+            = QString::number(blueprintKeyHash(std::string_view(text.constData(), std::size_t(text.size()))), 16);
+    }
+    return *state.archivesSignature;
+}
+
+Located Check::packedPlace(const PropertiesPlace& packed)
+{
+    Located place;
+    const QString archiveRealPath = m_resolver.resolve(packed.pathText);
+    place.archive = packed.archive;
+    place.entry = packed.entry;
+    place.source = packedSource(archiveRealPath, fileStampOf(archiveRealPath), packed.entry->name);
+    return place;
 }
 
 Located Check::locate(const QString& routenNummer, const QString& scenarioNummer, const QString& storedSource,
@@ -195,11 +240,7 @@ Located Check::locate(const QString& routenNummer, const QString& scenarioNummer
         : state.archives->routePackedScenarioFile(scenarioNummer, kScenarioBin);
     if (packed.kind != PropertiesPlace::Kind::Packed)
         return place;
-    const QString archiveRealPath = m_resolver.resolve(packed.pathText);
-    place.archive = packed.archive;
-    place.entry = packed.entry;
-    place.source = packedSource(archiveRealPath, fileStampOf(archiveRealPath), packed.entry->name);
-    return place;
+    return packedPlace(packed);
 }
 
 // Judges the row by what is installed now. A blueprint whose state differs from the one stored at
@@ -208,7 +249,7 @@ void Check::evaluate(Row& row)
 {
     ScenarioStockRecord& record = row.record;
     record.missing.clear();
-    if (row.unreadable || (record.source.isEmpty() && row.needs.empty())) {
+    if (row.unreadable || (!namesAFile(record.source) && row.needs.empty())) {
         record.status = StockStatus::Unknown;
         return;
     }
@@ -279,9 +320,14 @@ void Check::loadScenarios()
         constexpr std::size_t chunk = 256;
         for (std::size_t from = nextChunk.fetch_add(chunk); from < m_stored.size(); from = nextChunk.fetch_add(chunk)) {
             for (std::size_t i = from; i < std::min(from + chunk, m_stored.size()); ++i) {
-                const QStringView path = loosePathOf(m_stored[i].source);
-                if (!path.isEmpty())
+                const QString& source = m_stored[i].source;
+                if (const QStringView path = loosePathOf(source); !path.isEmpty()) {
                     m_storedStamps[i] = fileStampOf(path.toString());
+                } else if (const QStringView folder = noneFolderOf(source); !folder.isEmpty()) {
+                    const FileStatus status = fileStatus(folder.toString());
+                    if (status.exists && !status.regular)
+                        m_storedStamps[i] = { 0, status.modified };
+                }
             }
         }
     };
@@ -355,12 +401,19 @@ std::vector<StockJob> Check::planReads()
             = state.present && isPlainName(record.scenarioNummer) ? &state.realScenarios : nullptr;
         const qsizetype index = m_storedOf[std::size_t(i)];
         row.stored = index >= 0;
+        bool foundNoFile = true; // last time, or never looked for
         if (row.stored) {
             const StoredSource& stored = m_stored[std::size_t(index)];
+            const FileStamp& stamp = m_storedStamps[std::size_t(index)];
             record.source = stored.source;
-            // By far the most common: the file as spelled, as it was.
+            foundNoFile = !namesAFile(stored.source);
+            // By far the most common: the file as spelled, as it was; or no file, and the scenario
+            // folder and the route's archives as they were.
             if (folder
-                && isLooseSourceOf(stored.source, *folder, record.scenarioNummer, m_storedStamps[std::size_t(index)])) {
+                && (isLooseSourceOf(stored.source, *folder, record.scenarioNummer, stamp)
+                    || (stamp.exists()
+                        && isNoneSourceOf(stored.source, *folder + QLatin1Char('/') + record.scenarioNummer,
+                            stamp.modified, archivesSignature(route(record.routenNummer)))))) {
                 row.kept = true;
                 continue;
             }
@@ -368,7 +421,8 @@ std::vector<StockJob> Check::planReads()
         const QString path
             = folder ? *folder + QLatin1Char('/') + record.scenarioNummer + QLatin1Char('/') + kScenarioBin : QString();
         const QString shownName = record.routenNummer + QLatin1Char('\\') + record.scenarioNummer;
-        if (!row.stored && !path.isEmpty()) {
+        // Not looked for before, or not found: looked for where it is spelled, as it is read.
+        if (foundNoFile && !path.isEmpty()) {
             row.fresh = true;
             row.queued = true;
             StockJob job { i, {}, shownName, true };
@@ -420,6 +474,25 @@ void Check::takeReading(const StockJob& job, const StockReading& reading)
 {
     Row& row = m_rows[std::size_t(job.row)];
     if (job.probing) {
+        if (reading.none) {
+            // Only the route's own archives remain to hold it.
+            RouteState& state = route(row.record.routenNummer);
+            if (!state.archives)
+                state.archives
+                    = std::make_shared<const RouteArchives>(m_resolver, m_routesFolder + row.record.routenNummer);
+            const PropertiesPlace packed
+                = state.archives->routePackedScenarioFile(row.record.scenarioNummer, kScenarioBin);
+            if (packed.kind == PropertiesPlace::Kind::Packed) {
+                m_found.push_back({ job.row, packedPlace(packed), job.shownName });
+                return;
+            }
+            const QString folder = state.realScenarios + QLatin1Char('/') + row.record.scenarioNummer;
+            row.record.source = reading.folderModified < m_trustedBefore
+                ? noneSource(folder, reading.folderModified, archivesSignature(state))
+                : QString();
+            storeOrWait(row);
+            return;
+        }
         if (reading.missing) {
             Located place = locate(row.record.routenNummer, row.record.scenarioNummer, QString(), QString(), {});
             row.record.source = place.source;

@@ -4,9 +4,26 @@
 #include "common/Platform.h"
 #include "content/Archive.h"
 
+#include <QFileInfo>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr qint64 kMaxScenarioBytes = 64 * 1024 * 1024;
+
+// Whether none of the names is a Scenario.bin (in any letter case) or an archive: then the
+// scenario's file can only be in its route's archives.
+bool noScenarioFileAmong(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        if (text.compare(QLatin1String("Scenario.bin"), Qt::CaseInsensitive) == 0
+            || text.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -27,10 +44,17 @@ StockReading readStockJob(const StockJob& job, QByteArray& buffer)
             reading.needs = readScenarioNeeds(QByteArrayView(buffer), job.shownName);
             break;
         case RegularFileRead::Outcome::Missing:
-            if (job.probing)
-                reading.missing = true;
-            else
+            if (job.probing) {
+                // Most scenarios without the file as spelled have none at all: that is found out
+                // here, from the folder's listing, rather than by the far costlier look-up of
+                // every other place.
+                const FolderEntries folder = folderEntries(QFileInfo(job.place.realPath).path());
+                reading.none = folder.status.exists && noScenarioFileAmong(folder.names);
+                reading.folderModified = folder.status.modified;
+                reading.missing = !reading.none;
+            } else {
                 reading.damage = QStringLiteral("die Datei kann nicht gelesen werden");
+            }
             break;
         case RegularFileRead::Outcome::TooLarge:
             reading.damage = QStringLiteral("die Datei ist größer als 64 MB");

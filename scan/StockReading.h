@@ -34,7 +34,10 @@ struct StockReading
 {
     ScenarioNeeds needs;
     QString damage; // not empty: the file could not be read or decoded
-    bool missing = false; // probing: no regular file at the path as spelled
+    bool missing = false; // probing: not at the path as spelled, maybe elsewhere
+    // Probing: no Scenario.bin and no archive in the scenario folder as spelled; the folder's time.
+    bool none = false;
+    qint64 folderModified = 0;
     FileStamp stamp; // of the loose file read
 };
 

@@ -4,6 +4,19 @@
 
 const QString kScenarioBin = QStringLiteral("Scenario.bin");
 
+namespace {
+
+// The path on the line after the source's kind, when the source is of that kind.
+QStringView pathOf(const QString& source, QLatin1String kindLine)
+{
+    if (!source.startsWith(kindLine))
+        return {};
+    const qsizetype end = source.indexOf(QLatin1Char('\n'), kindLine.size());
+    return end < 0 ? QStringView() : QStringView(source).mid(kindLine.size(), end - kindLine.size());
+}
+
+} // namespace
+
 QString looseSource(const QString& realPath, const FileStamp& stamp)
 {
     QString source;
@@ -24,10 +37,7 @@ QString packedSource(const QString& archiveRealPath, const FileStamp& stamp, con
 
 QStringView loosePathOf(const QString& source)
 {
-    if (!source.startsWith(QLatin1String("L\n")))
-        return {};
-    const qsizetype end = source.indexOf(QLatin1Char('\n'), 2);
-    return end < 0 ? QStringView() : QStringView(source).mid(2, end - 2);
+    return pathOf(source, QLatin1String("L\n"));
 }
 
 bool isLooseSourceOf(
@@ -46,6 +56,32 @@ bool isLooseSourceOf(
     const qsizetype split = numbers.indexOf(QLatin1Char('\n'));
     return split > 0 && numbers.left(split) == QString::number(stamp.size)
         && numbers.mid(split + 1) == QString::number(stamp.modified);
+}
+
+QString noneSource(const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives)
+{
+    return QLatin1String("N\n") + realScenarioFolder + QLatin1Char('\n') + QString::number(folderModified)
+        + QLatin1Char('\n') + routeArchives;
+}
+
+QStringView noneFolderOf(const QString& source)
+{
+    return pathOf(source, QLatin1String("N\n"));
+}
+
+bool isNoneSourceOf(
+    const QString& source, const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives)
+{
+    if (noneFolderOf(source) != realScenarioFolder)
+        return false;
+    const QStringView rest = QStringView(source).mid(2 + realScenarioFolder.size() + 1);
+    const qsizetype split = rest.indexOf(QLatin1Char('\n'));
+    return split > 0 && rest.left(split) == QString::number(folderModified) && rest.mid(split + 1) == routeArchives;
+}
+
+bool namesAFile(const QString& source)
+{
+    return source.startsWith(QLatin1String("L\n")) || source.startsWith(QLatin1String("P\n"));
 }
 
 bool packedSourceUnchanged(const QString& source)

@@ -7,7 +7,9 @@
 
 // Where the check found a scenario's Scenario.bin, as a text that tells a later check whether the
 // file changed: "L" with the loose file's real path, size and time, or "P" with the archive's real
-// path, size and time and the entry's name, one field per line. Empty when there is none.
+// path, size and time and the entry's name, one field per line. "N" when there is none: the
+// scenario folder's real path and time (a file added to it changes the time) and the signature of
+// the route's archives. Empty when nothing tells whether that changed.
 
 extern const QString kScenarioBin;
 
@@ -21,6 +23,16 @@ QStringView loosePathOf(const QString& source);
 // Scenarios folder, with this stamp: what looseSource would make of them, without making it.
 bool isLooseSourceOf(
     const QString& source, const QString& scenariosFolder, const QString& scenario, const FileStamp& stamp);
+
+QString noneSource(const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives);
+// The scenario folder a "none" source names; empty for any other source.
+QStringView noneFolderOf(const QString& source);
+// Whether the source is the "none" source of these.
+bool isNoneSourceOf(
+    const QString& source, const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives);
+
+// Whether the source names a file: a loose or a packed one.
+bool namesAFile(const QString& source);
 
 // Whether a packed source's archive kept its size and time: then it holds the same bytes.
 bool packedSourceUnchanged(const QString& source);

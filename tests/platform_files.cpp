@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -57,4 +60,24 @@ TEST(PlatformFiles, ARegularFileIsReadWithItsStatus)
     EXPECT_EQ(readRegularFile(pipe, buffer, 10000).outcome, RegularFileRead::Outcome::Missing);
     EXPECT_FALSE(fileStatus(pipe).regular);
 #endif
+}
+
+// A folder is listed with its own status; a file or a missing path is no folder.
+TEST(PlatformFiles, AFolderIsListedWithItsStatus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath(QStringLiteral("Scenario.bin")), "SERZ");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Sub")));
+
+    const FolderEntries entries = folderEntries(dir.path());
+    EXPECT_TRUE(entries.status.exists);
+    EXPECT_FALSE(entries.status.regular);
+    EXPECT_EQ(entries.status.modified, fileStatus(dir.path()).modified);
+    std::vector<std::string> names = entries.names;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "Scenario.bin", "Sub" }));
+
+    EXPECT_FALSE(folderEntries(dir.filePath(QStringLiteral("Scenario.bin"))).status.exists);
+    EXPECT_FALSE(folderEntries(dir.filePath(QStringLiteral("gone"))).status.exists);
 }

@@ -313,10 +313,11 @@ TEST_F(ScanRunTest, RouteWithoutPropertiesIsLoggedCountedAndReported)
     EXPECT_EQ(
         view.calls.mid(view.calls.size() - 3), QStringList({ "wiederhergestellt", "fortschritt 100", "statistik" }));
 
-    // A second run starts each phase at 0 again.
+    // A second run starts each phase at 0 again; the scenario folder, changed a moment ago, is
+    // looked into again.
     view.calls.clear();
     EXPECT_EQ(runScan(t, view, false), UpdateOutcome::Completed);
-    EXPECT_EQ(view.progressValues(), phase + phase + QStringList({ "0", "100" }));
+    EXPECT_EQ(view.progressValues(), phase + phase + check);
 }
 
 TEST_F(ScanRunTest, WithMoreThanHundredRoutesTheBarStaysAtZero)

@@ -133,6 +133,10 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     f.row("Loose", "NoBin");
     f.file("Content/Routes/Loose/Scenarios/Damaged/Scenario.bin", bin.left(bin.size() / 2));
     f.row("Loose", "Damaged");
+    // None yet, in its folder or in its route's archives.
+    f.file("Content/Routes/Packed/Scenarios/Later/ScenarioProperties.xml", "<x/>");
+    f.row("Packed", "Later");
+    f.age();
     f.check();
 
     EXPECT_EQ(f.result("Packed", "InRoute").status, StockStatus::Complete);
@@ -144,10 +148,20 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     EXPECT_EQ(log.count(QStringLiteral("Scenario.bin")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Aufgabennummer: Damaged"))) << log.toStdString();
 
-    // Found again where it was found: nothing is read or judged again.
+    EXPECT_EQ(f.result("Packed", "Later").status, StockStatus::Unknown);
+
+    // Found again where it was found, and none where there was none: nothing is read or judged again.
     const StockCheckFigures again = f.check();
     EXPECT_EQ(again.scenariosRead, 0);
     EXPECT_EQ(again.scenariosEvaluated, 0);
+
+    // A Scenario.bin that turns up in the folder, or in a new archive of the route, is found.
+    f.file("Content/Routes/Loose/Scenarios/NoBin/Scenario.bin", bin);
+    f.zip("Content/Routes/Packed/Later.ap", { { "Scenarios/Later/Scenario.bin", bin } });
+    const StockCheckFigures added = f.check();
+    EXPECT_EQ(added.scenariosRead, 2);
+    EXPECT_EQ(f.result("Loose", "NoBin").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("Packed", "Later").status, StockStatus::Complete);
 }
 
 TEST(StockCheck, AgainReadsOnlyWhatChanged)

@@ -260,13 +260,16 @@ FileStatus fileStatus(const QString& realPath)
     if (status.regular)
         status.size = qint64(fs::file_size(path, error));
     const auto time = fs::last_write_time(path, error);
-    status.modified = error ? 0 : qint64(time.time_since_epoch().count());
+    status.modified
+        = error ? 0 : qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count());
     return status;
 }
 
 qint64 fileClockNow()
 {
-    return qint64(std::filesystem::file_time_type::clock::now().time_since_epoch().count());
+    return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::filesystem::file_time_type::clock::now().time_since_epoch())
+                      .count());
 }
 
 RegularFileRead readRegularFile(const QString& realPath, QByteArray& buffer, qint64 maxBytes)

@@ -483,7 +483,9 @@ void Check::takeReading(const StockJob& job, const StockReading& reading)
             const PropertiesPlace packed
                 = state.archives->routePackedScenarioFile(row.record.scenarioNummer, kScenarioBin);
             if (packed.kind == PropertiesPlace::Kind::Packed) {
-                m_found.push_back({ job.row, packedPlace(packed), job.shownName });
+                Located place = packedPlace(packed);
+                row.record.source = place.source;
+                m_found.push_back({ job.row, std::move(place), job.shownName });
                 return;
             }
             const QString folder = state.realScenarios + QLatin1Char('/') + row.record.scenarioNummer;

@@ -162,6 +162,7 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     EXPECT_EQ(added.scenariosRead, 2);
     EXPECT_EQ(f.result("Loose", "NoBin").status, StockStatus::Complete);
     EXPECT_EQ(f.result("Packed", "Later").status, StockStatus::Complete);
+    EXPECT_EQ(f.check().scenariosRead, 0);
 }
 
 TEST(StockCheck, AgainReadsOnlyWhatChanged)

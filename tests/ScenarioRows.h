@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -64,6 +65,20 @@ inline void addScanned(Database& con, const ScannedScenario& s)
     ScanStamps stamps;
     QSet<QByteArray> knownLocos;
     SchreibeAufgabe(con, s.route, s.scenario, satz, s.neu ? UpdateMode::Update : UpdateMode::Neu, stamps, knownLocos);
+}
+
+// Adds a scenario with the name as the next of `number` ("S1", "S2", ...) and returns its id;
+// `change` adjusts the row first.
+inline QString addNamedScenario(
+    Database& con, int& number, const QString& name, const std::function<void(ScannedScenario&)>& change = {})
+{
+    ScannedScenario z;
+    z.scenario = QStringLiteral("S%1").arg(++number);
+    z.name = name;
+    if (change)
+        change(z);
+    addScanned(con, z);
+    return z.id();
 }
 
 // A scenario row with only the id, the route and the name, and further columns as (column, value)

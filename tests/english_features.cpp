@@ -89,13 +89,7 @@ protected:
 
     QString neu(const QString& name, const std::function<void(ScannedScenario&)>& aendere = {})
     {
-        ScannedScenario z;
-        z.scenario = QStringLiteral("S%1").arg(++m_nummer);
-        z.name = name;
-        if (aendere)
-            aendere(z);
-        addScanned(t.con, z);
-        return z.id();
+        return addNamedScenario(t.con, m_nummer, name, aendere);
     }
 
     // The finder's list after picking the item of that text in the filter.

@@ -31,15 +31,9 @@ protected:
     }
 
     // Adds a scenario with the name and returns its id; "aendere" adjusts the row first.
-    QString neu(const QString& name, std::function<void(ScannedScenario&)> aendere = {})
+    QString neu(const QString& name, const std::function<void(ScannedScenario&)>& aendere = {})
     {
-        ScannedScenario z;
-        z.scenario = QStringLiteral("S%1").arg(++m_nummer);
-        z.name = name;
-        if (aendere)
-            aendere(z);
-        addScanned(t.con, z);
-        return z.id();
+        return addNamedScenario(t.con, m_nummer, name, aendere);
     }
 
     QStringList suche(const AufgabenFilter& filter) { return AufgabenSuche::suche(t.con, filter); }

@@ -44,6 +44,14 @@ QString ScanRun::routesFolder() const
 UpdateOutcome ScanRun::run()
 {
     Database& con = m_context.con;
+    // The check at the end needs what it found last time; that is read meanwhile. The program attaches
+    // the simulator database when it starts; a failure to attach is met and reported again later.
+    try {
+        SimulatorDatabase::attach(con);
+        if (stockResultsAvailable(con))
+            m_storedStock = std::make_unique<StoredStockReader>(con);
+    } catch (const DatabaseError&) {
+    }
     QStringList routenliste;
     LeseRoutenOrdner(m_resolver, m_rwVerzeichnis, m_context.programFolder, routesFolder(), routenliste, m_skippedRoutes,
         m_passedOverFolders, m_packedRoutes);
@@ -169,7 +177,7 @@ QString ScanRun::pruefeFahrzeuge()
     // here loses none of them and is reported after the closing message.
     try {
         if (stockResultsAvailable(m_context.con))
-            PruefeFahrzeuge(m_context.con, m_rwVerzeichnis, m_context.programFolder, &m_view);
+            PruefeFahrzeuge(m_context.con, m_rwVerzeichnis, m_context.programFolder, &m_view, m_storedStock.get());
     } catch (const FkError& e) {
         try {
             SchreibeFehlerLog(m_context.programFolder,

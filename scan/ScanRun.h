@@ -7,6 +7,7 @@
 #include "scan/ScanStamps.h"
 #include "scan/ScenarioReader.h"
 #include "scan/SimulatorResults.h"
+#include "scan/StoredStock.h"
 #include "scan/UpdateMode.h"
 #include "scan/UpdateRun.h"
 #include "scan/WriteBatch.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QStringList>
 #include <future>
+#include <memory>
 
 struct AppContext;
 
@@ -70,6 +72,8 @@ private:
     QString m_dataVersion; // the database's change count of other writers when the ids were read
     int m_skippedRoutes = 0;
     int m_passedOverFolders = 0; // folders passed over for their name or where they lead
+    // The results of the last rolling-stock check, read while the scenarios are scanned.
+    std::unique_ptr<StoredStockReader> m_storedStock;
     // The simulator's own records, read while the run writes its rows; last, so that it is waited
     // for before the members it reads go away.
     std::future<ImTsDateien> m_imTsDateien;

@@ -4,13 +4,13 @@
 #include "common/Platform.h"
 #include "content/Archive.h"
 #include "content/InstalledStock.h"
-#include "content/NativePathText.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 #include "content/ScenarioStock.h"
 #include "scan/ReadAhead.h"
 #include "scan/StockReading.h"
 #include "scan/StockSources.h"
+#include "scan/StoredStock.h"
 #include "scan/UpdateRun.h"
 #include "store/Database.h"
 #include "store/StockTables.h"
@@ -20,7 +20,6 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,7 +60,12 @@ struct RouteState
 // One scenario of TblAufgaben as the check goes through it.
 struct Row
 {
-    ScenarioStockRecord record; // id, route, scenario, source; the result once evaluated
+    explicit Row(ScenarioStockRecord& scenario)
+        : record(scenario)
+    {
+    }
+
+    ScenarioStockRecord& record; // id, route, scenario, source; the result once evaluated
     bool stored = false; // a result of an earlier check exists
     bool kept = false; // that result stands; looked at again only for changed stock
     bool fresh = false; // to be evaluated and written
@@ -74,13 +78,15 @@ struct Row
 class Check
 {
 public:
-    Check(Database& con, const QString& rwVerzeichnis, const QString& programFolder, UpdateRunView* view)
+    Check(Database& con, const QString& rwVerzeichnis, const QString& programFolder, UpdateRunView* view,
+        StoredStockReader* storedStock)
         : m_con(con)
         , m_sim(con)
         , m_routesFolder(rwVerzeichnis + QStringLiteral("\\Content\\Routes\\"))
         , m_rwVerzeichnis(rwVerzeichnis)
         , m_programFolder(programFolder)
         , m_view(view)
+        , m_storedStock(storedStock)
     {
     }
 
@@ -117,15 +123,20 @@ private:
     QString m_rwVerzeichnis;
     QString m_programFolder;
     UpdateRunView* m_view;
+    StoredStockReader* m_storedStock;
     PathResolver m_resolver { true };
-    QHash<QString, RouteState> m_routes;
+    std::unordered_map<QString, RouteState> m_routes; // its entries stay in place as it grows
+    std::pair<const QString, RouteState>* m_lastRoute = nullptr; // the scenarios of a route come together
     StockCheckFigures m_figures;
 
     // The scenarios, with their stored results and the stamps of the files these name.
-    std::vector<Row> m_rows;
+    std::vector<ScenarioStockRecord> m_records;
+    std::vector<Row> m_rows; // one per record
     std::vector<StoredSource> m_stored;
     std::vector<FileStamp> m_storedStamps;
+    QHash<QString, QString> m_earlyArchives; // signatures taken before the check began
     std::vector<qsizetype> m_storedOf; // per row: its stored result, or -1
+    bool m_someStoredUnmatched = false; // results of scenarios no longer in TblAufgaben
     std::vector<StockJob> m_found; // files found after all under another spelling or in an archive
 
     std::optional<StockSpellings> m_spellings;
@@ -147,9 +158,13 @@ private:
 
 RouteState& Check::route(const QString& routenNummer)
 {
+    if (m_lastRoute && m_lastRoute->first == routenNummer)
+        return m_lastRoute->second;
     auto it = m_routes.find(routenNummer);
-    if (it != m_routes.end())
-        return *it;
+    if (it != m_routes.end()) {
+        m_lastRoute = &*it;
+        return it->second;
+    }
     RouteState state;
     if (isPlainName(routenNummer)) {
         // The folders as spelled first: the resolver's search of each component is for the few
@@ -171,28 +186,17 @@ RouteState& Check::route(const QString& routenNummer)
             }
         }
     }
-    return *m_routes.insert(routenNummer, std::move(state));
+    m_lastRoute = &*m_routes.emplace(routenNummer, std::move(state)).first;
+    return m_lastRoute->second;
 }
 
-// The route's own archives (those of its folder) by name, size and time: a route archive that
-// comes, goes or changes may hold a scenario's file that was not found before.
+// Taken once per route, or before the check began where the reading of the stored results did.
 const QString& Check::archivesSignature(RouteState& state)
 {
     if (!state.archivesSignature) {
-        QStringList archives;
-        std::error_code error;
-        for (std::filesystem::directory_iterator it(fsPathOf(state.realRoute), error), end; !error && it != end;
-             it.increment(error)) {
-            const QString name = nativeFileName(it->path());
-            if (!name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
-                continue;
-            const FileStamp stamp = fileStampOf(state.realRoute + QLatin1Char('/') + name);
-            archives << QStringLiteral("%1|%2|%3").arg(name).arg(stamp.size).arg(stamp.modified);
-        }
-        archives.sort();
-        const QByteArray text = archives.join(QLatin1Char('\n')).toUtf8();
+        const auto early = m_earlyArchives.constFind(state.realRoute);
         state.archivesSignature
-            = QString::number(blueprintKeyHash(std::string_view(text.constData(), std::size_t(text.size()))), 16);
+            = early != m_earlyArchives.constEnd() ? *early : routeArchivesSignature(state.realRoute);
     }
     return *state.archivesSignature;
 }
@@ -301,8 +305,7 @@ StockCheckFigures Check::run()
     m_figures.archivesOpened = m_installed.archivesOpened();
     for (const QString& problem : m_installed.problems())
         log(problem);
-    // Every row's result is stored now; more stored results belong to scenarios gone from TblAufgaben.
-    if (countStoredScenarioStock(m_sim) != qsizetype(m_rows.size()))
+    if (m_someStoredUnmatched)
         deleteScenarioStockOfGoneScenarios(m_sim);
     transaction.commit();
     return m_figures;
@@ -310,36 +313,6 @@ StockCheckFigures Check::run()
 
 void Check::loadScenarios()
 {
-    // The file system answers for each Scenario.bin in a call of its own, and a check of an unchanged
-    // collection is mostly these calls: the files of the stored results are stamped on two threads
-    // while this one loads the rest. A first check has none: its files are stamped as they are read.
-    m_stored = loadStoredSources(m_sim);
-    m_storedStamps.assign(m_stored.size(), FileStamp());
-    std::atomic<std::size_t> nextChunk = 0;
-    const auto stampStored = [this, &nextChunk] {
-        constexpr std::size_t chunk = 256;
-        for (std::size_t from = nextChunk.fetch_add(chunk); from < m_stored.size(); from = nextChunk.fetch_add(chunk)) {
-            for (std::size_t i = from; i < std::min(from + chunk, m_stored.size()); ++i) {
-                const QString& source = m_stored[i].source;
-                if (const QStringView path = loosePathOf(source); !path.isEmpty()) {
-                    m_storedStamps[i] = fileStampOf(path.toString());
-                } else if (const QStringView folder = noneFolderOf(source); !folder.isEmpty()) {
-                    const FileStatus status = fileStatus(folder.toString());
-                    if (status.exists && !status.regular)
-                        m_storedStamps[i] = { 0, status.modified };
-                }
-            }
-        }
-    };
-    std::thread first;
-    std::thread second;
-    const JoinOnExit joinFirst { first };
-    const JoinOnExit joinSecond { second };
-    if (!m_stored.empty()) {
-        first = std::thread(stampStored);
-        second = std::thread(stampStored);
-    }
-
     // The Assets folder is walked on a thread of its own while the scenarios are read: the product
     // folders of the blueprints known from earlier checks. Products first named by a scenario read
     // now are walked as they turn up.
@@ -362,31 +335,39 @@ void Check::loadScenarios()
         m_walkDone = true;
     });
 
-    for (ScenarioStockRecord& record : loadScenariosToCheck(m_con)) {
-        Row row;
-        row.record = std::move(record);
-        m_rows.push_back(std::move(row));
-    }
+    std::optional<StoredStock> stored = m_storedStock ? m_storedStock->take() : std::nullopt;
+    if (!stored)
+        stored = readStoredStock(m_sim);
+    m_records = loadScenariosToCheck(m_con, std::move(stored->scenarios));
+    m_rows.reserve(m_records.size());
+    for (ScenarioStockRecord& record : m_records)
+        m_rows.emplace_back(record);
     m_figures.scenarios = int(m_rows.size());
+    m_stored = std::move(stored->sources);
+    m_storedStamps = std::move(stored->stamps);
+    m_earlyArchives = std::move(stored->routeArchives);
     // The results were stored in the order of the scenarios, so most are met in turn; the others are
     // looked up.
     m_storedOf.assign(m_rows.size(), -1);
+    std::vector<bool> matched(m_stored.size(), false);
     QHash<QString, qsizetype> storedIndex;
     std::size_t next = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const QString& id = m_rows[i].record.id;
         if (next < m_stored.size() && m_stored[next].id == id) {
             m_storedOf[i] = qsizetype(next++);
-            continue;
+        } else {
+            if (storedIndex.isEmpty()) {
+                storedIndex.reserve(qsizetype(m_stored.size()));
+                for (std::size_t k = 0; k < m_stored.size(); ++k)
+                    storedIndex.insert(m_stored[k].id, qsizetype(k));
+            }
+            m_storedOf[i] = storedIndex.value(id, -1);
         }
-        if (storedIndex.isEmpty()) {
-            storedIndex.reserve(qsizetype(m_stored.size()));
-            for (std::size_t k = 0; k < m_stored.size(); ++k)
-                storedIndex.insert(m_stored[k].id, qsizetype(k));
-        }
-        m_storedOf[i] = storedIndex.value(id, -1);
+        if (m_storedOf[i] >= 0)
+            matched[std::size_t(m_storedOf[i])] = true;
     }
-    stampStored();
+    m_someStoredUnmatched = std::find(matched.begin(), matched.end(), false) != matched.end();
 }
 
 // Which scenarios keep their stored result, and which Scenario.bin files are read.
@@ -412,8 +393,8 @@ std::vector<StockJob> Check::planReads()
             if (folder
                 && (isLooseSourceOf(stored.source, *folder, record.scenarioNummer, stamp)
                     || (stamp.exists()
-                        && isNoneSourceOf(stored.source, *folder + QLatin1Char('/') + record.scenarioNummer,
-                            stamp.modified, archivesSignature(route(record.routenNummer)))))) {
+                        && isNoneSourceOf(stored.source, *folder, record.scenarioNummer, stamp.modified,
+                            archivesSignature(route(record.routenNummer)))))) {
                 row.kept = true;
                 continue;
             }
@@ -590,8 +571,8 @@ void Check::judgeKeptAgain()
 
 } // namespace
 
-StockCheckFigures PruefeFahrzeuge(
-    Database& con, const QString& rwVerzeichnis, const QString& programFolder, UpdateRunView* view)
+StockCheckFigures PruefeFahrzeuge(Database& con, const QString& rwVerzeichnis, const QString& programFolder,
+    UpdateRunView* view, StoredStockReader* storedStock)
 {
-    return Check(con, rwVerzeichnis, programFolder, view).run();
+    return Check(con, rwVerzeichnis, programFolder, view, storedStock).run();
 }

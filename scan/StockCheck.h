@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+class StoredStockReader;
 class UpdateRunView;
 
 // How much one check read from disk rather than took from the last one.
@@ -22,6 +23,7 @@ struct StockCheckFigures
 // A Scenario.bin that did not change is not read again, and a scenario whose blueprints all kept
 // their state is not written again. Damaged archives and Scenario.bin files get one error-log line
 // each. `view` may be null. Raises FkError when a database statement fails; the results written
-// are committed in one transaction.
-StockCheckFigures PruefeFahrzeuge(
-    Database& con, const QString& rwVerzeichnis, const QString& programFolder, UpdateRunView* view);
+// are committed in one transaction. `storedStock`, when given, has been reading the last check's
+// results since before the scan; else they are read here.
+StockCheckFigures PruefeFahrzeuge(Database& con, const QString& rwVerzeichnis, const QString& programFolder,
+    UpdateRunView* view, StoredStockReader* storedStock = nullptr);

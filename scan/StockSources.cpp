@@ -1,6 +1,9 @@
 #include "scan/StockSources.h"
 
+#include "content/NativePathText.h"
+
 #include <QStringList>
+#include <filesystem>
 
 const QString kScenarioBin = QStringLiteral("Scenario.bin");
 
@@ -40,22 +43,50 @@ QStringView loosePathOf(const QString& source)
     return pathOf(source, QLatin1String("L\n"));
 }
 
+namespace {
+
+// Whether the text is the number: what this program writes there is read back alike.
+bool isNumberText(QStringView text, qint64 number)
+{
+    bool ok = false;
+    return text.toLongLong(&ok) == number && ok;
+}
+
+// Whether the path is the scenario's folder in the real Scenarios folder, followed by the rest.
+bool isScenarioPath(QStringView path, const QString& scenariosFolder, const QString& scenario, QStringView rest)
+{
+    const qsizetype folderEnd = scenariosFolder.size();
+    const qsizetype scenarioEnd = folderEnd + 1 + scenario.size();
+    return path.size() == scenarioEnd + rest.size() && path.startsWith(scenariosFolder)
+        && path[folderEnd] == QLatin1Char('/') && path.mid(folderEnd + 1, scenario.size()) == scenario
+        && path.mid(scenarioEnd) == rest;
+}
+
+// Splits "first\nsecond" at its one line break.
+bool splitPair(QStringView text, QStringView& first, QStringView& second)
+{
+    const qsizetype split = text.indexOf(QLatin1Char('\n'));
+    if (split <= 0)
+        return false;
+    first = text.left(split);
+    second = text.mid(split + 1);
+    return true;
+}
+
+} // namespace
+
 bool isLooseSourceOf(
     const QString& source, const QString& scenariosFolder, const QString& scenario, const FileStamp& stamp)
 {
     if (!stamp.exists())
         return false;
     const QStringView path = loosePathOf(source);
-    const qsizetype folderEnd = scenariosFolder.size();
-    const qsizetype scenarioEnd = folderEnd + 1 + scenario.size();
-    if (path.size() != scenarioEnd + 1 + kScenarioBin.size() || !path.startsWith(scenariosFolder)
-        || path[folderEnd] != QLatin1Char('/') || path.mid(folderEnd + 1, scenario.size()) != scenario
-        || path[scenarioEnd] != QLatin1Char('/') || path.mid(scenarioEnd + 1) != kScenarioBin)
+    static const QString fileRest = QLatin1Char('/') + kScenarioBin;
+    if (!isScenarioPath(path, scenariosFolder, scenario, fileRest))
         return false;
-    const QStringView numbers = QStringView(source).mid(2 + path.size() + 1);
-    const qsizetype split = numbers.indexOf(QLatin1Char('\n'));
-    return split > 0 && numbers.left(split) == QString::number(stamp.size)
-        && numbers.mid(split + 1) == QString::number(stamp.modified);
+    QStringView size, modified;
+    return splitPair(QStringView(source).mid(2 + path.size() + 1), size, modified) && isNumberText(size, stamp.size)
+        && isNumberText(modified, stamp.modified);
 }
 
 QString noneSource(const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives)
@@ -69,14 +100,15 @@ QStringView noneFolderOf(const QString& source)
     return pathOf(source, QLatin1String("N\n"));
 }
 
-bool isNoneSourceOf(
-    const QString& source, const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives)
+bool isNoneSourceOf(const QString& source, const QString& scenariosFolder, const QString& scenario,
+    qint64 folderModified, const QString& routeArchives)
 {
-    if (noneFolderOf(source) != realScenarioFolder)
+    const QStringView folder = noneFolderOf(source);
+    if (!isScenarioPath(folder, scenariosFolder, scenario, {}))
         return false;
-    const QStringView rest = QStringView(source).mid(2 + realScenarioFolder.size() + 1);
-    const qsizetype split = rest.indexOf(QLatin1Char('\n'));
-    return split > 0 && rest.left(split) == QString::number(folderModified) && rest.mid(split + 1) == routeArchives;
+    QStringView modified, archives;
+    return splitPair(QStringView(source).mid(2 + folder.size() + 1), modified, archives)
+        && isNumberText(modified, folderModified) && archives == routeArchives;
 }
 
 bool namesAFile(const QString& source)
@@ -91,4 +123,29 @@ bool packedSourceUnchanged(const QString& source)
         return false;
     const FileStamp stamp = fileStampOf(fields[1]);
     return stamp.exists() && QString::number(stamp.size) == fields[2] && QString::number(stamp.modified) == fields[3];
+}
+
+QString routeArchivesSignature(const QString& realRouteFolder)
+{
+    QStringList archives;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(fsPathOf(realRouteFolder), error), end; !error && it != end;
+         it.increment(error)) {
+        const QString name = nativeFileName(it->path());
+        if (!name.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+            continue;
+        const FileStamp stamp = fileStampOf(realRouteFolder + QLatin1Char('/') + name);
+        archives << QStringLiteral("%1|%2|%3").arg(name).arg(stamp.size).arg(stamp.modified);
+    }
+    archives.sort();
+    const QByteArray text = archives.join(QLatin1Char('\n')).toUtf8();
+    return QString::number(blueprintKeyHash(std::string_view(text.constData(), std::size_t(text.size()))), 16);
+}
+
+QStringView routeFolderOf(const QString& noneSource)
+{
+    const QStringView scenarioFolder = noneFolderOf(noneSource);
+    const qsizetype scenarios = scenarioFolder.lastIndexOf(QLatin1Char('/'));
+    const qsizetype route = scenarios > 0 ? scenarioFolder.lastIndexOf(QLatin1Char('/'), scenarios - 1) : -1;
+    return route > 0 ? scenarioFolder.left(route) : QStringView();
 }

@@ -27,9 +27,16 @@ bool isLooseSourceOf(
 QString noneSource(const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives);
 // The scenario folder a "none" source names; empty for any other source.
 QStringView noneFolderOf(const QString& source);
-// Whether the source is the "none" source of these.
-bool isNoneSourceOf(
-    const QString& source, const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives);
+// Whether the source is the "none" source of the scenario's folder in the real Scenarios folder,
+// with these: what noneSource would make of them, without making it.
+bool isNoneSourceOf(const QString& source, const QString& scenariosFolder, const QString& scenario,
+    qint64 folderModified, const QString& routeArchives);
+
+// The route folder's own archives by name, size and time, as a short text: a route archive that
+// comes, goes or changes may hold a scenario's file that was not found before.
+QString routeArchivesSignature(const QString& realRouteFolder);
+// The route folder of the scenario folder a "none" source names; empty for any other source.
+QStringView routeFolderOf(const QString& noneSource);
 
 // Whether the source names a file: a loose or a packed one.
 bool namesAFile(const QString& source);

@@ -139,6 +139,15 @@ bool holdsNothing(const SimulatorDatabase::Eintrag& e)
     return e.Abschluss.isEmpty() && e.ZuletztGespeichert.isEmpty();
 }
 
+// The file beside the connection's own. It may not exist yet: its folder is the main file's, and
+// an existing file is found whatever the case of its name.
+QString realFileBeside(Database& con)
+{
+    const QString wanted = QDir(QFileInfo(con.filePath()).absolutePath()).filePath(SimulatorDatabase::fileName());
+    const QString existing = resolvePath(wanted);
+    return QFileInfo::exists(existing) ? existing : wanted;
+}
+
 } // namespace
 
 QString SimulatorDatabase::fileName()
@@ -175,11 +184,7 @@ void SimulatorDatabase::attach(Database& con)
 {
     if (isAttached(con))
         return;
-    // The file may not exist yet: its folder is the main file's, and an existing file is found
-    // whatever the case of its name.
-    const QString wanted = QDir(QFileInfo(con.filePath()).absolutePath()).filePath(fileName());
-    const QString existing = resolvePath(wanted);
-    const QString real = QFileInfo::exists(existing) ? existing : wanted;
+    const QString real = realFileBeside(con);
     // A damaged file holds nothing that cannot be read again from the simulator: it is replaced.
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
@@ -196,6 +201,18 @@ void SimulatorDatabase::attach(Database& con)
     con.execute(QStringLiteral("ATTACH DATABASE ':memory:' AS sim"));
     con.execute(createStatement());
     con.execute(sourceStatement());
+}
+
+bool SimulatorDatabase::attachSameFile(Database& reader, Database& con)
+{
+    // An attached database in memory is listed with an empty file name.
+    if (con.count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = 'sim' AND file <> ''")) == 0)
+        return false;
+    const QString real = realFileBeside(con);
+    if (!QFileInfo::exists(real))
+        return false;
+    attachFile(reader, real);
+    return true;
 }
 
 QString SimulatorDatabase::completedSuccessfully()

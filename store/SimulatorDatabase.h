@@ -29,6 +29,10 @@ QString table(); // "sim.TblImTS"
 // inside a transaction.
 void attach(Database& con);
 bool isAttached(Database& con);
+// Attaches to `reader` (open in memory) as "sim" the file attached to `con`, so that another
+// thread can read it through a connection of its own. False when `con` has none attached or keeps
+// its results in memory.
+bool attachSameFile(Database& reader, Database& con);
 
 // The three completions the simulator writes.
 QString completedSuccessfully(); // "CompletedSuccessfully"

@@ -21,6 +21,8 @@ class Database;
 // kept as UTF-8 so that any file name comes back exactly. Tables of an older layout (StockVersion)
 // are dropped and made anew: they hold nothing that cannot be found again.
 void createStockTables(Database& db);
+// Whether the tables are there in the layout this program writes.
+bool stockTablesCurrent(Database& db);
 
 // What the last walk saw, without the blueprint keys (the bulk; see loadAssetsKeys).
 AssetsMemory loadAssetsMemory(Database& db);
@@ -88,7 +90,9 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
 // Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
-std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db);
+// Records read before (by another connection, in the table's order) are taken over where they are
+// unchanged, so that only the others are made.
+std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db, std::vector<ScenarioStockRecord> earlier = {});
 // The source of every stored result, with the scenario's id.
 struct StoredSource
 {

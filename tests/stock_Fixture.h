@@ -2,6 +2,7 @@
 
 #include "TestContext.h"
 #include "scan/StockCheck.h"
+#include "scan/StoredStock.h"
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
 #include "tools/simgen/ScenarioBin.h"
@@ -75,6 +76,11 @@ public:
     }
 
     StockCheckFigures check() { return PruefeFahrzeuge(t.con, rw, t.programFolder, nullptr); }
+    // The check as an update run makes it, from what a reader took before.
+    StockCheckFigures check(StoredStockReader& early)
+    {
+        return PruefeFahrzeuge(t.con, rw, t.programFolder, nullptr, &early);
+    }
 
     ScenarioStockRecord result(const QString& route, const QString& scenario)
     {

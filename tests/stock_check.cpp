@@ -167,54 +167,64 @@ TEST(StockCheck, WhereTheScenarioBinLies)
 
 TEST(StockCheck, AgainReadsOnlyWhatChanged)
 {
-    StockFixture f;
-    for (int i = 0; i < 20; ++i)
-        f.file(QStringLiteral("Assets/P/Q/Folder%1/W%1.bin").arg(i), kBlueprint);
-    f.zip("Assets/P/Q/Pack.ap", { { "Packed/Loco.bin", kBlueprint } });
-    f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Packed\\Loco.xml"));
-    f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Folder3\\New.xml"));
-    f.scenario("R", "C", StockFixture::playerTrain("P", "Q", "Folder4\\W4.xml"));
-    f.age();
-    StockCheckFigures first = f.check();
-    EXPECT_EQ(first.scenariosRead, 3);
-    EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
+    // Also as an update run makes it: what the last check found is read before the check begins.
+    for (const bool early : { false, true }) {
+        SCOPED_TRACE(early ? "read before" : "read by the check");
+        StockFixture f;
+        const auto check = [&f, early] {
+            if (!early)
+                return f.check();
+            StoredStockReader reader(f.t.con);
+            return f.check(reader);
+        };
+        for (int i = 0; i < 20; ++i)
+            f.file(QStringLiteral("Assets/P/Q/Folder%1/W%1.bin").arg(i), kBlueprint);
+        f.zip("Assets/P/Q/Pack.ap", { { "Packed/Loco.bin", kBlueprint } });
+        f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Packed\\Loco.xml"));
+        f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Folder3\\New.xml"));
+        f.scenario("R", "C", StockFixture::playerTrain("P", "Q", "Folder4\\W4.xml"));
+        f.age();
+        StockCheckFigures first = check();
+        EXPECT_EQ(first.scenariosRead, 3);
+        EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
 
-    const StockCheckFigures unchanged = f.check();
-    EXPECT_EQ(unchanged.scenariosRead, 0);
-    EXPECT_EQ(unchanged.foldersListed, 0);
-    EXPECT_EQ(unchanged.archivesOpened, 0);
-    EXPECT_EQ(unchanged.scenariosEvaluated, 0);
+        const StockCheckFigures unchanged = check();
+        EXPECT_EQ(unchanged.scenariosRead, 0);
+        EXPECT_EQ(unchanged.foldersListed, 0);
+        EXPECT_EQ(unchanged.archivesOpened, 0);
+        EXPECT_EQ(unchanged.scenariosEvaluated, 0);
 
-    // B's loco gets installed: B is judged again from what it needs, without reading its file.
-    f.file("Assets/P/Q/Folder3/New.bin", kBlueprint);
-    const StockCheckFigures installed = f.check();
-    EXPECT_EQ(installed.scenariosRead, 0);
-    EXPECT_EQ(installed.foldersListed, 1);
-    EXPECT_EQ(installed.scenariosEvaluated, 1);
-    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+        // B's loco gets installed: B is judged again from what it needs, without reading its file.
+        f.file("Assets/P/Q/Folder3/New.bin", kBlueprint);
+        const StockCheckFigures installed = check();
+        EXPECT_EQ(installed.scenariosRead, 0);
+        EXPECT_EQ(installed.foldersListed, 1);
+        EXPECT_EQ(installed.scenariosEvaluated, 1);
+        EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
 
-    // A's archive loses the loco and C's Scenario.bin names another one: both are found.
-    f.zip("Assets/P/Q/Pack.ap", { { "Packed/Other.bin", kBlueprint } });
-    f.file("Content/Routes/R/Scenarios/C/Scenario.bin",
-        simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Folder4\\Missing.xml")));
-    const StockCheckFigures changed = f.check();
-    EXPECT_EQ(changed.scenariosRead, 1);
-    EXPECT_EQ(changed.archivesOpened, 1);
-    EXPECT_EQ(f.result("R", "A").status, StockStatus::Missing);
-    EXPECT_EQ(f.result("R", "C").status, StockStatus::Missing);
-    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+        // A's archive loses the loco and C's Scenario.bin names another one: both are found.
+        f.zip("Assets/P/Q/Pack.ap", { { "Packed/Other.bin", kBlueprint } });
+        f.file("Content/Routes/R/Scenarios/C/Scenario.bin",
+            simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Folder4\\Missing.xml")));
+        const StockCheckFigures changed = check();
+        EXPECT_EQ(changed.scenariosRead, 1);
+        EXPECT_EQ(changed.archivesOpened, 1);
+        EXPECT_EQ(f.result("R", "A").status, StockStatus::Missing);
+        EXPECT_EQ(f.result("R", "C").status, StockStatus::Missing);
+        EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
 
-    // B moved out of the simulator keeps its result; C's folder without its Scenario.bin is unknown.
-    ASSERT_TRUE(QDir().rename(f.rw + "/Content/Routes/R/Scenarios/B", f.t.folder("Ausgelagert") + "/B"));
-    ASSERT_TRUE(QFile::remove(f.rw + "/Content/Routes/R/Scenarios/C/Scenario.bin"));
-    f.check();
-    EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
-    EXPECT_EQ(f.result("R", "C").status, StockStatus::Unknown);
+        // B moved out of the simulator keeps its result; C's folder without its Scenario.bin is unknown.
+        ASSERT_TRUE(QDir().rename(f.rw + "/Content/Routes/R/Scenarios/B", f.t.folder("Ausgelagert") + "/B"));
+        ASSERT_TRUE(QFile::remove(f.rw + "/Content/Routes/R/Scenarios/C/Scenario.bin"));
+        check();
+        EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+        EXPECT_EQ(f.result("R", "C").status, StockStatus::Unknown);
 
-    // A scenario gone from TblAufgaben loses its result.
-    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RA'"));
-    f.check();
-    EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
+        // A scenario gone from TblAufgaben loses its result.
+        f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RA'"));
+        check();
+        EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RA")).has_value());
+    }
 }
 
 // Names from TblAufgaben are joined into paths only when they name a folder inside the one they
@@ -302,10 +312,68 @@ TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)
     f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));
     f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Gone.xml"));
 
-    const StockCheckFigures figures = f.check();
+    EXPECT_FALSE(StoredStockReader(f.t.con).take().has_value());
+    StoredStockReader early(f.t.con); // finds tables it cannot take, so the check reads them itself
+    const StockCheckFigures figures = f.check(early);
     EXPECT_EQ(figures.scenariosRead, 2);
     EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
     EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
     EXPECT_EQ(
         f.t.con.count(QStringLiteral("SELECT COUNT(*) FROM sim.sqlite_master WHERE name = 'StockBlueprints'")), 0);
+}
+
+// Scenarios read before, by another connection, are taken over only where the table still holds
+// them: whatever changed meanwhile is read as it is now.
+TEST(StockCheck, ScenariosReadBeforeCountOnlyWhereUnchanged)
+{
+    StockFixture f;
+    for (const char* name : { "A", "B", "C" })
+        f.row("R", name);
+    const std::vector<ScenarioStockRecord> before = loadScenariosToCheck(f.t.con);
+    const auto texts = [](const std::vector<ScenarioStockRecord>& records) {
+        QStringList list;
+        for (const ScenarioStockRecord& record : records)
+            list << record.id + QLatin1Char('|') + record.routenNummer + QLatin1Char('|') + record.scenarioNummer;
+        return list;
+    };
+    const auto same = [&](const char* what, std::vector<ScenarioStockRecord> earlier) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(texts(loadScenariosToCheck(f.t.con, std::move(earlier))), texts(loadScenariosToCheck(f.t.con)));
+    };
+    same("unchanged", before);
+    f.row("R", "D");
+    same("one added", before);
+    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RB'"));
+    same("one gone", before);
+    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
+    same("all gone", before);
+    f.row("S", "A");
+    f.row("R", "A");
+    same("others in their place", before);
+    std::vector<ScenarioStockRecord> otherName = loadScenariosToCheck(f.t.con);
+    otherName[1].scenarioNummer = QStringLiteral("X");
+    same("a name that differs", std::move(otherName));
+}
+
+// The table may change between the early reading and the check, as it does when a scan adds
+// scenarios: the check judges the scenarios the table holds when it runs, whichever came first.
+TEST(StockCheck, ChangesAfterTheEarlyReadingAreChecked)
+{
+    StockFixture f;
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    for (const char* name : { "A", "B", "C" })
+        f.scenario("R", name, StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.age();
+    f.check();
+
+    ASSERT_TRUE(StoredStockReader(f.t.con).take().has_value());
+    StoredStockReader early(f.t.con);
+    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RB'"));
+    f.scenario("R", "D", StockFixture::playerTrain("P", "Q", "Other.xml"));
+    const StockCheckFigures figures = f.check(early);
+    EXPECT_EQ(figures.scenarios, 3);
+    EXPECT_EQ(figures.scenariosRead, 1);
+    EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("R", "D").status, StockStatus::Missing);
+    EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RB")).has_value());
 }

@@ -9,6 +9,7 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Settings.h"
+#include "store/SimulatorDatabase.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,6 +72,8 @@ ScanResult scan(const QString& programFolder, const QString& simulator, bool neu
         con.execute(QStringLiteral("INSERT INTO Systemdaten (RWVerzeichnis) values (:RWVerzeichnis)"),
             { { QStringLiteral("RWVerzeichnis"), simulator } });
     }
+    // As the program does when it starts: the run finds the simulator database attached.
+    SimulatorDatabase::attach(con);
     Settings settings = Settings::load(con);
     ScriptedDialogs dialogs;
     dialogs.answer(neu ? DialogAnswer::No : DialogAnswer::Yes);

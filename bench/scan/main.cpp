@@ -8,19 +8,23 @@
 //   b  a full scan in mode "Neu"
 //   c  a scan in mode "Update" over the unchanged tree
 // and prints the ratios, the cost per scenario at both sizes and the scan's peak memory. Each
-// figure is the best of three runs.
+// figure is the best of three runs. Each tree has a program folder of its own, as a player's
+// simulator has: the rolling-stock check of a "Neu" run keeps the results of the last check whose
+// files did not change. A first scan, in a program folder without them, is timed once besides.
 
 #include "ScanBench.h"
 
 #include "common/LocalTimeZone.h"
 #include "content/PathResolver.h"
 #include "scan/PropertiesFile.h"
+#include "store/SimulatorDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
 
@@ -93,6 +97,7 @@ int main(int argc, char** argv)
     const QString large = base + QStringLiteral("/sim-10000");
     const QString small = base + QStringLiteral("/sim-2000");
     const QString program = base + QStringLiteral("/programm/");
+    const QString smallProgram = base + QStringLiteral("/programm-2000/");
     prepareTree(large, SimGenOptions { 200, 50, 1, false });
     prepareTree(small, SimGenOptions { 40, 50, 1, false });
 
@@ -131,8 +136,10 @@ int main(int argc, char** argv)
         best(b, scan(program, large, true, true));
         best(c, scan(program, large, false, false));
         aSmall = std::min(aSmall, readAll(smallFiles));
-        best(bSmall, scan(program, small, true, true));
+        best(bSmall, scan(smallProgram, small, true, true));
     }
+    QFile::remove(program + SimulatorDatabase::fileName());
+    const ScanResult first = scan(program, large, true, true);
 
     std::printf("tree: %lld files, %.1f MB, %d scenarios recorded (small tree: %d)\n", qint64(files.size()),
         bytes / 1e6, b.scenarios, bSmall.scenarios);
@@ -141,6 +148,8 @@ int main(int argc, char** argv)
     std::printf("b  scan \"Neu\"            %8.3f s   peak memory %.1f MB, cpu %.3f s\n", b.seconds, b.peakKb / 1024.0,
         b.cpuSeconds);
     std::printf("c  scan \"Update\"         %8.3f s   peak memory %.1f MB\n", c.seconds, c.peakKb / 1024.0);
+    std::printf("   first scan, no results of an earlier check %8.3f s   (%.2f of p; once, for information)\n",
+        first.seconds, first.seconds / p);
     std::printf("b  scan \"Neu\", 2,000     %8.3f s   (read bytes %.3f s)\n", bSmall.seconds, aSmall);
     const double perLarge = b.seconds / b.scenarios * 1e6;
     const double perSmall = bSmall.seconds / bSmall.scenarios * 1e6;
@@ -149,6 +158,6 @@ int main(int argc, char** argv)
     std::printf("cost per scenario: %.1f us at 2,000, %.1f us at 10,000 (growth %.2f, target <= 1.33)\n", perSmall,
         perLarge, perLarge / perSmall);
     std::printf("peak memory of the scan: %.1f MB (target < 150 MB)\n",
-        std::max(b.peakKb, std::max(c.peakKb, bSmall.peakKb)) / 1024.0);
+        std::max({ b.peakKb, c.peakKb, bSmall.peakKb, first.peakKb }) / 1024.0);
     return 0;
 }

@@ -479,10 +479,18 @@ void Check::takeReading(const StockJob& job, const StockReading& reading)
         if (reading.missing) {
             Located place = locate(row.record.routenNummer, row.record.scenarioNummer, QString(), QString(), {});
             row.record.source = place.source;
-            if (!place.source.isEmpty())
+            if (!place.source.isEmpty()) {
                 m_found.push_back({ job.row, std::move(place), job.shownName });
-            else
-                storeOrWait(row);
+                return;
+            }
+            // A scenario without a folder of its own and not in its route's archives: only a folder
+            // or an archive that comes can bring its file.
+            if (reading.folderGone) {
+                RouteState& state = route(row.record.routenNummer);
+                row.record.source = noneSource(state.realScenarios + QLatin1Char('/') + row.record.scenarioNummer,
+                    kNoFolder, archivesSignature(state));
+            }
+            storeOrWait(row);
             return;
         }
         row.record.source = looseSource(job.place.realPath, reading.stamp);

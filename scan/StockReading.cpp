@@ -52,6 +52,7 @@ StockReading readStockJob(const StockJob& job, QByteArray& buffer)
                 reading.none = folder.status.exists && noScenarioFileAmong(folder.names);
                 reading.folderModified = folder.status.modified;
                 reading.missing = !reading.none;
+                reading.folderGone = !folder.status.exists;
             } else {
                 reading.damage = QStringLiteral("die Datei kann nicht gelesen werden");
             }

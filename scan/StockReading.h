@@ -38,6 +38,7 @@ struct StockReading
     // Probing: no Scenario.bin and no archive in the scenario folder as spelled; the folder's time.
     bool none = false;
     qint64 folderModified = 0;
+    bool folderGone = false; // probing: the scenario folder is not there at all
     FileStamp stamp; // of the loose file read
 };
 

@@ -24,6 +24,9 @@ QStringView loosePathOf(const QString& source);
 bool isLooseSourceOf(
     const QString& source, const QString& scenariosFolder, const QString& scenario, const FileStamp& stamp);
 
+// A scenario folder that is not there has the time kNoFolder: it has no file of its own, and when
+// it comes its time tells.
+constexpr qint64 kNoFolder = -1;
 QString noneSource(const QString& realScenarioFolder, qint64 folderModified, const QString& routeArchives);
 // The scenario folder a "none" source names; empty for any other source.
 QStringView noneFolderOf(const QString& source);

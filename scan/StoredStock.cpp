@@ -21,7 +21,9 @@ void stampSources(StoredStock& stock, std::atomic<std::size_t>& nextChunk)
                 stock.stamps[i] = fileStampOf(path.toString());
             } else if (const QStringView folder = noneFolderOf(source); !folder.isEmpty()) {
                 const FileStatus status = fileStatus(folder.toString());
-                if (status.exists && !status.regular)
+                if (!status.exists)
+                    stock.stamps[i] = { 0, kNoFolder };
+                else if (!status.regular)
                     stock.stamps[i] = { 0, status.modified };
             }
         }

@@ -136,6 +136,7 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     // None yet, in its folder or in its route's archives.
     f.file("Content/Routes/Packed/Scenarios/Later/ScenarioProperties.xml", "<x/>");
     f.row("Packed", "Later");
+    f.row("Packed", "NoFolder");
     f.age();
     f.check();
 
@@ -149,6 +150,7 @@ TEST(StockCheck, WhereTheScenarioBinLies)
     EXPECT_TRUE(log.contains(QStringLiteral("Aufgabennummer: Damaged"))) << log.toStdString();
 
     EXPECT_EQ(f.result("Packed", "Later").status, StockStatus::Unknown);
+    EXPECT_EQ(f.result("Packed", "NoFolder").status, StockStatus::Unknown);
 
     // Found again where it was found, and none where there was none: nothing is read or judged again.
     const StockCheckFigures again = f.check();
@@ -157,11 +159,13 @@ TEST(StockCheck, WhereTheScenarioBinLies)
 
     // A Scenario.bin that turns up in the folder, or in a new archive of the route, is found.
     f.file("Content/Routes/Loose/Scenarios/NoBin/Scenario.bin", bin);
-    f.zip("Content/Routes/Packed/Later.ap", { { "Scenarios/Later/Scenario.bin", bin } });
+    f.zip("Content/Routes/Packed/Later.ap",
+        { { "Scenarios/Later/Scenario.bin", bin }, { "Scenarios/NoFolder/Scenario.bin", bin } });
     const StockCheckFigures added = f.check();
-    EXPECT_EQ(added.scenariosRead, 2);
+    EXPECT_EQ(added.scenariosRead, 3);
     EXPECT_EQ(f.result("Loose", "NoBin").status, StockStatus::Complete);
     EXPECT_EQ(f.result("Packed", "Later").status, StockStatus::Complete);
+    EXPECT_EQ(f.result("Packed", "NoFolder").status, StockStatus::Complete);
     EXPECT_EQ(f.check().scenariosRead, 0);
 }
 

@@ -338,7 +338,7 @@ void Check::loadScenarios()
     std::optional<StoredStock> stored = m_storedStock ? m_storedStock->take() : std::nullopt;
     if (!stored)
         stored = readStoredStock(m_sim);
-    m_records = loadScenariosToCheck(m_con, std::move(stored->scenarios));
+    m_records = loadScenariosToCheck(m_con);
     m_rows.reserve(m_records.size());
     for (ScenarioStockRecord& record : m_records)
         m_rows.emplace_back(record);

@@ -50,7 +50,7 @@ StoredStockReader::StoredStockReader(Database& con)
         return;
     auto reader = std::make_unique<Database>();
     try {
-        reader->open(con.filePath());
+        reader->open(con.filePath()); // only for the simulator database attached to it
         if (!SimulatorDatabase::attachSameFile(*reader, con))
             return;
     } catch (const DatabaseError&) {
@@ -61,11 +61,6 @@ StoredStockReader::StoredStockReader(Database& con)
             if (!stockTablesCurrent(*reader))
                 return;
             StoredStock stock = readStoredStock(*reader);
-            // TblAufgaben last, when the scan is mostly through: read while the stamps are taken, it
-            // slowed the scan more.
-            stock.scenarios = loadScenariosToCheck(*reader);
-            // Room for the scenarios the scan adds, so that they are appended in place.
-            stock.scenarios.reserve(stock.scenarios.size() + stock.scenarios.size() / 8 + 64);
             for (const StoredSource& stored : stock.sources) {
                 const QStringView route = routeFolderOf(stored.source);
                 if (!route.isEmpty() && !stock.routeArchives.contains(route.toString())) {

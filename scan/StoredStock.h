@@ -18,9 +18,8 @@ struct StoredStock
 {
     std::vector<StoredSource> sources;
     std::vector<FileStamp> stamps; // per source; none when it names nothing or that is gone
-    // Taken early, while the scan ran: the scenarios of TblAufgaben then, and the signature of the
-    // archives of each route folder the sources name. Both are empty when taken with the check.
-    std::vector<ScenarioStockRecord> scenarios;
+    // Taken early, while the scan ran: the signature of the archives of each route folder the
+    // sources name. Empty when taken with the check.
     QHash<QString, QString> routeArchives;
 };
 
@@ -30,13 +29,12 @@ StoredStock readStoredStock(Database& db);
 
 // Reads the stored stock on a thread and a connection of its own, so that it is ready when the
 // check begins: an update run starts it before the scenarios are scanned, which leaves a processor
-// mostly idle. Other connections may write meanwhile: the check takes from it only what it finds
-// unchanged.
+// mostly idle. It reads only the simulator database, which the scan does not write. (TblAufgaben is
+// read by the check: read here, it held up the scan's commits.)
 class StoredStockReader
 {
 public:
-    // Starts reading the database file of `con` and the simulator database attached to it, when
-    // both are files.
+    // Starts reading the simulator database attached to `con`, when it is a file.
     explicit StoredStockReader(Database& con);
     ~StoredStockReader();
     StoredStockReader(const StoredStockReader&) = delete;

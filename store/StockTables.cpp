@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <optional>
 
 namespace {
 
@@ -415,49 +413,24 @@ void deleteScenarioStock(Database& db, const QString& id)
     db.execute(QStringLiteral("DELETE FROM sim.StockScenarios WHERE id = :id"), { { QStringLiteral("id"), id } });
 }
 
-std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db, std::vector<ScenarioStockRecord> earlier)
+std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db)
 {
-    // The earlier records are the result for as long as they are met in turn, and it grows at
-    // their end once all are met; after a record that differs, the rest are gathered anew. Room for
-    // all at once: growing step by step moves every record several times.
-    const auto expected = std::size_t(std::max(0, db.count(QStringLiteral("SELECT MAX(rowid) FROM main.TblAufgaben"))));
-    if (earlier.empty())
-        earlier.reserve(expected);
-    std::size_t met = 0;
-    std::optional<std::vector<ScenarioStockRecord>> gathered;
+    std::vector<ScenarioStockRecord> scenarios;
+    // Room for all at once: growing step by step moves every record several times.
+    scenarios.reserve(std::size_t(std::max(0, db.count(QStringLiteral("SELECT MAX(rowid) FROM main.TblAufgaben")))));
     SqlQuery query = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben"));
     QString route;
     while (query.next()) {
-        QString id = query.value(0);
+        ScenarioStockRecord record;
+        record.id = query.value(0);
         // The scenarios of a route mostly follow each other: they share its name.
         if (QString named = query.value(1); named != route)
             route = std::move(named);
-        QString scenario = query.value(2);
-        if (!gathered && met < earlier.size()) {
-            const ScenarioStockRecord& known = earlier[met];
-            if (known.id == id && known.routenNummer == route && known.scenarioNummer == scenario) {
-                ++met;
-                continue;
-            }
-            gathered.emplace();
-            gathered->reserve(std::max(expected, earlier.size()));
-            std::move(earlier.begin(), earlier.begin() + qsizetype(met), std::back_inserter(*gathered));
-        }
-        ScenarioStockRecord record;
-        record.id = std::move(id);
         record.routenNummer = route;
-        record.scenarioNummer = std::move(scenario);
-        if (gathered) {
-            gathered->push_back(std::move(record));
-        } else {
-            earlier.push_back(std::move(record));
-            ++met;
-        }
+        record.scenarioNummer = query.value(2);
+        scenarios.push_back(std::move(record));
     }
-    if (gathered)
-        return std::move(*gathered);
-    earlier.resize(met); // those no longer in the table
-    return earlier;
+    return scenarios;
 }
 
 std::vector<StoredSource> loadStoredSources(Database& db)

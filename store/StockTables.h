@@ -90,9 +90,7 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
 // Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
-// Records read before (by another connection, in the table's order) are taken over where they are
-// unchanged, so that only the others are made.
-std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db, std::vector<ScenarioStockRecord> earlier = {});
+std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db);
 // The source of every stored result, with the scenario's id.
 struct StoredSource
 {

@@ -326,39 +326,6 @@ TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)
         f.t.con.count(QStringLiteral("SELECT COUNT(*) FROM sim.sqlite_master WHERE name = 'StockBlueprints'")), 0);
 }
 
-// Scenarios read before, by another connection, are taken over only where the table still holds
-// them: whatever changed meanwhile is read as it is now.
-TEST(StockCheck, ScenariosReadBeforeCountOnlyWhereUnchanged)
-{
-    StockFixture f;
-    for (const char* name : { "A", "B", "C" })
-        f.row("R", name);
-    const std::vector<ScenarioStockRecord> before = loadScenariosToCheck(f.t.con);
-    const auto texts = [](const std::vector<ScenarioStockRecord>& records) {
-        QStringList list;
-        for (const ScenarioStockRecord& record : records)
-            list << record.id + QLatin1Char('|') + record.routenNummer + QLatin1Char('|') + record.scenarioNummer;
-        return list;
-    };
-    const auto same = [&](const char* what, std::vector<ScenarioStockRecord> earlier) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(texts(loadScenariosToCheck(f.t.con, std::move(earlier))), texts(loadScenariosToCheck(f.t.con)));
-    };
-    same("unchanged", before);
-    f.row("R", "D");
-    same("one added", before);
-    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RB'"));
-    same("one gone", before);
-    f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
-    same("all gone", before);
-    f.row("S", "A");
-    f.row("R", "A");
-    same("others in their place", before);
-    std::vector<ScenarioStockRecord> otherName = loadScenariosToCheck(f.t.con);
-    otherName[1].scenarioNummer = QStringLiteral("X");
-    same("a name that differs", std::move(otherName));
-}
-
 // The table may change between the early reading and the check, as it does when a scan adds
 // scenarios: the check judges the scenarios the table holds when it runs, whichever came first.
 TEST(StockCheck, ChangesAfterTheEarlyReadingAreChecked)

@@ -338,34 +338,18 @@ void Check::loadScenarios()
     std::optional<StoredStock> stored = m_storedStock ? m_storedStock->take() : std::nullopt;
     if (!stored)
         stored = readStoredStock(m_sim);
-    m_records = loadScenariosToCheck(m_con);
+    m_stored = std::move(stored->sources);
+    m_storedStamps = std::move(stored->stamps);
+    m_earlyArchives = std::move(stored->routeArchives);
+    m_records = loadScenariosToCheck(m_con, m_stored, &m_storedOf);
     m_rows.reserve(m_records.size());
     for (ScenarioStockRecord& record : m_records)
         m_rows.emplace_back(record);
     m_figures.scenarios = int(m_rows.size());
-    m_stored = std::move(stored->sources);
-    m_storedStamps = std::move(stored->stamps);
-    m_earlyArchives = std::move(stored->routeArchives);
-    // The results were stored in the order of the scenarios, so most are met in turn; the others are
-    // looked up.
-    m_storedOf.assign(m_rows.size(), -1);
     std::vector<bool> matched(m_stored.size(), false);
-    QHash<QString, qsizetype> storedIndex;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const QString& id = m_rows[i].record.id;
-        if (next < m_stored.size() && m_stored[next].id == id) {
-            m_storedOf[i] = qsizetype(next++);
-        } else {
-            if (storedIndex.isEmpty()) {
-                storedIndex.reserve(qsizetype(m_stored.size()));
-                for (std::size_t k = 0; k < m_stored.size(); ++k)
-                    storedIndex.insert(m_stored[k].id, qsizetype(k));
-            }
-            m_storedOf[i] = storedIndex.value(id, -1);
-        }
-        if (m_storedOf[i] >= 0)
-            matched[std::size_t(m_storedOf[i])] = true;
+    for (const qsizetype index : m_storedOf) {
+        if (index >= 0)
+            matched[std::size_t(index)] = true;
     }
     m_someStoredUnmatched = std::find(matched.begin(), matched.end(), false) != matched.end();
 }

@@ -89,20 +89,24 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
 // The same with the needs as spelling numbers, as the check writes it (`record.needs` unused).
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
-// Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
-std::vector<ScenarioStockRecord> loadScenariosToCheck(Database& db);
-// The source of every stored result, with the scenario's id.
+// The source of every stored result, with the scenario's id, route and scenario folder.
 struct StoredSource
 {
     QString id;
+    QString routenNummer;
+    QString scenarioNummer;
     QString source;
 };
+// Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
+// With the stored results: per scenario, the index of the one with its id (or -1) in `storedOf`;
+// the names are shared with it, so that only the others are made anew.
+std::vector<ScenarioStockRecord> loadScenariosToCheck(
+    Database& db, const std::vector<StoredSource>& stored = {}, std::vector<qsizetype>* storedOf = nullptr);
 std::vector<StoredSource> loadStoredSources(Database& db);
 // The stored needs of every scenario, by id.
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db);
 // Removes the results of scenarios TblAufgaben no longer holds; returns how many.
 int deleteScenarioStockOfGoneScenarios(Database& db);
-int countStoredScenarioStock(Database& db);
 
 // The stored texts of the status column, for statements that filter by it.
 QString stockStatusText(StockStatus status);

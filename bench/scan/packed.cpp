@@ -106,7 +106,11 @@ int main(int argc, char** argv)
     const QString loose = base + QStringLiteral("/sim-10000");
     const QString packed = base + QStringLiteral("/sim-10000-packed");
     const QString mixed = base + QStringLiteral("/sim-10000-packed-mixed");
+    // A program folder per tree, as a player has one per simulator: the rolling-stock check of a
+    // "Neu" run keeps the results of the last check whose files did not change.
     const QString program = base + QStringLiteral("/programm-packed/");
+    const QString looseProgram = base + QStringLiteral("/programm-packed-loose/");
+    const QString mixedProgram = base + QStringLiteral("/programm-packed-mixed/");
     SimGenOptions options { kRoutes, kScenariosPerRoute, 1, false };
     bool generated = prepareTree(loose, options);
     options.packedShare = 0.5;
@@ -130,10 +134,10 @@ int main(int argc, char** argv)
     constexpr int kRuns = 3;
     Best l, p, u, m;
     for (int run = 0; run < kRuns; ++run) {
-        l.take(scan(program, loose, true, true));
+        l.take(scan(looseProgram, loose, true, true));
         p.take(scan(program, packed, true, true));
         u.take(scan(program, packed, false, false));
-        m.take(scan(program, mixed, true, true));
+        m.take(scan(mixedProgram, mixed, true, true));
     }
     if (p.scenarios != l.scenarios || m.scenarios != l.scenarios) {
         std::fprintf(stderr, "the packed trees gave %d and %d scenarios, their loose twin %d\n", p.scenarios,

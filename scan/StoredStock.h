@@ -28,9 +28,9 @@ struct StoredStock
 StoredStock readStoredStock(Database& db);
 
 // Reads the stored stock on a thread and a connection of its own, so that it is ready when the
-// check begins: an update run starts it before the scenarios are scanned, which leaves a processor
-// mostly idle. It reads only the simulator database, which the scan does not write. (TblAufgaben is
-// read by the check: read here, it held up the scan's commits.)
+// check begins: an update run starts it before the scenarios are scanned, and its many small waits
+// on the file system fall between the scan's. It reads only the simulator database, which the scan
+// does not write. (TblAufgaben is read by the check: read here, it held up the scan's commits.)
 class StoredStockReader
 {
 public:

@@ -61,12 +61,15 @@ StoredStockReader::StoredStockReader(Database& con)
             if (!stockTablesCurrent(*reader))
                 return;
             StoredStock stock = readStoredStock(*reader);
+            QStringView last; // the scenarios of a route mostly follow each other
             for (const StoredSource& stored : stock.sources) {
                 const QStringView route = routeFolderOf(stored.source);
-                if (!route.isEmpty() && !stock.routeArchives.contains(route.toString())) {
-                    const QString folder = route.toString();
+                if (route.isEmpty() || route == last)
+                    continue;
+                last = route;
+                const QString folder = route.toString();
+                if (!stock.routeArchives.contains(folder))
                     stock.routeArchives.insert(folder, routeArchivesSignature(folder));
-                }
             }
             m_stock = std::move(stock);
         } catch (...) {

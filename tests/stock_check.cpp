@@ -15,6 +15,17 @@ struct Installation
 
 const QByteArray kBlueprint = "SERZ\0\0\1\0";
 
+// Route R with scenarios A, B and C that need the installed loco P/Q/Loco.xml, checked once, every
+// file older than that check.
+void checkThreeScenarios(StockFixture& f)
+{
+    f.file("Assets/P/Q/Loco.bin", kBlueprint);
+    for (const char* name : { "A", "B", "C" })
+        f.scenario("R", name, StockFixture::playerTrain("P", "Q", "Loco.xml"));
+    f.age();
+    f.check();
+}
+
 } // namespace
 
 TEST(StockCheck, WhereStockLiesAndHowItIsSpelt)
@@ -280,11 +291,7 @@ TEST(StockCheck, OnlyTheProductsScenariosNameAreWalked)
 TEST(StockCheck, AChangeOfStockReachesKeptResultsBesideFreshOnes)
 {
     StockFixture f;
-    f.file("Assets/P/Q/Loco.bin", kBlueprint);
-    for (const char* scenario : { "A", "B", "C" })
-        f.scenario("R", scenario, StockFixture::playerTrain("P", "Q", "Loco.xml"));
-    f.age();
-    f.check();
+    checkThreeScenarios(f);
     ASSERT_EQ(f.result("R", "B").status, StockStatus::Complete);
 
     ASSERT_TRUE(QFile::remove(f.rw + "/Assets/P/Q/Loco.bin"));
@@ -331,11 +338,7 @@ TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)
 TEST(StockCheck, ChangesAfterTheEarlyReadingAreChecked)
 {
     StockFixture f;
-    f.file("Assets/P/Q/Loco.bin", kBlueprint);
-    for (const char* name : { "A", "B", "C" })
-        f.scenario("R", name, StockFixture::playerTrain("P", "Q", "Loco.xml"));
-    f.age();
-    f.check();
+    checkThreeScenarios(f);
 
     ASSERT_TRUE(StoredStockReader(f.t.con).take().has_value());
     StoredStockReader early(f.t.con);

@@ -317,5 +317,5 @@ void ScanRun::loadStoredIds()
     m_storedIds.clear();
     SqlQuery query = m_context.con.query(QStringLiteral("SELECT id FROM TblAufgaben"));
     while (query.next())
-        m_storedIds.insert(toCp1252(query.value(0)));
+        m_storedIds.insert(query.bytes(0).toByteArray());
 }

@@ -152,6 +152,12 @@ QString SqlQuery::value(int column) const
     return fromCp1252(text, sqlite3_column_bytes(m_statement, column));
 }
 
+QByteArrayView SqlQuery::bytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+}
+
 QString SqlQuery::value(const QString& column) const
 {
     return value(columnIndex(column));
@@ -195,6 +201,10 @@ void Database::open(const QString& fileText)
     // TblAufgaben has no index, so lookups scan it; a page cache that holds a large collection
     // (64 MB) keeps those scans in memory.
     sqlite3_exec(m_db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    // Read through a mapping of the file rather than copied into that cache: a scan of a table of
+    // ten thousand scenarios then takes its pages straight from the system's file cache instead of
+    // filling (and faulting in) megabytes of fresh heap. Applies to databases attached later too.
+    sqlite3_exec(m_db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     for (int arguments : { 2, 3 }) {
         sqlite3_create_function(
             m_db, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &likeFunction, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/FkError.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -43,6 +44,9 @@ public:
 
     QString value(int column) const;
     QString value(const QString& column) const;
+    // The column's text as stored (Windows-1252 bytes), valid until the next step: for a caller that
+    // only compares or keeps bytes, which needs no conversion.
+    QByteArrayView bytes(int column) const;
     bool isNull(const QString& column) const;
     int columnCount() const;
     QString columnName(int column) const;

@@ -63,6 +63,10 @@ TEST(SpineCodec, AllByteValuesSurviveADatabaseColumn)
     EXPECT_EQ(
         t.con.scalar(QStringLiteral("SELECT hex(ID) FROM TblUebergabe")), QString::fromLatin1(bytes.toHex().toUpper()));
     EXPECT_EQ(t.con.scalar(QStringLiteral("SELECT ID FROM TblUebergabe")), text);
+    SqlQuery query = t.con.query(QStringLiteral("SELECT ID, NULL FROM TblUebergabe"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.bytes(0), bytes);
+    EXPECT_TRUE(query.bytes(1).isEmpty());
     EXPECT_EQ(fromCp1252(QByteArray("\x80\xe4\xdf")), QStringLiteral("€äß"));
 }
 

@@ -49,7 +49,7 @@ UpdateOutcome ScanRun::run()
     try {
         SimulatorDatabase::attach(con);
         if (stockResultsAvailable(con))
-            m_storedStock = std::make_unique<StoredStockReader>(con);
+            m_storedStock = std::make_unique<StoredStockReader>(con, m_rwVerzeichnis);
     } catch (const DatabaseError&) {
     }
     QStringList routenliste;

@@ -3,11 +3,13 @@
 #include "common/ErrorLog.h"
 #include "common/Platform.h"
 #include "content/Archive.h"
+#include "content/ContainedPath.h"
 #include "content/InstalledStock.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 #include "content/ScenarioStock.h"
 #include "scan/ReadAhead.h"
+#include "scan/RouteFolders.h"
 #include "scan/StockReading.h"
 #include "scan/StockSources.h"
 #include "scan/StoredStock.h"
@@ -16,13 +18,14 @@
 #include "store/StockTables.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,18 +45,13 @@ struct JoinOnExit
     }
 };
 
-// A folder name as stored, that names a folder inside the one it is joined to.
-bool isPlainName(const QString& name)
+std::string_view viewOf(QByteArrayView bytes)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return std::string_view(bytes.data(), std::size_t(bytes.size()));
 }
 
-struct RouteState
+struct RouteState : RouteFolder
 {
-    bool present = false;
-    QString realRoute;
-    QString realScenarios;
     std::optional<QString> archivesSignature; // of the route's own archives, made when first needed
     std::shared_ptr<const RouteArchives> archives; // opened when a scenario is not loose
 };
@@ -84,6 +82,7 @@ public:
         : m_con(con)
         , m_sim(con)
         , m_routesFolder(rwVerzeichnis + QStringLiteral("\\Content\\Routes\\"))
+        , m_routeFolders(m_resolver, rwVerzeichnis)
         , m_rwVerzeichnis(rwVerzeichnis)
         , m_programFolder(programFolder)
         , m_view(view)
@@ -96,6 +95,7 @@ public:
 private:
     // The steps of run(), in order.
     void loadScenarios();
+    void matchScenarios();
     std::vector<StockJob> planReads();
     void readAll(std::vector<StockJob>& jobs, bool showProgress);
     void takeReading(const StockJob& job, const StockReading& reading);
@@ -120,23 +120,23 @@ private:
     Database& m_con;
     Database& m_sim; // the same connection, where the simulator database is attached
     QString m_routesFolder;
-    QString m_realRoutes; // m_routesFolder resolved, once it is needed
+    PathResolver m_resolver { true };
+    RouteFolders m_routeFolders;
     QString m_rwVerzeichnis;
     QString m_programFolder;
     UpdateRunView* m_view;
     StoredStockReader* m_storedStock;
-    PathResolver m_resolver { true };
     std::unordered_map<QString, RouteState> m_routes; // its entries stay in place as it grows
     std::pair<const QString, RouteState>* m_lastRoute = nullptr; // the scenarios of a route come together
     StockCheckFigures m_figures;
 
-    // The scenarios, with their stored results and the stamps of the files these name.
-    std::vector<ScenarioStockRecord> m_records;
-    std::vector<Row> m_rows; // one per record
-    std::vector<StoredSource> m_stored;
-    std::vector<FileStamp> m_storedStamps;
-    QHash<QString, QString> m_earlyArchives; // signatures taken before the check began
-    std::vector<qsizetype> m_storedOf; // per row: its stored result, or -1
+    // The scenarios to plan, with the stored results. Rows refer to their records, and pointers to
+    // rows wait for the walk: both stay in place as they grow.
+    std::deque<ScenarioStockRecord> m_records;
+    std::deque<Row> m_rows; // one per record
+    StoredStock m_stored;
+    std::vector<qsizetype> m_storedOf; // per row: its stored source, or -1
+    std::vector<std::size_t> m_standing; // results that stand, of scenarios not planned
     bool m_someStoredUnmatched = false; // results of scenarios no longer in TblAufgaben
     std::vector<StockJob> m_found; // files found after all under another spelling or in an archive
 
@@ -162,42 +162,22 @@ RouteState& Check::route(const QString& routenNummer)
     if (m_lastRoute && m_lastRoute->first == routenNummer)
         return m_lastRoute->second;
     auto it = m_routes.find(routenNummer);
-    if (it != m_routes.end()) {
-        m_lastRoute = &*it;
-        return it->second;
+    if (it == m_routes.end()) {
+        RouteState state;
+        static_cast<RouteFolder&>(state) = m_routeFolders.find(routenNummer);
+        it = m_routes.emplace(routenNummer, std::move(state)).first;
     }
-    RouteState state;
-    if (isPlainName(routenNummer)) {
-        // The folders as spelled first: the resolver's search of each component is for the few
-        // whose letter case differs.
-        if (m_realRoutes.isEmpty())
-            m_realRoutes = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\Content\\Routes"));
-        const QString spelledRoute = m_realRoutes + QLatin1Char('/') + routenNummer;
-        const QString spelledScenarios = spelledRoute + QStringLiteral("/Scenarios");
-        if (QFileInfo(spelledScenarios).isDir()) {
-            state.present = true;
-            state.realRoute = spelledRoute;
-            state.realScenarios = spelledScenarios;
-        } else {
-            const QString folder = m_routesFolder + routenNummer;
-            state.present = m_resolver.folderExists(folder);
-            if (state.present) {
-                state.realRoute = m_resolver.resolve(folder);
-                state.realScenarios = m_resolver.resolve(folder + QStringLiteral("\\Scenarios"));
-            }
-        }
-    }
-    m_lastRoute = &*m_routes.emplace(routenNummer, std::move(state)).first;
-    return m_lastRoute->second;
+    m_lastRoute = &*it;
+    return it->second;
 }
 
 // Taken once per route, or before the check began where the reading of the stored results did.
 const QString& Check::archivesSignature(RouteState& state)
 {
     if (!state.archivesSignature) {
-        const auto early = m_earlyArchives.constFind(state.realRoute);
+        const auto early = m_stored.routeArchives.constFind(state.realRoute);
         state.archivesSignature
-            = early != m_earlyArchives.constEnd() ? *early : routeArchivesSignature(state.realRoute);
+            = early != m_stored.routeArchives.constEnd() ? *early : routeArchivesSignature(state.realRoute);
     }
     return *state.archivesSignature;
 }
@@ -337,20 +317,57 @@ void Check::loadScenarios()
     });
 
     std::optional<StoredStock> stored = m_storedStock ? m_storedStock->take() : std::nullopt;
-    if (!stored)
-        stored = readStoredStock(m_sim);
-    m_stored = std::move(stored->sources);
-    m_storedStamps = std::move(stored->stamps);
-    m_earlyArchives = std::move(stored->routeArchives);
-    m_records = loadScenariosToCheck(m_con, m_stored, &m_storedOf);
-    m_rows.reserve(m_records.size());
-    for (ScenarioStockRecord& record : m_records)
+    m_stored = stored ? std::move(*stored) : readStoredStock(m_sim, m_rwVerzeichnis);
+    matchScenarios();
+}
+
+// Goes through the scenarios of TblAufgaben by their stored bytes. A scenario whose result stands,
+// under the same names, is done with; only the others become rows to plan.
+void Check::matchScenarios()
+{
+    const std::vector<StoredEntry>& entries = m_stored.entries;
+    std::vector<bool> matched(entries.size(), false);
+    // The results were stored in the order of the scenarios, so most are met in turn; the others are
+    // looked up.
+    std::unordered_map<std::string_view, std::size_t> byId;
+    std::size_t next = 0;
+    const auto find = [&](QByteArrayView id) -> const StoredEntry* {
+        if (next < entries.size() && m_stored.idOf(entries[next]) == id) {
+            matched[next] = true;
+            return &entries[next++];
+        }
+        if (byId.empty()) {
+            byId.reserve(entries.size());
+            for (std::size_t k = 0; k < entries.size(); ++k)
+                byId.emplace(viewOf(m_stored.idOf(entries[k])), k);
+        }
+        const auto found = byId.find(viewOf(id));
+        if (found == byId.end())
+            return nullptr;
+        next = found->second + 1;
+        matched[found->second] = true;
+        return &entries[found->second];
+    };
+
+    ScenarioNamesCursor scenarios = ScenarioNamesCursor::scenarios(m_con);
+    QString route; // the scenarios of a route share its name
+    while (scenarios.next()) {
+        ++m_figures.scenarios;
+        const StoredEntry* stored = find(scenarios.idBytes());
+        if (stored && stored->stands() && m_stored.routeOf(*stored) == scenarios.routeBytes()
+            && m_stored.scenarioOf(*stored) == scenarios.scenarioBytes()) {
+            m_standing.push_back(std::size_t(stored - entries.data()));
+            continue;
+        }
+        ScenarioStockRecord& record = m_records.emplace_back();
+        record.id = scenarios.id();
+        if (QString named = scenarios.routenNummer(); named != route)
+            route = std::move(named);
+        record.routenNummer = route;
+        record.scenarioNummer = scenarios.scenarioNummer();
         m_rows.emplace_back(record);
-    m_figures.scenarios = int(m_rows.size());
-    std::vector<bool> matched(m_stored.size(), false);
-    for (const qsizetype index : m_storedOf) {
-        if (index >= 0)
-            matched[std::size_t(index)] = true;
+        // A result that stands under other names is not taken: the scenario is looked at afresh.
+        m_storedOf.push_back(stored ? stored->sourceIndex : -1);
     }
     m_someStoredUnmatched = std::find(matched.begin(), matched.end(), false) != matched.end();
 }
@@ -369,8 +386,8 @@ std::vector<StockJob> Check::planReads()
         row.stored = index >= 0;
         bool foundNoFile = true; // last time, or never looked for
         if (row.stored) {
-            const StoredSource& stored = m_stored[std::size_t(index)];
-            const FileStamp& stamp = m_storedStamps[std::size_t(index)];
+            const StoredSource& stored = m_stored.sources[std::size_t(index)];
+            const FileStamp& stamp = m_stored.stamps[std::size_t(index)];
             record.source = stored.source;
             foundNoFile = !namesAFile(stored.source);
             // By far the most common: the file as spelled, as it was; or no file, and the scenario
@@ -545,17 +562,36 @@ void Check::judgeKeptAgain()
     }
     if (m_changed.isEmpty())
         return;
-    const QHash<QString, std::vector<SpellingUse>> storedNeeds = loadScenarioNeeds(m_sim);
-    for (Row& row : m_rows) {
-        if (!row.kept)
-            continue;
-        const auto needs = storedNeeds.constFind(row.record.id);
-        if (needs == storedNeeds.constEnd())
-            continue;
-        if (std::any_of(needs->begin(), needs->end(),
-                [&](const SpellingUse& use) { return m_changed.contains(use.spelling); })) {
-            row.needs = *needs;
-            row.fresh = true;
+    const auto needsChanged = [this](const std::vector<SpellingUse>& needs) {
+        return std::any_of(
+            needs.begin(), needs.end(), [this](const SpellingUse& use) { return m_changed.contains(use.spelling); });
+    };
+    if (std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.kept; })) {
+        const QHash<QString, std::vector<SpellingUse>> storedNeeds = loadScenarioNeeds(m_sim);
+        for (Row& row : m_rows) {
+            if (!row.kept)
+                continue;
+            const auto needs = storedNeeds.constFind(row.record.id);
+            if (needs != storedNeeds.constEnd() && needsChanged(*needs)) {
+                row.needs = *needs;
+                row.fresh = true;
+            }
+        }
+    }
+    // Results that stood were not planned: those whose needs changed are taken up from the table.
+    if (!m_standing.empty()) {
+        std::unordered_set<std::string_view> standing;
+        standing.reserve(m_standing.size());
+        for (const std::size_t index : m_standing)
+            standing.insert(viewOf(m_stored.idOf(m_stored.entries[index])));
+        for (StoredResult& result :
+            loadStoredResults(m_sim, [&standing](QByteArrayView id) { return standing.count(viewOf(id)) > 0; })) {
+            if (!needsChanged(result.needs))
+                continue;
+            Row& row = m_rows.emplace_back(m_records.emplace_back(std::move(result.record)));
+            m_storedOf.push_back(-1);
+            row.stored = row.kept = row.fresh = true;
+            row.needs = std::move(result.needs);
         }
     }
     for (const int id : std::as_const(m_changed))

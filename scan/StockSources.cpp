@@ -141,11 +141,3 @@ QString routeArchivesSignature(const QString& realRouteFolder)
     const QByteArray text = archives.join(QLatin1Char('\n')).toUtf8();
     return QString::number(blueprintKeyHash(std::string_view(text.constData(), std::size_t(text.size()))), 16);
 }
-
-QStringView routeFolderOf(const QString& noneSource)
-{
-    const QStringView scenarioFolder = noneFolderOf(noneSource);
-    const qsizetype scenarios = scenarioFolder.lastIndexOf(QLatin1Char('/'));
-    const qsizetype route = scenarios > 0 ? scenarioFolder.lastIndexOf(QLatin1Char('/'), scenarios - 1) : -1;
-    return route > 0 ? scenarioFolder.left(route) : QStringView();
-}

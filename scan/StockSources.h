@@ -38,8 +38,6 @@ bool isNoneSourceOf(const QString& source, const QString& scenariosFolder, const
 // The route folder's own archives by name, size and time, as a short text: a route archive that
 // comes, goes or changes may hold a scenario's file that was not found before.
 QString routeArchivesSignature(const QString& realRouteFolder);
-// The route folder of the scenario folder a "none" source names; empty for any other source.
-QStringView routeFolderOf(const QString& noneSource);
 
 // Whether the source names a file: a loose or a packed one.
 bool namesAFile(const QString& source);

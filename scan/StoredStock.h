@@ -3,29 +3,61 @@
 #include "content/InstalledStock.h"
 #include "store/StockTables.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <optional>
 #include <thread>
 #include <vector>
 
-class Database;
-
-// What the check starts from: where the last check found each scenario's Scenario.bin, with the
-// stamp the file (or, where there was none, the scenario folder) has now, which tells which results
-// stand.
-struct StoredStock
+// One result of the last check as the reading found it.
+struct StoredEntry
 {
-    std::vector<StoredSource> sources;
-    std::vector<FileStamp> stamps; // per source; none when it names nothing or that is gone
-    // Taken early, while the scan ran: the signature of the archives of each route folder the
-    // sources name. Empty when taken with the check.
-    QHash<QString, QString> routeArchives;
+    // The scenario's id, route and scenario folder as stored, one after the other in
+    // StoredStock::names.
+    qsizetype namesAt = 0;
+    int idSize = 0;
+    int routeSize = 0;
+    int scenarioSize = 0;
+    // Where the result may no longer stand: its source and the stamp of what that names, in
+    // StoredStock::sources and ::stamps. -1 where it stands: the Scenario.bin in the scenario's
+    // folder (or, without one, the folder and the route's archives) is as it was.
+    int sourceIndex = -1;
+
+    bool stands() const { return sourceIndex < 0; }
 };
 
-// Loads the sources from the simulator database attached to `db` and stamps what they name, on two
-// threads: the file system answers for each in a call of its own.
-StoredStock readStoredStock(Database& db);
+// What the check starts from: the results of the last check and which of them still stand by
+// the files they were taken from. Only the names of those that stand are kept, as stored bytes:
+// with ten thousand scenarios that is the difference between one and several megabytes of memory
+// to fill.
+struct StoredStock
+{
+    std::vector<StoredEntry> entries; // in table order
+    QByteArray names;
+    std::vector<StoredSource> sources;
+    std::vector<FileStamp> stamps; // per source; none when it names nothing or that is gone
+    // The signature of the archives of each route folder a "none" source was judged by.
+    QHash<QString, QString> routeArchives;
+
+    QByteArrayView idOf(const StoredEntry& entry) const
+    {
+        return QByteArrayView(names).sliced(entry.namesAt, entry.idSize);
+    }
+    QByteArrayView routeOf(const StoredEntry& entry) const
+    {
+        return QByteArrayView(names).sliced(entry.namesAt + entry.idSize, entry.routeSize);
+    }
+    QByteArrayView scenarioOf(const StoredEntry& entry) const
+    {
+        return QByteArrayView(names).sliced(entry.namesAt + entry.idSize + entry.routeSize, entry.scenarioSize);
+    }
+};
+
+// Reads the results from the simulator database attached to `db` and judges each by the file or
+// folder it names, below the simulator folder `rwVerzeichnis` (a path text).
+StoredStock readStoredStock(Database& db, const QString& rwVerzeichnis);
 
 // Reads the stored stock on a thread and a connection of its own, so that it is ready when the
 // check begins: an update run starts it before the scenarios are scanned, and its many small waits
@@ -35,7 +67,7 @@ class StoredStockReader
 {
 public:
     // Starts reading the simulator database attached to `con`, when it is a file.
-    explicit StoredStockReader(Database& con);
+    StoredStockReader(Database& con, const QString& rwVerzeichnis);
     ~StoredStockReader();
     StoredStockReader(const StoredStockReader&) = delete;
     StoredStockReader& operator=(const StoredStockReader&) = delete;

@@ -413,70 +413,51 @@ void deleteScenarioStock(Database& db, const QString& id)
     db.execute(QStringLiteral("DELETE FROM sim.StockScenarios WHERE id = :id"), { { QStringLiteral("id"), id } });
 }
 
-std::vector<ScenarioStockRecord> loadScenariosToCheck(
-    Database& db, const std::vector<StoredSource>& stored, std::vector<qsizetype>* storedOf)
+ScenarioNamesCursor::ScenarioNamesCursor(SqlQuery query)
+    : m_query(std::move(query))
 {
-    std::vector<ScenarioStockRecord> scenarios;
-    // Room for all at once: growing step by step moves every record several times.
-    scenarios.reserve(std::size_t(std::max(0, db.count(QStringLiteral("SELECT MAX(rowid) FROM main.TblAufgaben")))));
-    // The results were stored in the order of the scenarios, so most are met in turn; the others are
-    // looked up.
-    QHash<QString, std::size_t> storedIndex;
-    std::size_t next = 0;
-    const auto storedFor = [&](const QString& id) -> const StoredSource* {
-        if (next < stored.size() && stored[next].id == id)
-            return &stored[next++];
-        if (storedIndex.isEmpty()) {
-            storedIndex.reserve(qsizetype(stored.size()));
-            for (std::size_t k = 0; k < stored.size(); ++k)
-                storedIndex.insert(stored[k].id, k);
-        }
-        const auto found = storedIndex.constFind(id);
-        if (found == storedIndex.constEnd())
-            return nullptr;
-        next = *found + 1;
-        return &stored[*found];
-    };
-    SqlQuery query = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben"));
-    QString route;
-    while (query.next()) {
-        ScenarioStockRecord record;
-        QString id = query.value(0);
-        // The scenarios of a route mostly follow each other: they share its name.
-        if (QString named = query.value(1); named != route)
-            route = std::move(named);
-        QString scenario = query.value(2);
-        const StoredSource* known = storedFor(id);
-        if (storedOf)
-            storedOf->push_back(known ? known - stored.data() : -1);
-        if (known && known->routenNummer == route && known->scenarioNummer == scenario) {
-            record.id = known->id;
-            record.routenNummer = known->routenNummer;
-            record.scenarioNummer = known->scenarioNummer;
-        } else {
-            record.id = std::move(id);
-            record.routenNummer = route;
-            record.scenarioNummer = std::move(scenario);
-        }
-        scenarios.push_back(std::move(record));
-    }
-    return scenarios;
 }
 
-std::vector<StoredSource> loadStoredSources(Database& db)
+ScenarioNamesCursor ScenarioNamesCursor::scenarios(Database& db)
+{
+    return ScenarioNamesCursor(
+        db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer FROM main.TblAufgaben")));
+}
+
+ScenarioNamesCursor ScenarioNamesCursor::storedResults(Database& db)
 {
     // A scan in table order: looking each scenario up in the results costs more.
-    std::vector<StoredSource> sources;
+    return ScenarioNamesCursor(
+        db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer, Source FROM sim.StockScenarios")));
+}
+
+QString ScenarioNamesCursor::source() const
+{
+    return unstored(m_query.value(3));
+}
+
+int storedResultsBound(Database& db)
+{
+    return std::max(0, db.count(QStringLiteral("SELECT MAX(rowid) FROM sim.StockScenarios")));
+}
+
+std::vector<StoredResult> loadStoredResults(Database& db, const std::function<bool(QByteArrayView id)>& wanted)
+{
+    std::vector<StoredResult> results;
     SqlQuery query
-        = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer, Source FROM sim.StockScenarios"));
-    QString route;
+        = db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer, Source, Needs FROM sim.StockScenarios"));
     while (query.next()) {
-        // The scenarios of a route mostly follow each other: they share its name.
-        if (QString named = query.value(1); named != route)
-            route = std::move(named);
-        sources.push_back({ query.value(0), route, query.value(2), unstored(query.value(3)) });
+        if (!wanted(query.bytes(0)))
+            continue;
+        StoredResult result;
+        result.record.id = query.value(0);
+        result.record.routenNummer = query.value(1);
+        result.record.scenarioNummer = query.value(2);
+        result.record.source = unstored(query.value(3));
+        result.needs = unstoredUses(query.value(4));
+        results.push_back(std::move(result));
     }
-    return sources;
+    return results;
 }
 
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db)

@@ -2,17 +2,18 @@
 
 #include "content/InstalledStock.h"
 #include "content/ScenarioStock.h"
+#include "store/Database.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class Database;
 
 // The tables of the rolling-stock check in the simulator's database file, attached to the
 // connection as "sim": what the last walk of the Assets folder saw (StockFolders, StockArchives),
@@ -89,7 +90,7 @@ void saveScenarioStock(Database& db, const ScenarioStockRecord& record);
 // The same with the needs as spelling numbers, as the check writes it (`record.needs` unused).
 void saveScenarioStock(Database& db, const ScenarioStockRecord& record, const std::vector<SpellingUse>& needs);
 void deleteScenarioStock(Database& db, const QString& id);
-// The source of every stored result, with the scenario's id, route and scenario folder.
+// The source of a stored result, with the scenario's id, route and scenario folder.
 struct StoredSource
 {
     QString id;
@@ -97,12 +98,40 @@ struct StoredSource
     QString scenarioNummer;
     QString source;
 };
-// Every scenario of TblAufgaben: id, route and scenario folder (status, needs and missing empty).
-// With the stored results: per scenario, the index of the one with its id (or -1) in `storedOf`;
-// the names are shared with it, so that only the others are made anew.
-std::vector<ScenarioStockRecord> loadScenariosToCheck(
-    Database& db, const std::vector<StoredSource>& stored = {}, std::vector<qsizetype>* storedOf = nullptr);
-std::vector<StoredSource> loadStoredSources(Database& db);
+// Goes through scenarios one row at a time. Their names come as the stored bytes (valid until the
+// next row), which compare without being converted, and as texts where those are needed.
+class ScenarioNamesCursor
+{
+public:
+    // The scenarios of TblAufgaben: id, route and scenario folder.
+    static ScenarioNamesCursor scenarios(Database& db);
+    // The stored results, in table order: the same, with where the last check found Scenario.bin.
+    static ScenarioNamesCursor storedResults(Database& db);
+
+    bool next() { return m_query.next(); }
+    QByteArrayView idBytes() const { return m_query.bytes(0); }
+    QByteArrayView routeBytes() const { return m_query.bytes(1); }
+    QByteArrayView scenarioBytes() const { return m_query.bytes(2); }
+    QString id() const { return m_query.value(0); }
+    QString routenNummer() const { return m_query.value(1); }
+    QString scenarioNummer() const { return m_query.value(2); }
+    QString source() const; // of a stored result
+
+private:
+    explicit ScenarioNamesCursor(SqlQuery query);
+    SqlQuery m_query;
+};
+// At least the number of stored results (the largest row number), cheap to ask: room to reserve.
+int storedResultsBound(Database& db);
+// A stored result as the check takes it up again: the record (status and missing empty) with what
+// it needs.
+struct StoredResult
+{
+    ScenarioStockRecord record;
+    std::vector<SpellingUse> needs;
+};
+// The stored results whose id (as stored bytes) is wanted.
+std::vector<StoredResult> loadStoredResults(Database& db, const std::function<bool(QByteArrayView id)>& wanted);
 // The stored needs of every scenario, by id.
 QHash<QString, std::vector<SpellingUse>> loadScenarioNeeds(Database& db);
 // Removes the results of scenarios TblAufgaben no longer holds; returns how many.

@@ -189,7 +189,7 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
         const auto check = [&f, early] {
             if (!early)
                 return f.check();
-            StoredStockReader reader(f.t.con);
+            StoredStockReader reader(f.t.con, f.rw);
             return f.check(reader);
         };
         for (int i = 0; i < 20; ++i)
@@ -323,8 +323,8 @@ TEST(StockCheck, TablesOfAnEarlierLayoutAreMadeAnew)
     f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));
     f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Gone.xml"));
 
-    EXPECT_FALSE(StoredStockReader(f.t.con).take().has_value());
-    StoredStockReader early(f.t.con); // finds tables it cannot take, so the check reads them itself
+    EXPECT_FALSE(StoredStockReader(f.t.con, f.rw).take().has_value());
+    StoredStockReader early(f.t.con, f.rw); // finds tables it cannot take, so the check reads them itself
     const StockCheckFigures figures = f.check(early);
     EXPECT_EQ(figures.scenariosRead, 2);
     EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
@@ -340,8 +340,8 @@ TEST(StockCheck, ChangesAfterTheEarlyReadingAreChecked)
     StockFixture f;
     checkThreeScenarios(f);
 
-    ASSERT_TRUE(StoredStockReader(f.t.con).take().has_value());
-    StoredStockReader early(f.t.con);
+    ASSERT_TRUE(StoredStockReader(f.t.con, f.rw).take().has_value());
+    StoredStockReader early(f.t.con, f.rw);
     f.t.con.execute(QStringLiteral("DELETE FROM TblAufgaben WHERE id = 'RB'"));
     f.scenario("R", "D", StockFixture::playerTrain("P", "Q", "Other.xml"));
     const StockCheckFigures figures = f.check(early);
@@ -350,4 +350,29 @@ TEST(StockCheck, ChangesAfterTheEarlyReadingAreChecked)
     EXPECT_EQ(f.result("R", "A").status, StockStatus::Complete);
     EXPECT_EQ(f.result("R", "D").status, StockStatus::Missing);
     EXPECT_FALSE(loadScenarioStock(f.t.con, QStringLiteral("RB")).has_value());
+}
+
+// Results are found by id, but one stands only for the names it was taken under: an id that now
+// names another scenario folder has that folder's Scenario.bin read.
+TEST(StockCheck, AResultStandsOnlyUnderItsOwnNames)
+{
+    for (const bool early : { false, true }) {
+        SCOPED_TRACE(early ? "read before" : "read by the check");
+        StockFixture f;
+        checkThreeScenarios(f);
+        f.file("Content/Routes/R/Scenarios/Other/Scenario.bin",
+            simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Absent.xml")));
+        f.t.con.execute(QStringLiteral("UPDATE TblAufgaben SET ScenarioNummer = 'Other' WHERE id = 'RA'"));
+
+        std::optional<StoredStockReader> reader;
+        if (early)
+            reader.emplace(f.t.con, f.rw);
+        const StockCheckFigures figures = early ? f.check(*reader) : f.check();
+        EXPECT_EQ(figures.scenariosRead, 1);
+        const auto result = loadScenarioStock(f.t.con, QStringLiteral("RA"));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->scenarioNummer, QStringLiteral("Other"));
+        EXPECT_EQ(result->status, StockStatus::Missing);
+        EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
+    }
 }

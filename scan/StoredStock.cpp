@@ -8,7 +8,9 @@
 #include "store/Database.h"
 #include "store/SimulatorDatabase.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -28,62 +30,165 @@ FileStamp stampOf(const QString& source)
     return {};
 }
 
+// Reads the results a chunk at a time. What the rows of a chunk name is stamped on a helper thread
+// (the file system answers each in a call of its own) while the next chunk is read, and this thread
+// joins in once it has; then the chunk is judged. Only the texts of two chunks live at a time: most
+// results stand and keep just their names.
+class Reading
+{
+public:
+    Reading(Database& db, const QString& rwVerzeichnis)
+        : m_db(db)
+        , m_routeFolders(m_resolver, rwVerzeichnis)
+    {
+    }
+
+    StoredStock run();
+
+private:
+    struct Route
+    {
+        QString routenNummer;
+        RouteFolder folder;
+        std::optional<QString> archives; // taken when a "none" source of the route is judged
+    };
+    struct Pending
+    {
+        std::size_t entry;
+        std::size_t route;
+        QString id;
+        QString scenarioNummer;
+        QString source;
+        FileStamp stamp;
+    };
+    struct Chunk
+    {
+        std::vector<Pending> rows;
+        std::atomic<std::size_t> nextToStamp = 0;
+    };
+
+    bool fill(ScenarioNamesCursor& cursor, Chunk& chunk);
+    void take(const ScenarioNamesCursor& cursor, Chunk& chunk);
+    static void stampRows(Chunk& chunk);
+    void judge(Chunk& chunk);
+    bool stands(const Pending& row);
+
+    static constexpr std::size_t kChunk = 512;
+
+    Database& m_db;
+    PathResolver m_resolver { true };
+    RouteFolders m_routeFolders;
+    StoredStock m_stock;
+    std::vector<Route> m_routes; // one per run of rows of a route
+    QByteArray m_routeBytes; // of the last route
+};
+
+StoredStock Reading::run()
+{
+    // Room for all at once: each step of growing would fault in fresh memory again. Names take
+    // about a hundred bytes per scenario; room not written to costs nothing.
+    const std::size_t bound = std::size_t(storedResultsBound(m_db));
+    m_stock.entries.reserve(bound);
+    m_stock.names.reserve(qsizetype(bound) * 256);
+    ScenarioNamesCursor cursor = ScenarioNamesCursor::storedResults(m_db);
+    Chunk chunks[2];
+    Chunk* stamping = &chunks[0];
+    Chunk* filling = &chunks[1];
+    bool more = fill(cursor, *stamping);
+    while (!stamping->rows.empty()) {
+        std::thread helper(&Reading::stampRows, std::ref(*stamping));
+        try {
+            if (more)
+                more = fill(cursor, *filling);
+            else
+                filling->rows.clear();
+        } catch (...) {
+            helper.join();
+            throw;
+        }
+        stampRows(*stamping);
+        helper.join();
+        judge(*stamping);
+        std::swap(stamping, filling);
+    }
+    return std::move(m_stock);
+}
+
+// Takes up to a chunk of rows; false once the results are read to their end.
+bool Reading::fill(ScenarioNamesCursor& cursor, Chunk& chunk)
+{
+    chunk.rows.clear();
+    chunk.nextToStamp = 0;
+    while (chunk.rows.size() < kChunk) {
+        if (!cursor.next())
+            return false;
+        take(cursor, chunk);
+    }
+    return true;
+}
+
+void Reading::take(const ScenarioNamesCursor& cursor, Chunk& chunk)
+{
+    // The scenarios of a route mostly follow each other.
+    if (m_routes.empty() || cursor.routeBytes() != m_routeBytes) {
+        m_routeBytes = cursor.routeBytes().toByteArray();
+        Route route;
+        route.routenNummer = cursor.routenNummer();
+        route.folder = m_routeFolders.find(route.routenNummer);
+        m_routes.push_back(std::move(route));
+    }
+    const std::size_t entry = m_stock.entries.size();
+    m_stock.entries.push_back({ m_stock.names.size(), int(cursor.idBytes().size()), int(m_routeBytes.size()),
+        int(cursor.scenarioBytes().size()) });
+    m_stock.names.append(cursor.idBytes()).append(m_routeBytes).append(cursor.scenarioBytes());
+    chunk.rows.push_back({ entry, m_routes.size() - 1, cursor.id(), cursor.scenarioNummer(), cursor.source(), {} });
+}
+
+void Reading::stampRows(Chunk& chunk)
+{
+    for (std::size_t i = chunk.nextToStamp++; i < chunk.rows.size(); i = chunk.nextToStamp++)
+        chunk.rows[i].stamp = stampOf(chunk.rows[i].source);
+}
+
+void Reading::judge(Chunk& chunk)
+{
+    for (Pending& row : chunk.rows) {
+        if (stands(row))
+            continue;
+        m_stock.entries[row.entry].sourceIndex = int(m_stock.sources.size());
+        m_stock.sources.push_back({ std::move(row.id), m_routes[row.route].routenNummer, std::move(row.scenarioNummer),
+            std::move(row.source) });
+        m_stock.stamps.push_back(row.stamp);
+    }
+}
+
+// By the rules the check plans by: the file as spelled in the scenario's folder, as it was; or no
+// file, and the scenario folder and the route's archives as they were.
+bool Reading::stands(const Pending& row)
+{
+    Route& route = m_routes[row.route];
+    if (!route.folder.present || !isPlainName(row.scenarioNummer))
+        return false;
+    if (isLooseSourceOf(row.source, route.folder.realScenarios, row.scenarioNummer, row.stamp))
+        return true;
+    if (!row.stamp.exists() || noneFolderOf(row.source).isEmpty())
+        return false;
+    if (!route.archives) {
+        auto known = m_stock.routeArchives.constFind(route.folder.realRoute);
+        if (known == m_stock.routeArchives.constEnd())
+            known
+                = m_stock.routeArchives.insert(route.folder.realRoute, routeArchivesSignature(route.folder.realRoute));
+        route.archives = *known;
+    }
+    return isNoneSourceOf(
+        row.source, route.folder.realScenarios, row.scenarioNummer, row.stamp.modified, *route.archives);
+}
+
 } // namespace
 
 StoredStock readStoredStock(Database& db, const QString& rwVerzeichnis)
 {
-    StoredStock stock;
-    PathResolver resolver(true);
-    RouteFolders routeFolders(resolver, rwVerzeichnis);
-    bool anyRoute = false;
-    QByteArray routeBytes;
-    QString routenNummer;
-    RouteFolder route;
-    std::optional<QString> routeArchives; // taken when a "none" source of the route is judged
-    // Room for all at once: each step of growing would fault in fresh memory again. Names take
-    // about a hundred bytes per scenario; room not written to costs nothing.
-    const std::size_t bound = std::size_t(storedResultsBound(db));
-    stock.entries.reserve(bound);
-    stock.names.reserve(qsizetype(bound) * 256);
-    ScenarioNamesCursor cursor = ScenarioNamesCursor::storedResults(db);
-    while (cursor.next()) {
-        // The scenarios of a route mostly follow each other.
-        if (!anyRoute || cursor.routeBytes() != routeBytes) {
-            anyRoute = true;
-            routeBytes = cursor.routeBytes().toByteArray();
-            routenNummer = cursor.routenNummer();
-            route = routeFolders.find(routenNummer);
-            routeArchives.reset();
-        }
-        StoredEntry entry { stock.names.size(), int(cursor.idBytes().size()), int(routeBytes.size()),
-            int(cursor.scenarioBytes().size()) };
-        stock.names.append(cursor.idBytes()).append(routeBytes).append(cursor.scenarioBytes());
-
-        // The texts live only while the row is judged; most results stand and keep just their names.
-        const QString scenarioNummer = cursor.scenarioNummer();
-        const QString source = cursor.source();
-        const FileStamp stamp = stampOf(source);
-        bool stands = false;
-        if (route.present && isPlainName(scenarioNummer)) {
-            stands = isLooseSourceOf(source, route.realScenarios, scenarioNummer, stamp);
-            if (!stands && stamp.exists() && !noneFolderOf(source).isEmpty()) {
-                if (!routeArchives) {
-                    auto known = stock.routeArchives.constFind(route.realRoute);
-                    if (known == stock.routeArchives.constEnd())
-                        known = stock.routeArchives.insert(route.realRoute, routeArchivesSignature(route.realRoute));
-                    routeArchives = *known;
-                }
-                stands = isNoneSourceOf(source, route.realScenarios, scenarioNummer, stamp.modified, *routeArchives);
-            }
-        }
-        if (!stands) {
-            entry.sourceIndex = int(stock.sources.size());
-            stock.sources.push_back({ cursor.id(), routenNummer, scenarioNummer, source });
-            stock.stamps.push_back(stamp);
-        }
-        stock.entries.push_back(entry);
-    }
-    return stock;
+    return Reading(db, rwVerzeichnis).run();
 }
 
 StoredStockReader::StoredStockReader(Database& con, const QString& rwVerzeichnis)

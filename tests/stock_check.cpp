@@ -376,3 +376,39 @@ TEST(StockCheck, AResultStandsOnlyUnderItsOwnNames)
         EXPECT_EQ(f.result("R", "B").status, StockStatus::Complete);
     }
 }
+
+// More results than the reading takes at a time: all are read, and a change among them is found.
+TEST(StockCheck, ManyResultsAreReadInTurn)
+{
+    for (const bool early : { false, true }) {
+        SCOPED_TRACE(early ? "read before" : "read by the check");
+        StockFixture f;
+        const auto check = [&f, early] {
+            if (!early)
+                return f.check();
+            StoredStockReader reader(f.t.con, f.rw);
+            return f.check(reader);
+        };
+        f.file("Assets/P/Q/Loco.bin", kBlueprint);
+        f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));
+        // Scenarios without a folder: their results stand as long as none comes.
+        f.t.con.beginTransaction();
+        for (int i = 0; i < 1300; ++i)
+            f.row(QStringLiteral("R"), QStringLiteral("S%1").arg(i));
+        f.t.con.commit();
+        f.age();
+        EXPECT_EQ(check().scenariosEvaluated, 1301);
+
+        const StockCheckFigures unchanged = check();
+        EXPECT_EQ(unchanged.scenarios, 1301);
+        EXPECT_EQ(unchanged.scenariosRead, 0);
+        EXPECT_EQ(unchanged.scenariosEvaluated, 0);
+
+        f.file("Content/Routes/R/Scenarios/S1100/Scenario.bin",
+            simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Loco.xml")));
+        const StockCheckFigures changed = check();
+        EXPECT_EQ(changed.scenariosRead, 1);
+        EXPECT_EQ(f.result("R", "S1100").status, StockStatus::Complete);
+        EXPECT_EQ(f.result("R", "S7").status, StockStatus::Unknown);
+    }
+}

@@ -158,12 +158,51 @@ FileStatus statusFrom(const struct stat& info)
     return status;
 }
 
+#ifdef O_PATH
+constexpr int kLookUpOnly = O_PATH; // a folder only looked up from, never listed
+#else
+constexpr int kLookUpOnly = O_RDONLY;
+#endif
+
 } // namespace
 
 FileStatus fileStatus(const QString& realPath)
 {
     struct stat info;
     if (::stat(QFile::encodeName(realPath).constData(), &info) != 0)
+        return {};
+    return statusFrom(info);
+}
+
+StatusBelow::StatusBelow(const QString& realFolder)
+    : m_folder(realFolder)
+    , m_descriptor(::open(QFile::encodeName(realFolder).constData(), kLookUpOnly | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+StatusBelow::~StatusBelow()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+FileStatus StatusBelow::of(QStringView relative) const
+{
+    if (m_descriptor < 0)
+        return fileStatus(m_folder + QLatin1Char('/') + relative.toString());
+    struct stat info;
+    // Plain ASCII, as names below the simulator mostly are, is its own file name: no conversion.
+    char ascii[256];
+    bool isAscii = relative.size() < qsizetype(sizeof ascii);
+    for (qsizetype i = 0; isAscii && i < relative.size(); ++i) {
+        const char16_t c = relative[i].unicode();
+        isAscii = c > 0 && c < 0x80;
+        ascii[i] = char(c);
+    }
+    if (isAscii)
+        ascii[relative.size()] = '\0';
+    const QByteArray encoded = isAscii ? QByteArray() : QFile::encodeName(relative.toString());
+    if (::fstatat(m_descriptor, isAscii ? ascii : encoded.constData(), &info, 0) != 0)
         return {};
     return statusFrom(info);
 }
@@ -245,6 +284,18 @@ std::filesystem::path fsPath(const QString& realPath)
 }
 
 } // namespace
+
+StatusBelow::StatusBelow(const QString& realFolder)
+    : m_folder(realFolder)
+{
+}
+
+StatusBelow::~StatusBelow() = default;
+
+FileStatus StatusBelow::of(QStringView relative) const
+{
+    return fileStatus(m_folder + QLatin1Char('/') + relative.toString());
+}
 
 FileStatus fileStatus(const QString& realPath)
 {

@@ -39,6 +39,26 @@ struct FileStatus
 FileStatus fileStatus(const QString& realPath);
 qint64 fileClockNow();
 
+// The status of paths below one folder. On Linux each is looked up from the open folder, so the
+// system does not walk the folder's own path again for every path below it; elsewhere the paths are
+// joined and looked up whole. May be asked from several threads at once.
+class StatusBelow
+{
+public:
+    explicit StatusBelow(const QString& realFolder);
+    ~StatusBelow();
+    StatusBelow(const StatusBelow&) = delete;
+    StatusBelow& operator=(const StatusBelow&) = delete;
+
+    const QString& folder() const { return m_folder; }
+    // `relative` names the path below the folder, with '/' between its names.
+    FileStatus of(QStringView relative) const;
+
+private:
+    QString m_folder;
+    int m_descriptor = -1; // of the open folder, where the system has one
+};
+
 // A regular file read whole into `buffer` (which keeps its memory from file to file), with the
 // status of the file that was opened: the path is looked up once for both.
 struct RegularFileRead

@@ -14,14 +14,27 @@
 
 namespace {
 
+// The status of a path, looked up from its route's open Scenarios folder where it lies below it.
+FileStatus statusOf(QStringView path, const StatusBelow* scenarios)
+{
+    if (scenarios) {
+        const QString& folder = scenarios->folder();
+        if (path.size() > folder.size() + 1 && path.startsWith(folder) && path[folder.size()] == QLatin1Char('/'))
+            return scenarios->of(path.mid(folder.size() + 1));
+    }
+    return fileStatus(path.toString());
+}
+
 // The stamp of what a stored source names: the loose file, or for a "none" source the scenario
 // folder's time (kNoFolder when it is gone).
-FileStamp stampOf(const QString& source)
+FileStamp stampOf(const QString& source, const StatusBelow* scenarios)
 {
-    if (const QStringView path = loosePathOf(source); !path.isEmpty())
-        return fileStampOf(path.toString());
+    if (const QStringView path = loosePathOf(source); !path.isEmpty()) {
+        const FileStatus status = statusOf(path, scenarios);
+        return status.exists && status.regular ? FileStamp { status.size, status.modified } : FileStamp();
+    }
     if (const QStringView folder = noneFolderOf(source); !folder.isEmpty()) {
-        const FileStatus status = fileStatus(folder.toString());
+        const FileStatus status = statusOf(folder, scenarios);
         if (!status.exists)
             return { 0, kNoFolder };
         if (!status.regular)
@@ -50,12 +63,14 @@ private:
     {
         QString routenNummer;
         RouteFolder folder;
+        std::unique_ptr<const StatusBelow> scenarios; // its Scenarios folder, open to look up from
         std::optional<QString> archives; // taken when a "none" source of the route is judged
     };
     struct Pending
     {
         std::size_t entry;
         std::size_t route;
+        const StatusBelow* scenarios; // the route's, which stays in place as routes are added
         QString id;
         QString scenarioNummer;
         QString source;
@@ -135,19 +150,22 @@ void Reading::take(const ScenarioNamesCursor& cursor, Chunk& chunk)
         Route route;
         route.routenNummer = cursor.routenNummer();
         route.folder = m_routeFolders.find(route.routenNummer);
+        if (route.folder.present)
+            route.scenarios = std::make_unique<const StatusBelow>(route.folder.realScenarios);
         m_routes.push_back(std::move(route));
     }
     const std::size_t entry = m_stock.entries.size();
     m_stock.entries.push_back({ m_stock.names.size(), int(cursor.idBytes().size()), int(m_routeBytes.size()),
         int(cursor.scenarioBytes().size()) });
     m_stock.names.append(cursor.idBytes()).append(m_routeBytes).append(cursor.scenarioBytes());
-    chunk.rows.push_back({ entry, m_routes.size() - 1, cursor.id(), cursor.scenarioNummer(), cursor.source(), {} });
+    chunk.rows.push_back({ entry, m_routes.size() - 1, m_routes.back().scenarios.get(), cursor.id(),
+        cursor.scenarioNummer(), cursor.source(), {} });
 }
 
 void Reading::stampRows(Chunk& chunk)
 {
     for (std::size_t i = chunk.nextToStamp++; i < chunk.rows.size(); i = chunk.nextToStamp++)
-        chunk.rows[i].stamp = stampOf(chunk.rows[i].source);
+        chunk.rows[i].stamp = stampOf(chunk.rows[i].source, chunk.rows[i].scenarios);
 }
 
 void Reading::judge(Chunk& chunk)

@@ -81,3 +81,28 @@ TEST(PlatformFiles, AFolderIsListedWithItsStatus)
     EXPECT_FALSE(folderEntries(dir.filePath(QStringLiteral("Scenario.bin"))).status.exists);
     EXPECT_FALSE(folderEntries(dir.filePath(QStringLiteral("gone"))).status.exists);
 }
+
+// Paths looked up below an open folder have the status the whole path has, whatever their letters.
+TEST(PlatformFiles, PathsBelowAFolderHaveTheirOwnStatus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Scenarios/A")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Scenarios/Ä€")));
+    write(dir.filePath(QStringLiteral("Scenarios/A/Scenario.bin")), "SERZ");
+    write(dir.filePath(QStringLiteral("Scenarios/Ä€/Scenario.bin")), "SERZ!");
+
+    const StatusBelow below(dir.filePath(QStringLiteral("Scenarios")));
+    for (const char* relative : { "A/Scenario.bin", "Ä€/Scenario.bin", "A", "A/gone.bin", "gone" }) {
+        SCOPED_TRACE(relative);
+        const QString name = QString::fromUtf8(relative);
+        const FileStatus whole = fileStatus(dir.filePath(QStringLiteral("Scenarios/") + name));
+        const FileStatus fromFolder = below.of(name);
+        EXPECT_EQ(fromFolder.exists, whole.exists);
+        EXPECT_EQ(fromFolder.regular, whole.regular);
+        EXPECT_EQ(fromFolder.size, whole.size);
+        EXPECT_EQ(fromFolder.modified, whole.modified);
+    }
+    EXPECT_TRUE(below.of(QStringLiteral("Ä€/Scenario.bin")).regular);
+    EXPECT_FALSE(StatusBelow(dir.filePath(QStringLiteral("gone"))).of(QStringLiteral("A")).exists);
+}

@@ -126,6 +126,16 @@ QString PathResolver::resolve(const QString& text)
 #else
     if (QFileInfo::exists(clean))
         return clean;
+    if (m_cacheLookups)
+        return resolveBelowFolder(clean).path;
+    return walk(clean);
+#endif
+}
+
+#ifndef Q_OS_WIN
+// Each component in turn: as spelled where it exists, else searched for without regard to case.
+QString PathResolver::walk(const QString& clean)
+{
     const bool absolute = clean.startsWith(QLatin1Char('/'));
     const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
@@ -142,8 +152,36 @@ QString PathResolver::resolve(const QString& text)
         current = joinPath(current, real);
     }
     return current;
-#endif
 }
+
+// The folder part resolved once and remembered, so that the many paths below one folder are not
+// each walked from the root again; only a folder found whole is remembered.
+PathResolver::Resolved PathResolver::resolveBelowFolder(const QString& clean)
+{
+    const qsizetype cut = clean.lastIndexOf(QLatin1Char('/'));
+    if (cut <= 0) {
+        const QString path = walk(clean);
+        return { path, QFileInfo::exists(path) };
+    }
+    const QString folderText = clean.left(cut);
+    Resolved folder;
+    if (const auto known = m_folders.constFind(folderText); known != m_folders.constEnd()) {
+        folder = { *known, true };
+    } else {
+        folder = QFileInfo::exists(folderText) ? Resolved { folderText, true } : resolveBelowFolder(folderText);
+        if (folder.found)
+            m_folders.insert(folderText, folder.path);
+    }
+    const QString name = clean.mid(cut + 1);
+    const QString joined = joinPath(folder.path, name);
+    if (!folder.found)
+        return { joined, false };
+    if (name == QLatin1String("..") || QFileInfo::exists(joined))
+        return { joined, true };
+    const QString real = findEntry(folder.path, name);
+    return real.isEmpty() ? Resolved { joined, false } : Resolved { joinPath(folder.path, real), true };
+}
+#endif
 
 bool PathResolver::fileExists(const QString& text)
 {

@@ -49,12 +49,20 @@ public:
     FolderListing listSubfolders(const QString& folderText);
 
 private:
+    struct Resolved
+    {
+        QString path;
+        bool found = false; // every component exists
+    };
+    QString walk(const QString& clean);
+    Resolved resolveBelowFolder(const QString& clean);
     static QStringList entryNames(const QString& realFolder, bool foldersOnly);
     static FolderListing listFolders(const QString& realFolder);
     QString findEntry(const QString& folder, const QString& name);
 
     bool m_cacheLookups;
     QHash<QString, QString> m_cache;
+    QHash<QString, QString> m_folders; // with caching: folder texts whose every component was found
 };
 
 // Shared resolver without a cache, for the windows.

@@ -91,6 +91,16 @@ TEST(SpinePaths, ResolverFindsAMixedCaseTreeWrittenWithBackslashes)
     PathResolver cached(true);
     EXPECT_EQ(cached.subfolders(szenarien), QStringList { QStringLiteral("S1") });
     EXPECT_EQ(cached.subfolders(basis + QStringLiteral("\\fehlt")), QStringList());
+    // A resolver that remembers the folders it found resolves as one that does not, also for a
+    // folder that comes after it looked for it in vain.
+    const QStringList texts { szenarien + QStringLiteral("\\s1"), szenarien + QStringLiteral("\\S2"),
+        basis + QStringLiteral("\\content\\Neu\\Ordner"), basis + QStringLiteral("\\content\\routes\\R1"),
+        basis + QStringLiteral("\\content\\routes\\r1\\..\\R1\\Scenarios\\S1") };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            EXPECT_EQ(cached.resolve(text), resolvePath(text)) << text.toStdString();
+        QDir().mkpath(basis + QStringLiteral("/Content/Routes/R1/Scenarios/S2"));
+    }
     EXPECT_EQ(folderPartOf(QStringLiteral("C:\\TS\\RailWorks.exe")), QStringLiteral("C:\\TS"));
 }
 

@@ -66,10 +66,12 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
         szenarioliste = LeseUnterordner(m_resolver, scenariosFolder);
         listed = szenarioliste.size();
         // Scenarios packed with the route have no folder; a listed folder of the same name (in any
-        // case) stands for them.
+        // case) stands for them. Most routes pack none.
         QSet<QString> names;
-        for (const Unterordner& ordner : std::as_const(szenarioliste))
-            names.insert(ordner.name.toCaseFolded());
+        if (!archives->packedScenarioFolders().isEmpty()) {
+            for (const Unterordner& ordner : std::as_const(szenarioliste))
+                names.insert(ordner.name.toCaseFolded());
+        }
         for (const QString& name : archives->packedScenarioFolders()) {
             if (!names.contains(name.toCaseFolded())) {
                 names.insert(name.toCaseFolded());

@@ -71,7 +71,6 @@ private:
         std::size_t entry;
         std::size_t route;
         const StatusBelow* scenarios; // the route's, which stays in place as routes are added
-        QString id;
         QString scenarioNummer;
         QString source;
         FileStamp stamp;
@@ -158,8 +157,8 @@ void Reading::take(const ScenarioNamesCursor& cursor, Chunk& chunk)
     m_stock.entries.push_back({ m_stock.names.size(), int(cursor.idBytes().size()), int(m_routeBytes.size()),
         int(cursor.scenarioBytes().size()) });
     m_stock.names.append(cursor.idBytes()).append(m_routeBytes).append(cursor.scenarioBytes());
-    chunk.rows.push_back({ entry, m_routes.size() - 1, m_routes.back().scenarios.get(), cursor.id(),
-        cursor.scenarioNummer(), cursor.source(), {} });
+    chunk.rows.push_back(
+        { entry, m_routes.size() - 1, m_routes.back().scenarios.get(), cursor.scenarioNummer(), cursor.source(), {} });
 }
 
 void Reading::stampRows(Chunk& chunk)
@@ -173,9 +172,11 @@ void Reading::judge(Chunk& chunk)
     for (Pending& row : chunk.rows) {
         if (stands(row))
             continue;
-        m_stock.entries[row.entry].sourceIndex = int(m_stock.sources.size());
-        m_stock.sources.push_back({ std::move(row.id), m_routes[row.route].routenNummer, std::move(row.scenarioNummer),
-            std::move(row.source) });
+        // The id as a text only here: most results stand and need none.
+        StoredEntry& entry = m_stock.entries[row.entry];
+        entry.sourceIndex = int(m_stock.sources.size());
+        m_stock.sources.push_back({ ScenarioNamesCursor::text(m_stock.idOf(entry)), m_routes[row.route].routenNummer,
+            std::move(row.scenarioNummer), std::move(row.source) });
         m_stock.stamps.push_back(row.stamp);
     }
 }

@@ -431,6 +431,11 @@ ScenarioNamesCursor ScenarioNamesCursor::storedResults(Database& db)
         db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer, Source FROM sim.StockScenarios")));
 }
 
+QString ScenarioNamesCursor::text(QByteArrayView stored)
+{
+    return fromCp1252(stored.data(), stored.size());
+}
+
 QString ScenarioNamesCursor::source() const
 {
     return unstored(m_query.value(3));

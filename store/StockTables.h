@@ -116,6 +116,8 @@ public:
     QString routenNummer() const { return m_query.value(1); }
     QString scenarioNummer() const { return m_query.value(2); }
     QString source() const; // of a stored result
+    // A name taken as stored bytes, as a text.
+    static QString text(QByteArrayView stored);
 
 private:
     explicit ScenarioNamesCursor(SqlQuery query);

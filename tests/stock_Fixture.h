@@ -81,6 +81,14 @@ public:
     {
         return PruefeFahrzeuge(t.con, rw, t.programFolder, nullptr, &early);
     }
+    // The check alone, or with a reader started just before it, as in an update run.
+    StockCheckFigures check(bool readEarly)
+    {
+        if (!readEarly)
+            return check();
+        StoredStockReader reader(t.con, rw);
+        return check(reader);
+    }
 
     ScenarioStockRecord result(const QString& route, const QString& scenario)
     {

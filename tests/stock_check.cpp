@@ -187,10 +187,7 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
         SCOPED_TRACE(early ? "read before" : "read by the check");
         StockFixture f;
         const auto check = [&f, early] {
-            if (!early)
-                return f.check();
-            StoredStockReader reader(f.t.con, f.rw);
-            return f.check(reader);
+            return f.check(early);
         };
         for (int i = 0; i < 20; ++i)
             f.file(QStringLiteral("Assets/P/Q/Folder%1/W%1.bin").arg(i), kBlueprint);
@@ -364,10 +361,7 @@ TEST(StockCheck, AResultStandsOnlyUnderItsOwnNames)
             simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Absent.xml")));
         f.t.con.execute(QStringLiteral("UPDATE TblAufgaben SET ScenarioNummer = 'Other' WHERE id = 'RA'"));
 
-        std::optional<StoredStockReader> reader;
-        if (early)
-            reader.emplace(f.t.con, f.rw);
-        const StockCheckFigures figures = early ? f.check(*reader) : f.check();
+        const StockCheckFigures figures = f.check(early);
         EXPECT_EQ(figures.scenariosRead, 1);
         const auto result = loadScenarioStock(f.t.con, QStringLiteral("RA"));
         ASSERT_TRUE(result.has_value());
@@ -384,10 +378,7 @@ TEST(StockCheck, ManyResultsAreReadInTurn)
         SCOPED_TRACE(early ? "read before" : "read by the check");
         StockFixture f;
         const auto check = [&f, early] {
-            if (!early)
-                return f.check();
-            StoredStockReader reader(f.t.con, f.rw);
-            return f.check(reader);
+            return f.check(early);
         };
         f.file("Assets/P/Q/Loco.bin", kBlueprint);
         f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Loco.xml"));

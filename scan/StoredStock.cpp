@@ -86,8 +86,12 @@ private:
     static void stampRows(Chunk& chunk);
     void judge(Chunk& chunk);
     bool stands(const Pending& row);
+    void closeFoldersBefore(std::size_t route);
 
     static constexpr std::size_t kChunk = 512;
+    // Each open folder holds a file descriptor while its rows are in a chunk: a chunk of routes with
+    // few scenarios each has the rest looked up by their whole path.
+    static constexpr int kMostOpenFolders = 32;
 
     Database& m_db;
     PathResolver m_resolver { true };
@@ -95,12 +99,14 @@ private:
     StoredStock m_stock;
     std::vector<Route> m_routes; // one per run of rows of a route
     QByteArray m_routeBytes; // of the last route
+    int m_openFolders = 0;
+    std::size_t m_closedBefore = 0; // the routes whose folders are closed: no rows of theirs remain
 };
 
 StoredStock Reading::run()
 {
-    // Room for all at once: each step of growing would fault in fresh memory again. Names take
-    // about a hundred bytes per scenario; room not written to costs nothing.
+    // Room for all at once: each step of growing would fault in fresh memory again. The names of a
+    // scenario take about 150 bytes; room beyond what is written costs nothing.
     const std::size_t bound = std::size_t(storedResultsBound(m_db));
     m_stock.entries.reserve(bound);
     m_stock.names.reserve(qsizetype(bound) * 256);
@@ -123,6 +129,7 @@ StoredStock Reading::run()
         stampRows(*stamping);
         helper.join();
         judge(*stamping);
+        closeFoldersBefore(filling->rows.empty() ? m_routes.size() : filling->rows.front().route);
         std::swap(stamping, filling);
     }
     return std::move(m_stock);
@@ -149,8 +156,10 @@ void Reading::take(const ScenarioNamesCursor& cursor, Chunk& chunk)
         Route route;
         route.routenNummer = cursor.routenNummer();
         route.folder = m_routeFolders.find(route.routenNummer);
-        if (route.folder.present)
+        if (route.folder.present && m_openFolders < kMostOpenFolders) {
             route.scenarios = std::make_unique<const StatusBelow>(route.folder.realScenarios);
+            ++m_openFolders;
+        }
         m_routes.push_back(std::move(route));
     }
     const std::size_t entry = m_stock.entries.size();
@@ -159,6 +168,16 @@ void Reading::take(const ScenarioNamesCursor& cursor, Chunk& chunk)
     m_stock.names.append(cursor.idBytes()).append(m_routeBytes).append(cursor.scenarioBytes());
     chunk.rows.push_back(
         { entry, m_routes.size() - 1, m_routes.back().scenarios.get(), cursor.scenarioNummer(), cursor.source(), {} });
+}
+
+void Reading::closeFoldersBefore(std::size_t route)
+{
+    for (; m_closedBefore < route; ++m_closedBefore) {
+        if (m_routes[m_closedBefore].scenarios) {
+            m_routes[m_closedBefore].scenarios.reset();
+            --m_openFolders;
+        }
+    }
 }
 
 void Reading::stampRows(Chunk& chunk)

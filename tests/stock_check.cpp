@@ -371,7 +371,8 @@ TEST(StockCheck, AResultStandsOnlyUnderItsOwnNames)
     }
 }
 
-// More results than the reading takes at a time: all are read, and a change among them is found.
+// More results than the reading takes at a time, and more routes than it keeps open at once: all
+// are read, and a change among them is found.
 TEST(StockCheck, ManyResultsAreReadInTurn)
 {
     for (const bool early : { false, true }) {
@@ -387,19 +388,28 @@ TEST(StockCheck, ManyResultsAreReadInTurn)
         for (int i = 0; i < 1300; ++i)
             f.row(QStringLiteral("R"), QStringLiteral("S%1").arg(i));
         f.t.con.commit();
+        for (int i = 0; i < 40; ++i)
+            f.scenario(QStringLiteral("Q%1").arg(i), "S", StockFixture::playerTrain("P", "Q", "Loco.xml"));
         f.age();
-        EXPECT_EQ(check().scenariosEvaluated, 1301);
+        EXPECT_EQ(check().scenariosEvaluated, 1341);
 
         const StockCheckFigures unchanged = check();
-        EXPECT_EQ(unchanged.scenarios, 1301);
+        EXPECT_EQ(unchanged.scenarios, 1341);
         EXPECT_EQ(unchanged.scenariosRead, 0);
         EXPECT_EQ(unchanged.scenariosEvaluated, 0);
 
         f.file("Content/Routes/R/Scenarios/S1100/Scenario.bin",
             simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Loco.xml")));
+        for (const char* route : { "Q2", "Q39" }) {
+            f.file(QStringLiteral("Content/Routes/%1/Scenarios/S/Scenario.bin").arg(QLatin1String(route)),
+                simgen::scenarioBin(StockFixture::playerTrain("P", "Q", "Absent.xml")));
+        }
         const StockCheckFigures changed = check();
-        EXPECT_EQ(changed.scenariosRead, 1);
+        EXPECT_EQ(changed.scenariosRead, 3);
         EXPECT_EQ(f.result("R", "S1100").status, StockStatus::Complete);
         EXPECT_EQ(f.result("R", "S7").status, StockStatus::Unknown);
+        EXPECT_EQ(f.result("Q2", "S").status, StockStatus::Missing);
+        EXPECT_EQ(f.result("Q39", "S").status, StockStatus::Missing);
+        EXPECT_EQ(f.result("Q38", "S").status, StockStatus::Complete);
     }
 }

@@ -225,8 +225,10 @@ public:
             const DialogAnswer answer = replaceAnswer(source, destination);
             if (answer == DialogAnswer::Cancel)
                 return cancel(destination);
-            if (answer == DialogAnswer::No)
+            if (answer == DialogAnswer::No) {
+                m_owner.m_notReplaced << shown(destination);
                 return Outcome::Done; // the player keeps both
+            }
         }
         if (renamed(source, destination, error))
             return Outcome::Done;
@@ -517,6 +519,7 @@ bool FileOperations::VerschiebeVerzeichnis(const Path& folder, const Path& targe
 {
     m_failure.clear();
     m_leftBehind.clear();
+    m_notReplaced.clear();
     if (folder.isEmpty() || targetFolder.isEmpty()) {
         m_failure = QCoreApplication::translate("FileOperations", "Kein Ordner angegeben");
         return false;
@@ -571,6 +574,7 @@ bool FileOperations::VerschiebeVerzeichnis(const Path& folder, const Path& targe
 bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
 {
     m_failure.clear();
+    m_notReplaced.clear();
     if (folder.isEmpty() || newFolder.isEmpty()) {
         m_failure = QCoreApplication::translate("FileOperations", "Kein Ordner angegeben");
         return false;
@@ -608,6 +612,7 @@ bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
 bool FileOperations::copyFile(const Path& file, const Path& targetFile)
 {
     m_failure.clear();
+    m_notReplaced.clear();
     if (file.isEmpty() || targetFile.isEmpty()) {
         m_failure = QCoreApplication::translate("FileOperations", "Keine Datei angegeben");
         return false;
@@ -646,8 +651,10 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
             job.cancel(destination);
             return false;
         }
-        if (answer == DialogAnswer::No)
+        if (answer == DialogAnswer::No) {
+            m_notReplaced << shown(destination);
             return true;
+        }
     }
     return job.copyContents(source, destination) == Outcome::Done;
 }

@@ -59,6 +59,9 @@ public:
     const QString& failure() const { return m_failure; }
     // The names of the entries the filter of the last VerschiebeVerzeichnis left where they were.
     const QStringList& leftBehind() const { return m_leftBehind; }
+    // The files the player chose not to replace in the last operation (as their destinations' native
+    // paths): each source stayed where it was, beside the destination's older or newer file.
+    const QStringList& notReplaced() const { return m_notReplaced; }
 
 private:
     class Job;
@@ -68,4 +71,5 @@ private:
     bool m_forceCopy = false;
     QString m_failure;
     QStringList m_leftBehind;
+    QStringList m_notReplaced;
 };

@@ -34,8 +34,6 @@ QMap<QString, QString> row(Database& con, const QString& sql, const QStringList&
 TEST(ScanSamples, RealFilesGiveTheValuesReadByHand)
 {
     const QString samples = QStringLiteral(FK_SAMPLES_DIR);
-    if (!QFileInfo(samples).isDir())
-        GTEST_SKIP() << "samples missing";
     TestContext t;
     SimTree sim(t.folder(QStringLiteral("RailWorks")));
     const QString cta = QStringLiteral("ArcanoxDragon__RailWorks-CTA-Route");

@@ -73,8 +73,6 @@ TEST(ScanXml, SampleWithEscapeByteLoads)
 {
     const QString path = QStringLiteral(
         FK_SAMPLES_DIR "/MasterPK__Trat-240/Scenarios/6ab47248-67a8-4701-a8d7-e062d08b5d55/ScenarioProperties.xml");
-    if (!QFile::exists(path))
-        GTEST_SKIP() << "samples missing";
     PropertiesFile file;
     file.read(path);
     ASSERT_TRUE(file.bytes().contains('\x1b'));

@@ -464,6 +464,13 @@ std::vector<Damage> damages()
             "endet mitten in einem Datenblock" },
         { "record cut after its lead", header() + openR + u32(0) + QByteArray("\xFF", 1), 26,
             "endet mitten in einem Eintrag" },
+        { "list of texts",
+            header() + openR + u32(1) + QByteArray("\xFF\x41", 2) + inlineString("a", 1)
+                + inlineString("cDeltaString", 12) + QByteArray("\x01\x00\x00", 3) + QByteArray("\xFF\x70\x00\x00", 4),
+            25, "Liste aus Texten wird nicht unterstützt" },
+        { "blob outside the root",
+            header() + QByteArray("\xFF\x42", 2) + u32(2) + "ab" + openR + u32(0) + QByteArray("\xFF\x70\x00\x00", 4),
+            8, "Datenblock außerhalb des Wurzelelements" },
     };
     QByteArray deep = header();
     for (int i = 0; i < SerzReader::maxDepth + 1; ++i)
@@ -517,4 +524,37 @@ TEST(SerzReader, EveryTruncationOfARealFileIsAnError)
         }
         ASSERT_TRUE(failed) << size;
     }
+}
+
+// Every byte of a real file damaged in turn, all bits and the lowest bit flipped: each reading, of
+// every record or skipping the elements, ends in a result or in an error at a byte of the file.
+TEST(SerzReader, EveryDamagedByteOfARealFileEndsInAResultOrAnError)
+{
+    const QByteArray data
+        = readFile(QStringLiteral(FK_SAMPLES_DIR "/RobSkip__EVR-WIP-TS/Scenarios/"
+                                                 "b14becdc-35a4-4538-b0db-a1123466fc88/Scenario.bin"));
+    ASSERT_EQ(data.size(), 6471);
+    int errors = 0;
+    for (const char pattern : { '\xFF', '\x01' })
+        for (qsizetype at = 0; at < data.size(); ++at)
+            for (const bool skipping : { false, true }) {
+                QByteArray damaged(data.constData(), data.size()); // a copy of its own for the tools
+                damaged[at] = char(damaged[at] ^ pattern);
+                try {
+                    SerzReader reader(damaged, QStringLiteral("flip.bin"));
+                    for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
+                        if (skipping && event == SerzEvent::Open)
+                            reader.skipElement();
+                        // What a caller reads of a record stays inside the file too.
+                        if (event == SerzEvent::Value && reader.type() == SerzType::String)
+                            (void)reader.textAsQString();
+                    }
+                } catch (const SerzError& e) {
+                    ++errors;
+                    ASSERT_GE(e.offset(), 0) << "byte " << at;
+                    ASSERT_LE(e.offset(), data.size()) << "byte " << at;
+                }
+            }
+    // Most damage is found; a flipped bit inside a number or a text reads as another value.
+    EXPECT_GT(errors, int(data.size()));
 }

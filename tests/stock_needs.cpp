@@ -68,6 +68,26 @@ TEST(StockNeeds, DamagedBytesRaise)
         EXPECT_THROW(readScenarioStock(damaged, QStringLiteral("x")), FkError);
 }
 
+// Every byte of a real scenario damaged in turn: the stock reader gives a list or a SerzError at a
+// byte of the file, never anything else.
+TEST(StockNeeds, EveryDamagedByteOfARealScenarioGivesAListOrAnError)
+{
+    QFile file(QStringLiteral(
+        FK_SAMPLES_DIR "/RobSkip__EVR-WIP-TS/Scenarios/b14becdc-35a4-4538-b0db-a1123466fc88/Scenario.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    for (qsizetype at = 0; at < data.size(); ++at) {
+        QByteArray damaged(data.constData(), data.size());
+        damaged[at] = char(damaged[at] ^ 0xFF);
+        try {
+            readScenarioStock(damaged, QStringLiteral("flip.bin"));
+        } catch (const SerzError& e) {
+            ASSERT_GE(e.offset(), 0) << "byte " << at;
+            ASSERT_LE(e.offset(), data.size()) << "byte " << at;
+        }
+    }
+}
+
 // The real files: every one has consists with vehicles, and each standard scenario one player consist.
 TEST(StockNeeds, SampleScenarios)
 {

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 // A program folder of its own for one test: a fresh FKD.s3db with all tables, empty settings and a
-// scripted dialog interface that fails the test on any question nobody answered and on any
-// scripted answer nothing asked for.
+// scripted dialog interface that fails the test on any question no scripted answer fits (as it is
+// asked) and on any scripted answer nothing asked for.
 class TestContext
 {
 public:
@@ -24,11 +24,15 @@ public:
         con.open(programFolder + QStringLiteral("FKD.s3db"));
         ErstelleDatenbank(con);
         context.opener = &opener;
+        // At the question, so that the failure shows where it was asked and a loop asking again
+        // cannot hide it.
+        dialogs.setOnUnexpected([](const QString& question) {
+            ADD_FAILURE() << "question no scripted answer fits: " << question.toStdString();
+        });
     }
     ~TestContext()
     {
         setMomentForTesting(std::nullopt);
-        EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(dialogs.unused().isEmpty())
             << "scripted but never asked for: " << dialogs.unused().join(QStringLiteral(", ")).toStdString();
     }

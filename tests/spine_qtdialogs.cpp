@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,9 +15,19 @@ namespace {
 DialogAnswer frageMit(
     DialogButtons buttons, std::function<void(QWidget&)> action, const CaptionSet& captions = CaptionSet::jaNein())
 {
+    // An action that answers nothing (a caption no button has) would leave the box waiting for
+    // ever: it fails the test and closes the box.
     QTimer::singleShot(0, [action] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            action(*box);
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            ADD_FAILURE() << "no question box is open";
+            return;
+        }
+        action(*box);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the question box is still open: the action pressed none of its buttons";
+            box->close();
+        }
     });
     QtDialogs dialogs;
     return dialogs.FrageDialog(
@@ -53,4 +64,20 @@ TEST(SpineQtDialogs, ButtonsEscAndCloseBoxGiveTheirAnswers)
         EXPECT_EQ(frageMit(DialogButtons::YesNoToAllCancel, klick(caption), CaptionSet::ersetzen()), answer) << caption;
     // The frame's close box answers Cancel, also where no Cancel button is shown.
     EXPECT_EQ(frageMit(DialogButtons::YesNo, [](QWidget& box) { box.close(); }), DialogAnswer::Cancel);
+}
+
+// A scripted click that matches no button of the box ends the question at once with a failure,
+// instead of leaving the box open until the run's time limit.
+TEST(SpineQtDialogs, AClickNoButtonMatchesFailsAtOnce)
+{
+    DialogAnswer answer = DialogAnswer::Yes;
+    EXPECT_NONFATAL_FAILURE(answer = frageMit(DialogButtons::YesNo,
+                                [](QWidget& box) {
+                                    for (auto* button : box.findChildren<QPushButton*>()) {
+                                        if (button->text() == QStringLiteral("Ja, alle"))
+                                            button->click();
+                                    }
+                                }),
+        "still open");
+    EXPECT_EQ(answer, DialogAnswer::Cancel);
 }

@@ -51,8 +51,17 @@ DialogAnswer ScriptedDialogs::FrageDialog(
     if (buttons != DialogButtons::YesNo)
         captionList << captions.cancel;
     record({ QStringLiteral("frage"), title, text, captionList, kind, buttons });
-    if (m_answers.isEmpty()) {
-        m_unexpected << title + QStringLiteral(": ") + text;
+    // Only the box with the two further buttons can answer for all.
+    const bool fits = !m_answers.isEmpty()
+        && (buttons == DialogButtons::YesNoToAllCancel
+            || (m_answers.first() != DialogAnswer::YesToAll && m_answers.first() != DialogAnswer::NoToAll));
+    if (!fits) {
+        const QString question = title + QStringLiteral(": ") + text
+            + (m_answers.isEmpty() ? QString()
+                                   : QStringLiteral(" (the scripted %1 is no button of it)").arg(unused().first()));
+        m_unexpected << question;
+        if (m_onUnexpected)
+            m_onUnexpected(question);
         return DialogAnswer::Cancel;
     }
     return m_answers.takeFirst();

@@ -27,9 +27,11 @@ struct StartedProgram
 
 // A dialog interface without a screen: questions are answered from a queue, file dialogs from a
 // second one, and modal windows are handed to queued handlers (or closed at once). Everything shown
-// is recorded. A question nobody scripted is recorded as unexpected and answered Cancel; what was
-// scripted but never asked for is listed by unused(), so that a test that scripts "Ja" fails when
-// nothing asked. Used by the tests and by the command-line tools.
+// is recorded. A question nobody scripted, or whose buttons cannot give the scripted answer ("Ja,
+// alle" to a Ja/Nein question), is recorded as unexpected, told to the handler of setOnUnexpected()
+// at once (the tests fail there) and answered Cancel, as closing the box would; the scripted answer
+// stays unused. What was scripted but never asked for is listed by unused(), so that a test that
+// scripts "Ja" fails when nothing asked. Used by the tests and by the command-line tools.
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -40,6 +42,8 @@ public:
     void onNextModal(ModalHandler handler) { m_modalHandlers.append(std::move(handler)); }
     // Called for everything shown, as it is shown (the tools print it).
     void setObserver(std::function<void(const ShownDialog&)> observer) { m_observer = std::move(observer); }
+    // Called with the title and text of each question no scripted answer fits, as it is asked.
+    void setOnUnexpected(std::function<void(const QString&)> handler) { m_onUnexpected = std::move(handler); }
 
     const QList<ShownDialog>& shown() const { return m_shown; }
     QStringList texts() const;
@@ -70,6 +74,7 @@ private:
     QStringList m_fileNames;
     QList<ModalHandler> m_modalHandlers;
     std::function<void(const ShownDialog&)> m_observer;
+    std::function<void(const QString&)> m_onUnexpected;
     QList<ShownDialog> m_shown;
     QList<StartedProgram> m_started;
     QString m_clipboard;

@@ -4,10 +4,22 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <chrono>
 
-ProgressWindow::ProgressWindow(QWidget* parent, int showAfterMs)
+namespace {
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(QWidget* parent, int showAfterMs, Clock clock)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::ProgressWindow>())
+    , m_clock(clock ? std::move(clock) : Clock(steadyMilliseconds))
     , m_showAfterMs(showAfterMs)
 {
     m_ui->setupUi(this);
@@ -22,8 +34,8 @@ void ProgressWindow::begin(const QString& title)
     setWindowTitle(title);
     m_ui->entryLabel->clear();
     m_cancelled = false;
-    m_started.start();
-    m_sinceEvents.start();
+    m_started = m_clock();
+    m_eventsHandled = m_started;
 }
 
 bool ProgressWindow::step(const QString& entry)
@@ -31,14 +43,15 @@ bool ProgressWindow::step(const QString& entry)
     // Events are handled a few dozen times a second, not for each of thousands of small entries,
     // and only once the window is up: being modal, it keeps clicks from starting other work while
     // the files are half moved.
-    if (m_sinceEvents.elapsed() >= 30) {
-        if (!isVisible() && m_started.elapsed() >= m_showAfterMs)
+    const qint64 now = m_clock();
+    if (now - m_eventsHandled >= 30) {
+        if (!isVisible() && now - m_started >= m_showAfterMs)
             show();
         if (isVisible()) {
             m_ui->entryLabel->setText(entry);
             QCoreApplication::processEvents();
         }
-        m_sinceEvents.restart();
+        m_eventsHandled = now;
     }
     return !m_cancelled;
 }

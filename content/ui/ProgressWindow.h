@@ -3,7 +3,7 @@
 #include "content/FileProgress.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -18,7 +18,10 @@ class ProgressWindow : public QDialog, public FileProgress
     Q_OBJECT
 
 public:
-    explicit ProgressWindow(QWidget* parent = nullptr, int showAfterMs = 400);
+    // Milliseconds on a steady clock; tests hand in a clock of their own to pass the waits.
+    using Clock = std::function<qint64()>;
+
+    explicit ProgressWindow(QWidget* parent = nullptr, int showAfterMs = 400, Clock clock = {});
     ~ProgressWindow() override;
 
     void begin(const QString& title) override;
@@ -32,8 +35,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::ProgressWindow> m_ui;
-    QElapsedTimer m_started;
-    QElapsedTimer m_sinceEvents;
+    Clock m_clock;
+    qint64 m_started = 0;
+    qint64 m_eventsHandled = 0;
     int m_showAfterMs;
     bool m_cancelled = false;
 };

@@ -2,6 +2,7 @@
 // English names, yet every filter compares with the German values stored, and nothing stored
 // changes its language.
 
+#include "EnglishForTest.h"
 #include "ScenarioRows.h"
 #include "TestContext.h"
 #include "WindowControls.h"
@@ -16,36 +17,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTranslator>
-#include <memory>
+#include <optional>
 
 namespace {
 
 using namespace scenariorows;
 
-// The English texts of the program, compiled once for the whole suite from the translation source.
+// The finder and the loco shed, switched to English the way the program switches.
 class EnglishTexts : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_qmDir = std::make_unique<QTemporaryDir>();
-        const QString qm = s_qmDir->filePath(QStringLiteral("fahrkontor_en.qm"));
-        QProcess lrelease;
-        lrelease.start(QStringLiteral(FK_LRELEASE),
-            { QStringLiteral("-silent"), QStringLiteral(FK_TRANSLATIONS_DIR "/fahrkontor_en.ts"), QStringLiteral("-qm"),
-                qm });
-        if (lrelease.waitForFinished(60000) && lrelease.exitCode() == 0)
-            s_qm = qm;
-    }
-    static void TearDownTestSuite() { s_qmDir.reset(); }
-
     void SetUp() override
     {
-        if (s_qm.isEmpty())
-            GTEST_SKIP() << "lrelease (" FK_LRELEASE ") could not compile the translation";
         addRoute(t.con, QStringLiteral("R1"), QStringLiteral("Musterstrecke"));
         addLoco(t.con, QStringLiteral("BR 101"), QStringLiteral("Electric"));
         addLoco(t.con, QStringLiteral("V 200"), QStringLiteral("Diesel"));
@@ -74,17 +57,13 @@ protected:
 
     void TearDown() override { englisch(false); }
 
-    // The translation in or out, as the program loads it.
+    // The translation in or out, as the program installs it.
     void englisch(bool an)
     {
-        if (an && !m_translator) {
-            m_translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(m_translator->load(s_qm));
-            QCoreApplication::installTranslator(m_translator.get());
-        } else if (!an && m_translator) {
-            QCoreApplication::removeTranslator(m_translator.get());
-            m_translator.reset();
-        }
+        if (an && !m_english)
+            m_english.emplace();
+        else if (!an)
+            m_english.reset();
     }
 
     QString neu(const QString& name, const std::function<void(ScannedScenario&)>& aendere = {})
@@ -106,10 +85,8 @@ protected:
     }
 
     TestContext t;
-    std::unique_ptr<QTranslator> m_translator;
+    std::optional<EnglishForTest> m_english;
     int m_nummer = 0;
-    static inline std::unique_ptr<QTemporaryDir> s_qmDir;
-    static inline QString s_qm;
 };
 
 // Each filter over stored values: the English item lists exactly the rows its German item lists.

@@ -1,6 +1,7 @@
 // The English face of the program: the translation file against the sources, the language setting,
 // plural forms, and every window opened in English.
 
+#include "EnglishForTest.h"
 #include "ScenarioRows.h"
 #include "TestContext.h"
 
@@ -41,22 +42,6 @@
 namespace {
 
 const QString kTranslationFile = QStringLiteral(FK_SOURCE_DIR "/translations/fahrkontor_en.ts");
-
-// Shows the program in English for one test; German (no translation) and the locale before it
-// afterwards, as every other test expects.
-class EnglishForTest
-{
-public:
-    EnglishForTest() { installLanguage(*QCoreApplication::instance(), Language::English); }
-    ~EnglishForTest()
-    {
-        installLanguage(*QCoreApplication::instance(), Language::Deutsch);
-        QLocale::setDefault(m_locale);
-    }
-
-private:
-    QLocale m_locale;
-};
 
 // One message of a .ts file, its texts as written in the file.
 struct TsMessage

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -98,11 +98,14 @@ TEST_F(DataFolder, WritabilityIsTriedWithARealFile)
     EXPECT_TRUE(folderIsWritable(programFolder));
     EXPECT_FALSE(folderIsWritable(dir.path() + QStringLiteral("/fehlt/")));
     EXPECT_TRUE(QDir(programFolder).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe is gone
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(folderIsWritable(programFolder));
-    QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A folder that exists but takes no file, not even from root: its path leaves no room below
+    // the system's limit of 4096 bytes for the name of a file in it.
+    QString deep = dir.path();
+    while (deep.size() < 4072)
+        deep += QLatin1Char('/') + QString(std::clamp<qsizetype>(4072 - deep.size() - 1, 1, 200), QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QFileInfo(deep).isDir());
+    EXPECT_FALSE(folderIsWritable(deep + QLatin1Char('/')));
 }
 
 TEST_F(DataFolder, AnInstalledCopyKeepsItsDataAwayEvenWhereItMayWrite)

@@ -203,7 +203,7 @@ TEST_F(EditorTest, MarkRulesFollowTheTable)
         { "timetable ticked without a stored date", "0", "", "0", "1", { "CheckBox2" }, true, false, true, regional,
             QStringLiteral("Kein Datum") },
         { "timetable ticked with a stored date", "0", kAlterStempel, "0", "0", { "CheckBox2" }, true, false, false,
-            AnzeigeDatum(kAlterStempel), QStringLiteral("Kein Datum") },
+            QStringLiteral("02.01.2020  03:04:05"), QStringLiteral("Kein Datum") },
         { "timetable unticked", "1", kAlterStempel, "0", "1", { "CheckBox2" }, false, false, true,
             QStringLiteral("Kein Datum"), QStringLiteral("Kein Datum") },
         { "completed ticked", "1", kAlterStempel, "0", "1", { "CheckBox3" }, false, true, false,
@@ -211,7 +211,7 @@ TEST_F(EditorTest, MarkRulesFollowTheTable)
         { "completed ticked and unticked again", "0", "", "0", "1", { "CheckBox3", "CheckBox3" }, false, false, false,
             QStringLiteral("Datum"), QString() },
         { "timetable ticked on a completed scenario", "0", kAlterStempel, "1", "0", { "CheckBox2" }, true, false, false,
-            AnzeigeDatum(kAlterStempel), QStringLiteral("Kein Datum") },
+            QStringLiteral("02.01.2020  03:04:05"), QStringLiteral("Kein Datum") },
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -264,7 +264,7 @@ TEST_F(EditorTest, LoadsAllFields)
     EXPECT_EQ(control<QLineEdit>(*editor, "WetterText")->text(), zeile.wetter);
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit13")->text(), QStringLiteral("45"));
     EXPECT_EQ(control<QLineEdit>(*editor, "Edit14")->text(), zeile.startZeit);
-    EXPECT_EQ(control<QLineEdit>(*editor, "Edit15")->text(), AnzeigeDatum(kAlterStempel));
+    EXPECT_EQ(control<QLineEdit>(*editor, "Edit15")->text(), QStringLiteral("02.01.2020  03:04:05"));
     EXPECT_EQ(control<QComboBox>(*editor, "ComboBox6")->currentText(), QStringLiteral("0"));
     EXPECT_FALSE(control<QLabel>(*editor, "Image1")->pixmap().isNull());
     EXPECT_EQ(text(*editor, "Label19"), QStringLiteral("Kein Datum"));
@@ -294,7 +294,7 @@ TEST_F(EditorTest, CompletedScenarioLoadsHiddenAndKeepsItsDatesOnSave)
     EXPECT_FALSE(ticked(*editor, "CheckBox2"));
     EXPECT_FALSE(ticked(*editor, "CheckBox4"));
     EXPECT_EQ(text(*editor, "Label19"), QStringLiteral("Datum"));
-    EXPECT_EQ(text(*editor, "Label63"), AnzeigeDatum(kAlterStempel));
+    EXPECT_EQ(text(*editor, "Label63"), QStringLiteral("02.01.2020  03:04:05"));
 
     // Loading changed nothing the player did, so closing writes without asking.
     schliesse(*editor);

@@ -251,7 +251,8 @@ TEST(SimResultsGenerated, CacheAndSavesOfAGeneratedTreeAreReadAsWritten)
         EXPECT_EQ(saves.contains(key), s.savedAt.isValid()) << key.toStdString();
         if (s.savedAt.isValid()) {
             ++mitSave;
-            EXPECT_EQ(saves.value(key).stamp, formatStamp(s.savedAt));
+            // The generator's moment in the stored stamp form, written out here, not by the program's helper.
+            EXPECT_EQ(saves.value(key).stamp, s.savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
     }
     EXPECT_GT(mitErgebnis, 0);

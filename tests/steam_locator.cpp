@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, SteamLibraryList,
         VdfCase { "strayBrace", "} \"libraryfolders\" { \"1\" \"/a\" } }", { QStringLiteral("/a") } },
         VdfCase { "keyWithoutValue", "\"libraryfolders\" { \"0\" { \"path\" } \"1\" { \"path\" \"/b\" } }",
             { QStringLiteral("/b") } },
+        VdfCase { "nonAscii",
+            "\"libraryfolders\" { \"1\" { \"path\" \"/mnt/Spiele/Bibliothèque Žďár\" } "
+            "\"2\" \"D:\\\\Jeux \xC3\xA0 moi\" }",
+            { QString::fromUtf8("/mnt/Spiele/Biblioth\xC3\xA8que \xC5\xBD\xC4\x8F\xC3\xA1r"),
+                QString::fromUtf8("D:\\Jeux \xC3\xA0 moi") } },
         VdfCase { "otherFile", "\"AppState\" { \"appid\" \"24010\" \"installdir\" \"RailWorks\" }", {} },
         VdfCase { "empty", "", {} }),
     [](const testing::TestParamInfo<VdfCase>& info) { return std::string(info.param.name); });
@@ -112,8 +117,10 @@ protected:
         file.write(content);
     }
 
-    // A library listing in the current form, paths escaped as Steam writes them.
-    void writeLibraryList(const QString& steam, const QStringList& libraries) const
+    // A library listing in the current form, paths escaped as Steam writes them (in UTF-8); in
+    // steamapps/ or, as older clients keep it, in config/.
+    void writeLibraryList(const QString& steam, const QStringList& libraries,
+        const QString& list = QStringLiteral("steamapps/libraryfolders.vdf")) const
     {
         QByteArray text = "\"libraryfolders\"\n{\n";
         for (qsizetype i = 0; i < libraries.size(); ++i) {
@@ -122,7 +129,7 @@ protected:
             text += "\t\"" + QByteArray::number(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + escaped + "\"\n\t}\n";
         }
         text += "}\n";
-        write(steam + QStringLiteral("/steamapps/libraryfolders.vdf"), text);
+        write(steam + QLatin1Char('/') + list, text);
     }
 
     // The simulator in a library; returns its folder.
@@ -207,6 +214,21 @@ TEST_F(FakeHome, EachSimulatorIsFoundOnceWhereverItLies)
     EXPECT_TRUE(found[1].inSteamLibrary);
     EXPECT_EQ(found[2].folder, QDir::toNativeSeparators(inSnap));
     EXPECT_TRUE(found[2].program.endsWith(QStringLiteral("RailWorks64.exe")));
+}
+
+// A library with letters beyond ASCII in its path, listed only in the older config/ list.
+TEST_F(FakeHome, FindsTheSimulatorInANonAsciiLibraryListedInConfig)
+{
+    folder(QStringLiteral(".local/share/Steam"));
+    const QString library = folder(QStringLiteral("Spiele/Bibliothek Größe Žďár"));
+    writeLibraryList(QStringLiteral(".local/share/Steam"), { library }, QStringLiteral("config/libraryfolders.vdf"));
+    const QString simulator = installSimulator(QStringLiteral("Spiele/Bibliothek Größe Žďár"));
+
+    const QList<FoundSimulator> found = findSimulators(search());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].folder, QDir::toNativeSeparators(simulator));
+    EXPECT_TRUE(found[0].folder.endsWith(QStringLiteral("/Spiele/Bibliothek Größe Žďár/steamapps/common/RailWorks")));
+    EXPECT_TRUE(found[0].inSteamLibrary);
 }
 
 TEST_F(FakeHome, NothingIsFoundInAnEmptyHome)

@@ -60,6 +60,26 @@ TEST(StockCheck, WhereStockLiesAndHowItIsSpelt)
                 f.file("Assets/PROV/" + p.toUpper() + "/RailVehicles/LOCO/X.Xml", "<x/>");
             },
             StockStatus::Complete },
+        // Two installers spelt the provider and product folders differently (Assets/Kuju/X and
+        // Assets/kuju/x): both folders are searched, whichever holds the file.
+        { "product folder spelt two ways, file in the second", "TwoWays",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/Prov/" + p + "/RailVehicles/Loco/Y.bin", kBlueprint);
+                f.file("Assets/prov/" + p.toLower() + "/RailVehicles/Loco/X.bin", kBlueprint);
+            },
+            StockStatus::Complete },
+        { "product folder spelt two ways, file in the first", "Twice",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/Prov/" + p + "/RailVehicles/Loco/X.bin", kBlueprint);
+                f.file("Assets/prov/" + p.toLower() + "/RailVehicles/Loco/Y.bin", kBlueprint);
+            },
+            StockStatus::Complete },
+        { "product folder spelt two ways, packed in the second", "TwoPacked",
+            [](StockFixture& f, const QString& p) {
+                f.file("Assets/Prov/" + p + "/RailVehicles/Loco/Y.bin", kBlueprint);
+                f.zip("Assets/PROV/" + p.toUpper() + "/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });
+            },
+            StockStatus::Complete },
         { "archive entry named from the wrong folder", "WrongFolder",
             [](StockFixture& f, const QString& p) {
                 f.zip("Assets/Prov/" + p + "/RailVehicles/Pack.ap", { { "RailVehicles/Loco/X.bin", kBlueprint } });

@@ -79,13 +79,24 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
     const QString scenarios = joinPathText(route, QStringLiteral("Scenarios"));
     const QString ownScenario = joinPathText(scenarios, scenario.ScenarioNummer);
 
+    // What "Alle Routen Einlagern" then brings back: the routes, never what else was moved out.
+    const auto whatComesBack = [&]() {
+        const QString routesBack = QCoreApplication::translate(
+            "EditorActions", "Mit \"Alle Routen Einlagern\" kommen die Routen aus %1 wieder zurück.")
+                                       .arg(routeOut.toNative());
+        const QStringList staying = entriesEinlagernLeaves(routeOut);
+        if (staying.isEmpty())
+            return routesBack;
+        return QCoreApplication::translate(
+            "EditorActions", "%1\r\nWas keine Route ist, bleibt dort und muss von Hand zurück in %2:\r\n%3")
+            .arg(routesBack, routes.toNative(), listedNames(staying));
+    };
     // The steps stop at the first that fails: what follows would build on a half-done move.
     const auto failed = [&](const QString& step) {
         dialogs.message(QCoreApplication::translate("EditorActions",
             "Diese Aufgabe spielen: %1 ist fehlgeschlagen.\r\n%2\r\n\r\nDie Routen liegen "
-            "jetzt teils in %3, teils in %4. Mit \"Alle Routen Einlagern\" kommt alles "
-            "wieder zurück.")
-                            .arg(step, operations.failure(), routes.toNative(), routeOut.toNative()));
+            "jetzt teils in %3, teils in %4.\r\n%5")
+                            .arg(step, operations.failure(), routes.toNative(), routeOut.toNative(), whatComesBack()));
     };
     if (!operations.VerschiebeVerzeichnis(routes, routeOut)) {
         failed(QCoreApplication::translate("EditorActions", "Das Auslagern aller Routen"));
@@ -96,9 +107,8 @@ void playThisScenario(AppContext& context, const EditorScenario& scenario, FileO
     if (!isRouteFolder(routeOutside.toString())) {
         dialogs.message(QCoreApplication::translate("EditorActions",
             "Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator "
-            "geholt.\r\n\r\nAlle Routen liegen jetzt in %2. Mit \"Alle Routen Einlagern\" "
-            "kommt alles wieder zurück.")
-                            .arg(routeOutside.toNative(), routeOut.toNative()));
+            "geholt.\r\n\r\nAlle Routen liegen jetzt in %2.\r\n%3")
+                            .arg(routeOutside.toNative(), routeOut.toNative(), whatComesBack()));
         return;
     }
     if (!operations.VerschiebeOrdner(routeOutside, routes.join(route))) {

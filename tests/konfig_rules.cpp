@@ -218,6 +218,12 @@ TEST(KonfigRules, RefusesPathsThatCannotBeStoredOrWouldMoveOtherFolders)
 {
     TestContext t;
     const QString out = QDir(t.dir.path()).filePath(QStringLiteral("Out"));
+    // A simulator whose route folder is a link to another disk.
+    const QString simulator = t.folder(QStringLiteral("TS")) + QStringLiteral("\\RailWorks.exe");
+    const QString data = t.folder(QStringLiteral("data"));
+    QDir().mkpath(data + QStringLiteral("/Routes"));
+    QDir().mkpath(t.dir.path() + QStringLiteral("/TS/Content"));
+    ASSERT_TRUE(QFile::link(data + QStringLiteral("/Routes"), t.dir.path() + QStringLiteral("/TS/Content/Routes")));
     const struct
     {
         QString railworksPfad;
@@ -238,6 +244,9 @@ TEST(KonfigRules, RefusesPathsThatCannotBeStoredOrWouldMoveOtherFolders)
         { {}, t.programFolder, {}, "Fahrkontors" },
         { {}, t.programFolder + QStringLiteral("Out"), {}, "Fahrkontors" },
         { {}, t.dir.path(), {}, "Fahrkontors" },
+        { simulator, data + QStringLiteral("\\Routes"), {}, "Routenordner des Simulators" },
+        { simulator, data, {}, "Routenordner des Simulators" },
+        { simulator, data + QStringLiteral("/Routes/Aus"), {}, "Routenordner des Simulators" },
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.routesOut.toStdString() + " " + fall.railworksPfad.toStdString());

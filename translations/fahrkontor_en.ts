@@ -303,26 +303,8 @@ Has the route been moved out?</translation>
         <translation>The folder name of this scenario is invalid; nothing is moved.</translation>
     </message>
     <message>
-        <source>Diese Aufgabe spielen: %1 ist fehlgeschlagen.<byte value="xd"/>
-%2<byte value="xd"/>
-<byte value="xd"/>
-Die Routen liegen jetzt teils in %3, teils in %4. Mit &quot;Alle Routen Einlagern&quot; kommt alles wieder zurück.</source>
-        <translation>Play this scenario: %1 failed.<byte value="xd"/>
-%2<byte value="xd"/>
-<byte value="xd"/>
-The routes now lie partly in %3, partly in %4. &quot;Move all routes back in&quot; brings everything back.</translation>
-    </message>
-    <message>
         <source>Das Auslagern aller Routen</source>
         <translation>Moving all routes out</translation>
-    </message>
-    <message>
-        <source>Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator geholt.<byte value="xd"/>
-<byte value="xd"/>
-Alle Routen liegen jetzt in %2. Mit &quot;Alle Routen Einlagern&quot; kommt alles wieder zurück.</source>
-        <translation>Play this scenario: %1 is not a route, so it is not brought into the simulator.<byte value="xd"/>
-<byte value="xd"/>
-All routes now lie in %2. &quot;Move all routes back in&quot; brings everything back.</translation>
     </message>
     <message>
         <source>Das Zurückholen der Route %1</source>
@@ -343,6 +325,40 @@ All routes now lie in %2. &quot;Move all routes back in&quot; brings everything 
     <message>
         <source>Soll ich den TS starten ?</source>
         <translation>Shall I start TS?</translation>
+    </message>
+    <message>
+        <source>Mit &quot;Alle Routen Einlagern&quot; kommen die Routen aus %1 wieder zurück.</source>
+        <translation>With &quot;Alle Routen Einlagern&quot; (move all routes back) the routes in %1 come back.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Was keine Route ist, bleibt dort und muss von Hand zurück in %2:<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+What is not a route stays there and has to be moved back into %2 by hand:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe spielen: %1 ist fehlgeschlagen.<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Die Routen liegen jetzt teils in %3, teils in %4.<byte value="xd"/>
+%5</source>
+        <translation>Play this scenario: %1 failed.<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The routes now lie partly in %3, partly in %4.<byte value="xd"/>
+%5</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe spielen: %1 ist keine Route, sie wird nicht in den Simulator geholt.<byte value="xd"/>
+<byte value="xd"/>
+Alle Routen liegen jetzt in %2.<byte value="xd"/>
+%3</source>
+        <translation>Play this scenario: %1 is not a route, so it is not brought into the simulator.<byte value="xd"/>
+<byte value="xd"/>
+All routes now lie in %2.<byte value="xd"/>
+%3</translation>
     </message>
 </context>
 <context>
@@ -643,13 +659,6 @@ Start anyway?</translation>
 </context>
 <context>
     <name>Relocation</name>
-    <message numerus="yes">
-        <source>und %n weitere</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Diese Einträge in %1 sind keine Routen und bleiben dort:<byte value="xd"/>
 %2</source>
@@ -696,6 +705,28 @@ What was moved until then is in %2, everything else still in %3.</translation>
         <source>Alle Routen erfolgreich eingelagert !</source>
         <translation>All routes moved back in successfully!</translation>
     </message>
+    <message>
+        <source>Diese Ordner in %1 sind unvollständige Routen: Ein abgebrochenes Verschieben hat sie nur zum Teil kopiert, ihnen fehlt die RouteProperties.xml. Sie bleiben dort, damit keine halbe Route in den Simulator kommt und keine Datei verloren geht. Die ganze Route liegt meist noch in %2; ist sie dort vollständig, kann der Ordner hier gelöscht werden:<byte value="xd"/>
+%3</source>
+        <translation>These folders in %1 are incomplete routes: a move that was stopped copied them only in part, and they lack their RouteProperties.xml. They stay there, so that no half route gets into the simulator and no file is lost. The whole route usually still lies in %2; if it is complete there, the folder here can be deleted:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Die Routen wurden nicht ganz ausgelagert.<byte value="xd"/>
+Für diese Dateien wurde &quot;Nein&quot; gewählt: Sie liegen weiter in %1, die Dateien gleichen Namens in %2 sind unverändert. Ihre Routen liegen damit teils in beiden Ordnern:<byte value="xd"/>
+%3</source>
+        <translation>The routes were not moved out completely.<byte value="xd"/>
+For these files &quot;Nein&quot; (no) was chosen: they still lie in %1, and the files of the same name in %2 are unchanged. Their routes therefore lie partly in both folders:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Die Routen wurden nicht ganz eingelagert.<byte value="xd"/>
+Für diese Dateien wurde &quot;Nein&quot; gewählt: Sie liegen weiter in %1, die Dateien gleichen Namens in %2 sind unverändert. Ihre Routen liegen damit teils in beiden Ordnern:<byte value="xd"/>
+%3</source>
+        <translation>The routes were not moved back completely.<byte value="xd"/>
+For these files &quot;Nein&quot; (no) was chosen: they still lie in %1, and the files of the same name in %2 are unchanged. Their routes therefore lie partly in both folders:<byte value="xd"/>
+%3</translation>
+    </message>
 </context>
 <context>
     <name>RouteFiles</name>
@@ -741,6 +772,25 @@ Please enter another folder in the configuration.</translation>
 Bitte in der Konfiguration die ganzen Pfade angeben.</source>
         <translation>The folder for moved-out routes &quot;%1&quot; or the simulator folder &quot;%2&quot; is not a full path on this computer.<byte value="xd"/>
 Please enter the full paths in the configuration.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für ausgelagerte Routen &quot;%1&quot; und der Routenordner des Simulators sind auf anderem Weg (über einen Verweis oder eine zweite Einbindung) derselbe Ordner oder liegen ineinander: Der Routenordner liegt in Wirklichkeit in %2.<byte value="xd"/>
+Die Routen würden in sich selbst verschoben oder kämen nicht mehr zurück. Bitte in der Konfiguration einen anderen Ordner angeben.</source>
+        <translation>The folder for moved-out routes &quot;%1&quot; and the simulator&apos;s route folder are the same folder reached another way (through a link or a second mount), or one lies inside the other: the route folder really lies at %2.<byte value="xd"/>
+The routes would be moved into themselves or could not come back. Please choose another folder in the configuration.</translation>
+    </message>
+    <message>
+        <source>RouteOut ist nicht erreichbar: %1<byte value="xd"/>
+Der Ordner darüber fehlt; liegt er auf einem Laufwerk, das gerade nicht angeschlossen ist? Bitte das Laufwerk anschließen oder in der Konfiguration einen anderen Ordner angeben.</source>
+        <translation>RouteOut cannot be reached: %1<byte value="xd"/>
+The folder above it is missing; does it lie on a drive that is not connected right now? Please connect the drive or choose another folder in the configuration.</translation>
+    </message>
+    <message numerus="yes">
+        <source>und %n weitere</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>

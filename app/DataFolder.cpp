@@ -1,9 +1,10 @@
 #include "app/DataFolder.h"
 
+#include "common/SafeCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <QCoreApplication>
@@ -11,33 +12,6 @@
 namespace {
 
 const QStringList databaseFiles = { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") };
-
-// Copies through a temporary file beside the target, which takes the target's name only once it is
-// complete and on disk.
-QString copyFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("DataFolder", "%1 kann nicht gelesen werden: %2")
-            .arg(QDir::toNativeSeparators(source), in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("DataFolder", "%1 kann nicht angelegt werden: %2")
-            .arg(QDir::toNativeSeparators(target), out.errorString());
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            return QCoreApplication::translate("DataFolder", "%1 kann nicht gelesen werden: %2")
-                .arg(QDir::toNativeSeparators(source), in.errorString());
-        if (out.write(block) != block.size())
-            return QCoreApplication::translate("DataFolder", "%1 kann nicht geschrieben werden: %2")
-                .arg(QDir::toNativeSeparators(target), out.errorString());
-    }
-    if (!out.commit())
-        return QCoreApplication::translate("DataFolder", "%1 kann nicht geschrieben werden: %2")
-            .arg(QDir::toNativeSeparators(target), out.errorString());
-    return {};
-}
 
 } // namespace
 
@@ -84,7 +58,7 @@ DataFolderChoice chooseDataFolder(
         const QString source = programFolder + name;
         if (!QFileInfo(source).isFile())
             continue;
-        const QString error = copyFile(source, userDataFolder + name);
+        const QString error = copyFileSafely(source, userDataFolder + name);
         if (!error.isEmpty()) {
             choice.error = error;
             return choice;

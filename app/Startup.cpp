@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "common/Dialogs.h"
+#include "common/FkError.h"
 #include "content/PathResolver.h"
 #include "store/Backup.h"
 #include "store/Database.h"
@@ -19,7 +20,15 @@ bool sqliteVerfuegbar()
 void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dialogs)
 {
     oeffneHauptdatenbank(programFolder, con, dialogs);
-    stelleBackupDateiBereit(con, programFolder, dialogs);
+    // The start never fails for the backup file: without it only backup and restore cannot work,
+    // and both prepare the file again themselves.
+    try {
+        stelleBackupDateiBereit(con, programFolder, dialogs);
+    } catch (const FkError& e) {
+        dialogs.warning(QCoreApplication::translate("Startup",
+                            "Die Sicherungsdatei kann nicht bereitgestellt werden; das Programm startet ohne sie.\r\n")
+            + e.message());
+    }
 }
 
 void oeffneHauptdatenbank(const QString& programFolder, Database& con, Dialogs& dialogs)

@@ -8,7 +8,8 @@ class Dialogs;
 // Whether the SQLite library answers; the program cannot run without it.
 bool sqliteVerfuegbar();
 
-// Opens FKD.s3db in the program's folder and makes sure both database files have their tables.
+// Opens FKD.s3db in the program's folder and makes sure both database files have their tables. A
+// backup file that cannot be made ready is reported with a warning; the start goes on without it.
 void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dialogs);
 
 // Opens FKD.s3db, announcing and creating it when it is missing. A file that a crash left empty is

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252Names.h"
 #include "common/ErrorLog.h"
+#include "common/LoggedMessages.h"
 #include "common/Stamps.h"
 #include "content/NativePathText.h"
 #include "content/PathResolver.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -95,15 +97,22 @@ Ergebnis aktualisiere(Database& con, const QString& programFolder, const QString
     const QString stempel = regionalStampNow();
     // One transaction for the run: a commit per file would take minutes on a large folder.
     Transaction transaktion(con);
+    std::optional<QSet<QString>> schonImLog; // read when the first file is passed over
     for (const QString& datei : dateien) {
         if (inSprachordner(datei))
             continue;
         // Stored with "?" in place of the character, the name would match no file and be added anew
         // on every run.
         if (!storableInCp1252(datei)) {
-            SchreibeFehlerLog(programFolder,
-                QStringLiteral("Anleitung ") + loggableName(datei)
-                    + QStringLiteral(" übergangen: Der Name enthält Zeichen, die die Datenbank nicht speichern kann"));
+            // The file stays passed over on every run until it is renamed: the log names it once.
+            const QString zeile = QStringLiteral("Anleitung ") + loggableName(datei)
+                + QStringLiteral(" übergangen: Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
+            if (!schonImLog)
+                schonImLog = loggedMessages(programFolder);
+            if (!schonImLog->contains(zeile)) {
+                SchreibeFehlerLog(programFolder, zeile);
+                schonImLog->insert(zeile);
+            }
             continue;
         }
         const Teile t = teile(datei);

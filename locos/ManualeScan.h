@@ -35,8 +35,8 @@ struct Ergebnis
 
 // Catalogues the manuals below RWVerzeichnis + "\Manuals\". A file whose path the database could
 // not store (a character outside Windows-1252) is passed over with a line in the program folder's
-// error log. fortschritt receives the units the progress bar advances: one per step size + 1
-// catalogued files (step size = collected / 100), then 100 at the end.
+// error log, unless the log names it for that reason already. fortschritt receives the units the progress bar advances:
+// one per step size + 1 catalogued files (step size = collected / 100), then 100 at the end.
 Ergebnis aktualisiere(Database& con, const QString& programFolder, const QString& rwVerzeichnis,
     const std::function<void(int)>& fortschritt);
 

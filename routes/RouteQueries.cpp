@@ -1,5 +1,6 @@
 #include "routes/RouteQueries.h"
 
+#include "common/LineEnds.h"
 #include "common/Stamps.h"
 #include "store/Database.h"
 #include "store/StoredValueNames.h"
@@ -71,7 +72,7 @@ void saveRouteComment(Database& con, const QString& number, const QString& comme
 {
     con.execute(QStringLiteral("UPDATE TblRouten SET Komentar = :Komentar, LetzteAenderung = :Datum"
                                " WHERE RoutenNummer = :Nummer"),
-        { { QStringLiteral("Komentar"), comment }, { QStringLiteral("Datum"), stampNow() },
+        { { QStringLiteral("Komentar"), withCrLf(comment) }, { QStringLiteral("Datum"), stampNow() },
             { QStringLiteral("Nummer"), number } });
 }
 

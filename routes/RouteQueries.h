@@ -39,7 +39,8 @@ std::optional<RouteRecord> routeByName(Database& con, const QString& name);
 // The route's scenarios that are not marked "never again".
 int countRouteScenarios(Database& con, const QString& number);
 
-// Writes the comment and stamps the route as holding the player's data.
+// Writes the comment, its lines broken with CR LF like every stored text, and stamps the route as
+// holding the player's data.
 void saveRouteComment(Database& con, const QString& number, const QString& comment);
 
 // The rows of the scenario list of a route, by scenario name, in the columns ID, Aufgabename,

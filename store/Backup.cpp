@@ -1,6 +1,7 @@
 #include "store/Backup.h"
 
 #include "common/Dialogs.h"
+#include "common/SafeCopy.h"
 #include "common/Stamps.h"
 #include "store/Database.h"
 
@@ -24,6 +25,7 @@ struct Tabelle
     QString haupt;
     QString backup;
     QString auswahl; // the rows of the main table that carry the player's entries
+    QString zaehlen; // how many they are
     QString schluessel;
     QStringList spalten; // without the key
 };
@@ -31,7 +33,8 @@ struct Tabelle
 const Tabelle& aufgaben()
 {
     static const Tabelle t { QStringLiteral("TblAufgaben"), QStringLiteral("TblAufgabenBackup"),
-        QStringLiteral("select * from TblAufgaben WHERE DatensatzAktualisiert <> ''"), QStringLiteral("id"),
+        QStringLiteral("select * from TblAufgaben WHERE DatensatzAktualisiert <> ''"),
+        QStringLiteral("SELECT COUNT(*) FROM TblAufgaben WHERE DatensatzAktualisiert <> ''"), QStringLiteral("id"),
         { QStringLiteral("InFahrplan"), QStringLiteral("InFahrplanAufgenommen"), QStringLiteral("ZuletztGefahren"),
             QStringLiteral("AufgabeAbgeschlossen"), QStringLiteral("NochEinmal"), QStringLiteral("NieWieder"),
             QStringLiteral("Vorgemerkt"), QStringLiteral("Komentar"), QStringLiteral("Bewertung"),
@@ -43,7 +46,8 @@ const Tabelle& aufgaben()
 const Tabelle& loks()
 {
     static const Tabelle t { QStringLiteral("TblLoks"), QStringLiteral("TblLoksBackup"),
-        QStringLiteral("select * from TblLoks WHERE LastUpdate <> ''"), QStringLiteral("Lok"),
+        QStringLiteral("select * from TblLoks WHERE LastUpdate <> ''"),
+        QStringLiteral("SELECT COUNT(*) FROM TblLoks WHERE LastUpdate <> ''"), QStringLiteral("Lok"),
         { QStringLiteral("LokInformation"), QStringLiteral("LokHandhabung"), QStringLiteral("Komentar"),
             QStringLiteral("Deleted"), QStringLiteral("LokPDF"), QStringLiteral("UserPDF"),
             QStringLiteral("LastUpdate") } };
@@ -53,7 +57,8 @@ const Tabelle& loks()
 const Tabelle& routen()
 {
     static const Tabelle t { QStringLiteral("TblRouten"), QStringLiteral("TblRoutenBackup"),
-        QStringLiteral("select * from TblRouten WHERE LetzteAenderung <> ''"), QStringLiteral("RoutenNummer"),
+        QStringLiteral("select * from TblRouten WHERE LetzteAenderung <> ''"),
+        QStringLiteral("SELECT COUNT(*) FROM TblRouten WHERE LetzteAenderung <> ''"), QStringLiteral("RoutenNummer"),
         { QStringLiteral("Komentar"), QStringLiteral("LetzteAenderung") } };
     return t;
 }
@@ -152,26 +157,68 @@ bool istDatenbank(const QString& datei)
     return file.read(kopf.size()) == kopf;
 }
 
-// "FKD_Backup.s3db" becomes "FKD_Backup (defekt 2024-03-05 14-07-09).s3db", numbered when that
-// name is taken. A journal beside it goes along: left behind, SQLite would play it into the new file.
-QString legeBeiseite(const QString& datei)
+// A name beside the file that nothing holds yet: "FKD_Backup.s3db" with the addition "vorher" becomes
+// "FKD_Backup (vorher).s3db", and "FKD_Backup (vorher 2).s3db" when that name is taken.
+QString freierNameDaneben(const QString& datei, const QString& zusatz)
 {
     const QFileInfo info(datei);
-    const QString basis = info.completeBaseName() + QStringLiteral(" (defekt ")
-        + currentMoment().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const QString basis = info.completeBaseName() + QStringLiteral(" (") + zusatz;
     QString ziel = info.dir().filePath(basis + QStringLiteral(").") + info.suffix());
     for (int nummer = 2; QFileInfo::exists(ziel); ++nummer)
         ziel = info.dir().filePath(basis + QStringLiteral(" %1).").arg(nummer) + info.suffix());
+    return ziel;
+}
+
+// "FKD_Backup.s3db" becomes "FKD_Backup (defekt 2024-03-05 14-07-09).s3db"; the file is kept, never
+// removed. A journal beside it goes along: left behind, SQLite would play it into the new file.
+QString legeBeiseite(const QString& datei)
+{
+    const QString ziel = freierNameDaneben(
+        datei, QStringLiteral("defekt ") + currentMoment().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
     QFile file(datei);
     if (!file.rename(ziel)) {
-        throw FkError(QCoreApplication::translate(
-            "Backup", "Die Sicherungsdatei %1 ist keine Datenbank und kann nicht umbenannt werden: %2")
-                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
+        throw FkError(
+            QCoreApplication::translate("Backup", "Die unbrauchbare Sicherungsdatei %1 kann nicht umbenannt werden: %2")
+                .arg(QDir::toNativeSeparators(datei), file.errorString()));
     }
     const QString journal = datei + QStringLiteral("-journal");
     if (QFileInfo::exists(journal))
         QFile::rename(journal, ziel + QStringLiteral("-journal"));
     return ziel;
+}
+
+// Opens the backup file and creates the tables it lacks. Whether it held any; raises DatabaseError
+// when SQLite cannot read the file. Closes the file again, also on an error.
+bool bereiteVor(const QString& datei)
+{
+    Database conBackup;
+    conBackup.open(datei);
+    const QStringList tabellen = backupTableStatements();
+    return createMissingTables(conBackup, tabellen) < tabellen.size();
+}
+
+// How many rows carry the player's entries, per table: those of FKD.s3db now, or those of a backup.
+struct Umfang
+{
+    int aufgaben = 0;
+    int loks = 0;
+    int routen = 0;
+    int summe() const { return aufgaben + loks + routen; }
+};
+
+Umfang umfangJetzt(Database& con)
+{
+    return { con.count(aufgaben().zaehlen), con.count(loks().zaehlen), con.count(routen().zaehlen) };
+}
+
+Umfang umfangDerSicherung(const QString& datei)
+{
+    Database conBackup;
+    conBackup.open(datei);
+    auto zeilen = [&](const Tabelle& t) {
+        return conBackup.count(QStringLiteral("SELECT COUNT(*) FROM ") + t.backup);
+    };
+    return { zeilen(aufgaben()), zeilen(loks()), zeilen(routen()) };
 }
 
 // The stored backup date as "05.03.2024 14:07:09", empty when there is none.
@@ -183,14 +230,9 @@ QString letzteSicherung(Database& con)
     return AnzeigeDatumOhneZeit(datum) + QLatin1Char(' ') + datum.mid(11, 8);
 }
 
-QString fehlerBeimSichern(Database& con)
+// `datum`: the previous backup's moment as the question named it, empty when there is none.
+QString fehlerBeimSichern(const QString& datum)
 {
-    QString datum;
-    try {
-        datum = letzteSicherung(con);
-    } catch (const std::exception&) {
-        // The message is shown all the same, without the date.
-    }
     if (datum.isEmpty())
         return QCoreApplication::translate(
             "Backup", "Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.\r\n");
@@ -198,6 +240,35 @@ QString fehlerBeimSichern(Database& con)
         "Die Daten konnten nicht gesichert werden, die letzte Sicherung vom %1 bleibt "
         "unverändert.\r\n")
         .arg(datum);
+}
+
+// What replaces what: the entries now, those of the backup with its date (empty: there is none),
+// and the name the backup is kept under first (empty: it is not kept).
+QString frageVorDemSichern(const Umfang& jetzt, const Umfang& bisher, const QString& datum, const QString& kopie)
+{
+    QString frage = QCoreApplication::translate(
+        "Backup", "Gesichert werden jetzt %1 Aufgabe(n), %2 Lok(s) und %3 Route(n) mit eigenen Daten.\r\n")
+                        .arg(jetzt.aufgaben)
+                        .arg(jetzt.loks)
+                        .arg(jetzt.routen);
+    if (datum.isEmpty()) {
+        frage += QCoreApplication::translate("Backup", "Eine frühere Sicherung gibt es nicht.\r\n");
+    } else {
+        frage += QCoreApplication::translate(
+            "Backup", "Sie ersetzen die Sicherung vom %1 mit %2 Aufgabe(n), %3 Lok(s) und %4 Route(n).\r\n")
+                     .arg(datum)
+                     .arg(bisher.aufgaben)
+                     .arg(bisher.loks)
+                     .arg(bisher.routen);
+    }
+    if (!kopie.isEmpty()) {
+        frage += QCoreApplication::translate("Backup",
+            "Das sind viel weniger Einträge: die bisherige Sicherung wird vorher als \"%1\" daneben "
+            "aufbewahrt.\r\n")
+                     .arg(QFileInfo(kopie).fileName());
+    }
+    frage += QCoreApplication::translate("Backup", "Wirklich?");
+    return frage;
 }
 
 } // namespace
@@ -211,18 +282,30 @@ bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialog
 {
     const QString datei = backupDateiIn(programFolder);
     const QString real = resolvePath(datei);
+    bool vorhanden = false;
     if (QFileInfo::exists(real) && !istDatenbank(real)) {
         const QString beiseite = legeBeiseite(real);
         dialogs.warning(QCoreApplication::translate("Backup",
             "Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und "
             "eine neue, leere Sicherungsdatei wurde angelegt.")
                             .arg(QDir::toNativeSeparators(real), QDir::toNativeSeparators(beiseite)));
+        vorhanden = bereiteVor(datei);
+    } else {
+        try {
+            vorhanden = bereiteVor(datei);
+        } catch (const DatabaseError& e) {
+            // Damaged behind a sound header (cut short, pages of zeros): SQLite reads nothing of it,
+            // so it would fail every start and every backup. Kept aside for whoever can still use it.
+            if (!QFileInfo::exists(real))
+                throw;
+            const QString beiseite = legeBeiseite(real);
+            dialogs.warning(QCoreApplication::translate("Backup",
+                "Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und "
+                "eine neue, leere Sicherungsdatei wurde angelegt.")
+                                .arg(QDir::toNativeSeparators(real), e.message(), QDir::toNativeSeparators(beiseite)));
+            vorhanden = bereiteVor(datei);
+        }
     }
-    Database conBackup;
-    conBackup.open(datei);
-    const QStringList tabellen = backupTableStatements();
-    const bool vorhanden = createMissingTables(conBackup, tabellen) < tabellen.size();
-    conBackup.close();
     if (!vorhanden)
         con.execute(QStringLiteral("DELETE FROM TblBackupDatum"));
     return vorhanden;
@@ -239,15 +322,44 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
         dialogs.error(fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
+
+    // The question says what replaces what, so that an empty set after a rebuild does not silently
+    // replace the only copy of the player's entries.
+    const QString real = resolvePath(backupDateiIn(programFolder));
+    Umfang jetzt;
+    Umfang bisher;
+    QString datum;
+    try {
+        stelleBackupDateiBereit(con, programFolder, dialogs);
+        jetzt = umfangJetzt(con);
+        bisher = umfangDerSicherung(backupDateiIn(programFolder));
+        datum = letzteSicherung(con);
+        // A rebuilt FKD.s3db has lost the date; the file's own moment is the best left.
+        if (datum.isEmpty() && bisher.summe() > 0)
+            datum = QFileInfo(real).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    } catch (const std::exception& e) {
+        dialogs.error(fehlerText(e));
+        return SicherungsErgebnis::Fehlgeschlagen;
+    }
+    // Much smaller: less than half of the backup's rows.
+    const bool aufbewahren = jetzt.summe() * 2 < bisher.summe();
+    const QString kopie = aufbewahren ? freierNameDaneben(real, QStringLiteral("vorher")) : QString();
     if (dialogs.FrageDialog(QCoreApplication::translate("Backup", "Daten Sichern"),
-            QCoreApplication::translate("Backup", "Wirklich?"), DialogKind::Warning, DialogButtons::YesNo,
+            frageVorDemSichern(jetzt, bisher, datum, kopie), DialogKind::Warning, DialogButtons::YesNo,
             CaptionSet::jaNein())
         == DialogAnswer::No)
         return SicherungsErgebnis::Abgelehnt;
 
+    if (aufbewahren) {
+        const QString fehler = copyFileSafely(real, kopie);
+        if (!fehler.isEmpty()) {
+            dialogs.error(fehlerBeimSichern(datum) + fehler);
+            return SicherungsErgebnis::Fehlgeschlagen;
+        }
+    }
+
     // The previous backup goes only together with the new one's last row.
     try {
-        stelleBackupDateiBereit(con, programFolder, dialogs);
         Database conBackup;
         conBackup.open(backupDateiIn(programFolder));
         Transaction transaktion(conBackup);
@@ -256,7 +368,7 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
         sichere(con, conBackup, routen());
         transaktion.commit();
     } catch (const std::exception& e) {
-        dialogs.error(fehlerBeimSichern(con) + fehlerText(e));
+        dialogs.error(fehlerBeimSichern(datum) + fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
     }
 
@@ -274,7 +386,13 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
         return SicherungsErgebnis::Fehlgeschlagen;
     }
 
-    dialogs.information(QCoreApplication::translate("Backup", "Daten gesichert"));
+    QString gesichert = QCoreApplication::translate("Backup", "Daten gesichert");
+    if (aufbewahren) {
+        gesichert += QStringLiteral("\r\n")
+            + QCoreApplication::translate("Backup", "Die bisherige Sicherung liegt als %1 daneben.")
+                  .arg(QDir::toNativeSeparators(kopie));
+    }
+    dialogs.information(gesichert);
     return SicherungsErgebnis::Erledigt;
 }
 

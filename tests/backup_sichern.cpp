@@ -16,6 +16,10 @@ namespace {
 
 const QDateTime kErsteSicherung(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDateTime kZweiteSicherung(QDate(2024, 4, 6), QTime(8, 9, 10));
+// The question names what replaces what: the entries now against those of the backup and its date.
+const QString kJetzt
+    = QStringLiteral("Gesichert werden jetzt 2 Aufgabe(n), 1 Lok(s) und 1 Route(n) mit eigenen Daten.\r\n");
+const QString kKeineFruehere = QStringLiteral("Eine frühere Sicherung gibt es nicht.\r\nWirklich?");
 const QString kFehlerSichern = QStringLiteral(
     "Die Daten konnten nicht gesichert werden, die letzte Sicherung vom 05.03.2024 14:07:09 bleibt unverändert.\r\n");
 
@@ -126,7 +130,7 @@ TEST_F(BackupTest, BackupCopiesExactlyTheMarkedRowsAndTheirColumnsAsText)
     const ShownDialog& frage = t.dialogs.shown()[0];
     EXPECT_EQ(frage.kind, QStringLiteral("frage"));
     EXPECT_EQ(frage.title, QStringLiteral("Daten Sichern"));
-    EXPECT_EQ(frage.text, QStringLiteral("Wirklich?"));
+    EXPECT_EQ(frage.text, kJetzt + kKeineFruehere);
     EXPECT_EQ(frage.buttons, QStringList({ "Ja", "Nein" }));
     EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("information"));
     EXPECT_EQ(t.dialogs.shown()[1].text, QStringLiteral("Daten gesichert"));
@@ -174,7 +178,10 @@ TEST_F(BackupTest, WithoutScenariosOrAfterNeinNothingIsSaved)
     t.dialogs.clear();
 
     EXPECT_EQ(sichere(DialogAnswer::No), SicherungsErgebnis::Abgelehnt);
-    EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?" }));
+    EXPECT_EQ(t.dialogs.texts(),
+        QStringList({ kJetzt
+            + "Sie ersetzen die Sicherung vom 05.03.2024 14:07:09 mit 2 Aufgabe(n), 1 Lok(s) und 1 Route(n).\r\n"
+              "Wirklich?" }));
 
     t.dialogs.clear();
     t.con.execute(QStringLiteral("DELETE FROM TblAufgaben"));
@@ -258,7 +265,9 @@ TEST_F(BackupTest, BackupRepairsABackupFileWithoutItsTables)
         fall.beschaedige();
         t.dialogs.clear();
         EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
-        EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?", "Daten gesichert" }));
+        ASSERT_EQ(t.dialogs.texts().size(), 2);
+        EXPECT_TRUE(t.dialogs.texts().first().endsWith(QStringLiteral("Wirklich?")));
+        EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Daten gesichert"));
         const QStringList gesichert = sicherungJetzt();
         ASSERT_EQ(gesichert.size(), 4);
         EXPECT_TRUE(gesichert.last().startsWith(QStringLiteral("Routennummer=R1|"))) << gesichert.last().toStdString();
@@ -283,8 +292,8 @@ TEST_F(BackupTest, AFileThatIsNoDatabaseIsRenamedAsideWithItsDateAndReplaced)
     t.dialogs.clear();
     EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
     ASSERT_EQ(t.dialogs.shown().size(), 3);
-    EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("warning"));
-    EXPECT_EQ(t.dialogs.shown()[1].text,
+    EXPECT_EQ(t.dialogs.shown()[0].kind, QStringLiteral("warning"));
+    EXPECT_EQ(t.dialogs.shown()[0].text,
         QStringLiteral("Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und eine neue, "
                        "leere Sicherungsdatei wurde angelegt.")
             .arg(QDir::toNativeSeparators(datei()), QDir::toNativeSeparators(beiseite)));
@@ -293,6 +302,91 @@ TEST_F(BackupTest, AFileThatIsNoDatabaseIsRenamedAsideWithItsDateAndReplaced)
     ASSERT_TRUE(aufbewahrt.open(QIODevice::ReadOnly));
     EXPECT_EQ(aufbewahrt.readAll(), fremd);
     EXPECT_EQ(sicherungJetzt().size(), 4);
+}
+
+// After FKD.s3db was lost and scanned anew nothing carries the player's marks yet: a backup then
+// would replace the only copy of them with an empty one. The question says so, and the fuller backup
+// is kept beside under a name of its own (never over an earlier kept one) before it is replaced.
+TEST_F(BackupTest, AMuchSmallerBackupKeepsTheFullerOneBeside)
+{
+    ASSERT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    const QStringList voll = sicherung();
+    ASSERT_EQ(voll.size(), 4);
+    backup.close();
+    auto sicherungsDateien = [&] {
+        return QDir(t.programFolder).entryList({ QStringLiteral("FKD_Backup*") }, QDir::Files, QDir::Name);
+    };
+    auto inhaltVon = [&](const QString& name) {
+        Database db;
+        db.open(t.programFolder + name);
+        QStringList alles;
+        for (const char* tabelle : { "TblAufgabenBackup", "TblLoksBackup", "TblRoutenBackup" })
+            alles << inhalt(db, QString::fromLatin1(tabelle));
+        return alles;
+    };
+
+    // The rebuild: the rows are back, their marks and the backup date are not.
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET DatensatzAktualisiert = NULL"));
+    t.con.execute(QStringLiteral("UPDATE TblLoks SET LastUpdate = NULL"));
+    t.con.execute(QStringLiteral("UPDATE TblRouten SET LetzteAenderung = ''"));
+    t.con.execute(QStringLiteral("DELETE FROM TblBackupDatum"));
+    {
+        QFile file(datei());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(kErsteSicherung, QFileDevice::FileModificationTime));
+    }
+    setMomentForTesting(kZweiteSicherung);
+    const QString leer
+        = QStringLiteral("Gesichert werden jetzt 0 Aufgabe(n), 0 Lok(s) und 0 Route(n) mit eigenen Daten.\r\n");
+    const QString ersetzt = QStringLiteral(
+        "Sie ersetzen die Sicherung vom 05.03.2024 14:07:09 mit 2 Aufgabe(n), 1 Lok(s) und 1 Route(n).\r\n");
+    const QString vorher = t.programFolder + QStringLiteral("FKD_Backup (vorher).s3db");
+
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(DialogAnswer::No), SicherungsErgebnis::Abgelehnt);
+    EXPECT_EQ(t.dialogs.texts(),
+        QStringList({ leer + ersetzt
+            + "Das sind viel weniger Einträge: die bisherige Sicherung wird vorher als \"FKD_Backup (vorher).s3db\" "
+              "daneben aufbewahrt.\r\nWirklich?" }));
+    EXPECT_EQ(sicherungsDateien(), QStringList({ "FKD_Backup.s3db" }));
+
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    ASSERT_EQ(t.dialogs.shown().size(), 2);
+    EXPECT_EQ(t.dialogs.shown()[1].kind, QStringLiteral("information"));
+    EXPECT_EQ(t.dialogs.shown()[1].text,
+        QStringLiteral("Daten gesichert\r\nDie bisherige Sicherung liegt als %1 daneben.")
+            .arg(QDir::toNativeSeparators(vorher)));
+    EXPECT_EQ(sicherungsDateien(), QStringList({ "FKD_Backup (vorher).s3db", "FKD_Backup.s3db" }));
+    EXPECT_EQ(inhaltVon(QStringLiteral("FKD_Backup (vorher).s3db")), voll);
+    EXPECT_TRUE(sicherungJetzt().isEmpty());
+    backup.close();
+
+    // Nothing over nothing keeps nothing; half of the backup's entries is not much smaller.
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(t.dialogs.texts(),
+        QStringList({ leer
+                + "Sie ersetzen die Sicherung vom 06.04.2024 08:09:10 mit 0 Aufgabe(n), 0 Lok(s) und 0 Route(n).\r\n"
+                  "Wirklich?",
+            "Daten gesichert" }));
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET DatensatzAktualisiert = '2024-04-01 10:00:00'"));
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET DatensatzAktualisiert = '' WHERE id IN ('R1A', 'R1B')"));
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(sicherungsDateien(), QStringList({ "FKD_Backup (vorher).s3db", "FKD_Backup.s3db" }));
+
+    // A second kept backup takes a name of its own; the first kept one stays as it is.
+    t.con.execute(QStringLiteral("UPDATE TblAufgaben SET DatensatzAktualisiert = ''"));
+    t.dialogs.clear();
+    EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
+    EXPECT_EQ(t.dialogs.texts().last(),
+        QStringLiteral("Daten gesichert\r\nDie bisherige Sicherung liegt als %1 daneben.")
+            .arg(QDir::toNativeSeparators(t.programFolder + QStringLiteral("FKD_Backup (vorher 2).s3db"))));
+    EXPECT_EQ(sicherungsDateien(),
+        QStringList({ "FKD_Backup (vorher 2).s3db", "FKD_Backup (vorher).s3db", "FKD_Backup.s3db" }));
+    EXPECT_EQ(inhaltVon(QStringLiteral("FKD_Backup (vorher).s3db")), voll);
+    EXPECT_EQ(inhaltVon(QStringLiteral("FKD_Backup (vorher 2).s3db")).size(), 2);
 }
 
 // Nothing holds the backup file between two actions: the file that lies there is the one used.
@@ -317,7 +411,7 @@ TEST_F(BackupTest, BackupAndRestoreUseTheFileThatLiesThereNow)
     ASSERT_TRUE(QFile::rename(datei(), t.folder(QStringLiteral("weg")) + QStringLiteral("/FKD_Backup.s3db")));
     t.dialogs.clear();
     EXPECT_EQ(sichere(), SicherungsErgebnis::Erledigt);
-    EXPECT_EQ(t.dialogs.texts(), QStringList({ "Wirklich?", "Daten gesichert" }));
+    EXPECT_EQ(t.dialogs.texts(), QStringList({ kJetzt + kKeineFruehere, "Daten gesichert" }));
     EXPECT_EQ(sicherungJetzt().size(), 4);
 }
 

@@ -5,6 +5,7 @@
 #include "app/ui/TFrmMain.h"
 #include "tests/WindowTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -138,6 +140,87 @@ TEST(MainStart, DatabaseFilesLeftWithoutTheirTablesAreRepairedAtStart)
         Database backup;
         backup.open(o.programFolder + QStringLiteral("FKD_Backup.s3db"));
         EXPECT_EQ(backup.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 3);
+    }
+}
+
+// A backup file damaged behind the header (cut short, or zeros after the header) is not the start's
+// business: it is put aside whole under a name of its own, a new one is made, and the player is told
+// once; the next start is silent.
+TEST(MainStart, ADamagedBackupFileIsPutAsideAndTheStartGoesOn)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> beschaedige;
+        const char* fehler; // SQLite's own words
+    };
+    const Fall faelle[] = {
+        { "cut to 16 KiB", [](const QByteArray& gut) { return gut.left(16 * 1024); },
+            "database disk image is malformed" },
+        { "the header followed by zeros",
+            [](const QByteArray& gut) { return gut.left(16) + QByteArray(gut.size() - 16, '\0'); },
+            "file is not a database" },
+    };
+    struct MomentZurueck
+    {
+        ~MomentZurueck() { setMomentForTesting(std::nullopt); }
+    } zurueck;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        LeererOrdner o;
+        setMomentForTesting(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        {
+            TFrmMain erster(o.context);
+            ASSERT_TRUE(erster.starte());
+        }
+        o.con.close();
+        const QString datei = o.programFolder + QStringLiteral("FKD_Backup.s3db");
+        {
+            Database backup;
+            backup.open(datei);
+            Transaction transaktion(backup);
+            for (int i = 0; i < 2000; ++i) {
+                backup.execute(QStringLiteral("INSERT INTO TblAufgabenBackup (id, Komentar) VALUES (:id, :k)"),
+                    { { QStringLiteral("id"), QString::number(i) },
+                        { QStringLiteral("k"), QString(100, QLatin1Char('x')) } });
+            }
+            transaktion.commit();
+        }
+        QFile file(datei);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray beschaedigt = fall.beschaedige(file.readAll());
+        file.close();
+        ASSERT_GT(QFileInfo(datei).size(), 16 * 1024);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(beschaedigt);
+        file.close();
+        o.dialogs.clear();
+
+        const QString beiseite = o.programFolder + QStringLiteral("FKD_Backup (defekt 2024-03-05 14-07-09).s3db");
+        {
+            TFrmMain w(o.context);
+            ASSERT_TRUE(w.starte());
+            ASSERT_EQ(o.dialogs.shown().size(), 1);
+            EXPECT_EQ(o.dialogs.shown().first().kind, QStringLiteral("warning"));
+            EXPECT_EQ(o.dialogs.shown().first().text,
+                QStringLiteral("Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und eine "
+                               "neue, leere Sicherungsdatei wurde angelegt.")
+                    .arg(QDir::toNativeSeparators(datei), QString::fromLatin1(fall.fehler),
+                        QDir::toNativeSeparators(beiseite)));
+        }
+        QFile aufbewahrt(beiseite);
+        ASSERT_TRUE(aufbewahrt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aufbewahrt.readAll(), beschaedigt);
+        Database backup;
+        backup.open(datei);
+        EXPECT_EQ(backup.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), 3);
+        backup.close();
+
+        o.con.close();
+        o.dialogs.clear();
+        TFrmMain danach(o.context);
+        ASSERT_TRUE(danach.starte());
+        EXPECT_TRUE(o.dialogs.shown().isEmpty());
     }
 }
 

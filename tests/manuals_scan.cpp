@@ -157,35 +157,48 @@ TEST_F(ManualsScan, SameNameInTwoFoldersListedOnceSearchedTwice)
 }
 
 // A name the database would store with "?" in place of a character could never be opened and would
-// be added anew on every run: such files are passed over, each with a line in the error log.
-TEST_F(ManualsScan, NamesOutsideWindows1252ArePassedOverWithALogLine)
+// be added anew on every run: such files are passed over, each with a line in the error log. The log
+// names each such file once, not again on every run; a file passed over for the first time gets its
+// line in the run that finds it.
+TEST_F(ManualsScan, NamesOutsideWindows1252ArePassedOverWithALogLineOnce)
 {
     setMomentForTesting(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     pdf(QStringLiteral("Müller BR 101.pdf"));
     pdf(QStringLiteral("Локомотив.pdf"));
     pdf(QStringLiteral("Ωmega/Lok.pdf"));
     pdf(QStringLiteral("DE/Zug \U0001F682.pdf"));
-    for (int lauf = 1; lauf <= 2; ++lauf) {
+    for (int lauf = 1; lauf <= 3; ++lauf) {
         SCOPED_TRACE(lauf);
+        if (lauf == 3) {
+            setMomentForTesting(QDateTime(QDate(2024, 4, 6), QTime(8, 9, 10)));
+            pdf(QStringLiteral("DE/Zug \U0001F683.pdf"));
+        }
         EXPECT_EQ(this->lauf().neu, lauf == 1 ? 1 : 0);
         EXPECT_EQ(katalog().size(), 1);
         EXPECT_TRUE(katalog().value(0).startsWith(manuals() + QStringLiteral("|Müller BR 101.pdf|")));
     }
 
-    QFile logDatei(t.programFolder + QStringLiteral("ErrorLog.txt"));
-    ASSERT_TRUE(logDatei.open(QIODevice::ReadOnly));
-    QStringList zeilen = fromCp1252(logDatei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    zeilen.sort();
+    auto logZeilen = [&] {
+        QFile logDatei(t.programFolder + QStringLiteral("ErrorLog.txt"));
+        EXPECT_TRUE(logDatei.open(QIODevice::ReadOnly));
+        QStringList zeilen = fromCp1252(logDatei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        zeilen.sort();
+        return zeilen;
+    };
     const QString grund
         = QStringLiteral(" übergangen: Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
     const QString anfang = QStringLiteral("2024-03-05 14:07:09 >Anleitung ") + manuals();
-    EXPECT_EQ(zeilen,
+    const QString spaeter = QStringLiteral("2024-04-06 08:09:10 >Anleitung ") + manuals();
+    EXPECT_EQ(logZeilen(),
         (QStringList {
             anfang + "<U+03A9>mega\\Lok.pdf" + grund,
-            anfang + "<U+03A9>mega\\Lok.pdf" + grund,
-            anfang + "<U+041B><U+043E><U+043A><U+043E><U+043C><U+043E><U+0442><U+0438><U+0432>.pdf" + grund,
             anfang + "<U+041B><U+043E><U+043A><U+043E><U+043C><U+043E><U+0442><U+0438><U+0432>.pdf" + grund,
             anfang + "DE\\Zug <U+1F682>.pdf" + grund,
-            anfang + "DE\\Zug <U+1F682>.pdf" + grund,
+            spaeter + "DE\\Zug <U+1F683>.pdf" + grund,
         }));
+
+    // A log the player cleared names them again.
+    ASSERT_TRUE(QFile::remove(t.programFolder + QStringLiteral("ErrorLog.txt")));
+    lauf();
+    EXPECT_EQ(logZeilen().size(), 4);
 }

@@ -404,7 +404,9 @@ TEST_F(RouteBrowser, MapPictureCopiedIntoCreatedFolder)
     EXPECT_TRUE(child<QWidget>(*window, "Panel15")->isHidden());
 }
 
-TEST_F(RouteBrowser, CommentKeptWhenAnotherRouteIsShownAndWrittenOnClose)
+// The comment is stored with CR LF like every multi-line text, and only a change marks the route as
+// holding the player's data.
+TEST_F(RouteBrowser, CommentKeptWhenAnotherRouteIsShownAndWrittenOnCloseOnlyWhenChanged)
 {
     setMomentForTesting(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     auto window = open();
@@ -415,19 +417,35 @@ TEST_F(RouteBrowser, CommentKeptWhenAnotherRouteIsShownAndWrittenOnClose)
     chooseNumber(*window, QStringLiteral("R2"));
     EXPECT_TRUE(routeColumn(QStringLiteral("R1"), QStringLiteral("LetzteAenderung")).isEmpty());
 
-    memo->setPlainText(QStringLiteral("schöne Aussicht"));
+    memo->setPlainText(QStringLiteral("schöne\nAussicht"));
     chooseName(*window, QStringLiteral("Bergstrecke"));
-    EXPECT_EQ(routeColumn(QStringLiteral("R2"), QStringLiteral("Komentar")), QStringLiteral("schöne Aussicht"));
+    EXPECT_EQ(routeColumn(QStringLiteral("R2"), QStringLiteral("Komentar")), QStringLiteral("schöne\r\nAussicht"));
     EXPECT_EQ(
         routeColumn(QStringLiteral("R2"), QStringLiteral("LetzteAenderung")), QStringLiteral("2024-05-06 07:08:09"));
     EXPECT_TRUE(routeColumn(QStringLiteral("R1"), QStringLiteral("LetzteAenderung")).isEmpty());
 
-    // Closing writes the route shown, changed or not.
+    // Closing without a change stamps nothing, also for a stored comment of several lines.
     child<QAbstractButton>(*window, "ColorButton4")->click();
     EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_TRUE(routeColumn(QStringLiteral("R1"), QStringLiteral("LetzteAenderung")).isEmpty());
+    tc.con.execute(QStringLiteral("UPDATE TblRouten SET LetzteAenderung = NULL"));
+    auto unveraendert = open();
+    chooseNumber(*unveraendert, QStringLiteral("R2"));
+    child<QAbstractButton>(*unveraendert, "ColorButton4")->click();
+    EXPECT_EQ(unveraendert->result(), QDialog::Accepted);
+    EXPECT_EQ(tc.con.count(QStringLiteral("select count(*) from TblRouten WHERE LetzteAenderung IS NOT NULL")), 0);
+
+    // Closing after a change writes the comment of the route shown, with CR LF, and stamps it.
+    setMomentForTesting(QDateTime(QDate(2024, 5, 7), QTime(8, 9, 10)));
+    auto geaendert = open();
+    chooseNumber(*geaendert, QStringLiteral("R1"));
+    child<QPlainTextEdit>(*geaendert, "Memo1")->setPlainText(QStringLiteral("Tunnel\nBrücke"));
+    child<QAbstractButton>(*geaendert, "ColorButton4")->click();
+    EXPECT_EQ(geaendert->result(), QDialog::Accepted);
+    EXPECT_EQ(routeColumn(QStringLiteral("R1"), QStringLiteral("Komentar")), QStringLiteral("Tunnel\r\nBrücke"));
     EXPECT_EQ(
-        routeColumn(QStringLiteral("R1"), QStringLiteral("LetzteAenderung")), QStringLiteral("2024-05-06 07:08:09"));
-    EXPECT_TRUE(routeColumn(QStringLiteral("R1"), QStringLiteral("Komentar")).isEmpty());
+        routeColumn(QStringLiteral("R1"), QStringLiteral("LetzteAenderung")), QStringLiteral("2024-05-07 08:09:10"));
+    EXPECT_TRUE(routeColumn(QStringLiteral("R2"), QStringLiteral("LetzteAenderung")).isEmpty());
     EXPECT_TRUE(routeColumn(QStringLiteral("R3"), QStringLiteral("LetzteAenderung")).isEmpty());
 
     // Closing with no route shown changes no row; Esc does not close.

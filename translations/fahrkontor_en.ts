@@ -135,10 +135,6 @@
         <translation>The backup file %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>Die Sicherungsdatei %1 ist keine Datenbank und kann nicht umbenannt werden: %2</source>
-        <translation>The backup file %1 is not a database and cannot be renamed: %2</translation>
-    </message>
-    <message>
         <source>Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.<byte value="xd"/>
 </source>
         <translation>The data could not be backed up; there is no earlier backup.<byte value="xd"/>
@@ -194,6 +190,42 @@
         <source>Daten sind wiederhergestellt</source>
         <translation>Data restored</translation>
     </message>
+    <message>
+        <source>Die unbrauchbare Sicherungsdatei %1 kann nicht umbenannt werden: %2</source>
+        <translation>The unusable backup file %1 cannot be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und eine neue, leere Sicherungsdatei wurde angelegt.</source>
+        <translation>The backup file %1 is damaged (%2). It was renamed to %3, and a new, empty backup file was created.</translation>
+    </message>
+    <message>
+        <source>Gesichert werden jetzt %1 Aufgabe(n), %2 Lok(s) und %3 Route(n) mit eigenen Daten.<byte value="xd"/>
+</source>
+        <translation>Now being saved: %1 scenario(s), %2 loco(s) and %3 route(s) with your own data.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Eine frühere Sicherung gibt es nicht.<byte value="xd"/>
+</source>
+        <translation>There is no earlier backup.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Sie ersetzen die Sicherung vom %1 mit %2 Aufgabe(n), %3 Lok(s) und %4 Route(n).<byte value="xd"/>
+</source>
+        <translation>They replace the backup of %1 with %2 scenario(s), %3 loco(s) and %4 route(s).<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Das sind viel weniger Einträge: die bisherige Sicherung wird vorher als &quot;%1&quot; daneben aufbewahrt.<byte value="xd"/>
+</source>
+        <translation>These are far fewer entries: the previous backup is first kept beside it as &quot;%1&quot;.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Die bisherige Sicherung liegt als %1 daneben.</source>
+        <translation>The previous backup is kept beside it as %1.</translation>
+    </message>
 </context>
 <context>
     <name>ContentFile</name>
@@ -216,18 +248,6 @@
 </context>
 <context>
     <name>DataFolder</name>
-    <message>
-        <source>%1 kann nicht gelesen werden: %2</source>
-        <translation>%1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht angelegt werden: %2</source>
-        <translation>%1 cannot be created: %2</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht geschrieben werden: %2</source>
-        <translation>%1 cannot be written: %2</translation>
-    </message>
     <message>
         <source>Der Datenordner %1 kann nicht angelegt werden.</source>
         <translation>The data folder %1 cannot be created.</translation>
@@ -805,6 +825,25 @@ The folder above it is missing; does it lie on a drive that is not connected rig
     </message>
 </context>
 <context>
+    <name>SafeCopy</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht angelegt werden: %2</source>
+        <translation>%1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht auf die Platte geschrieben werden: %2</source>
+        <translation>%1 cannot be flushed to the disk: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScanRun</name>
     <message>
         <source>Strecken werden gelesen...</source>
@@ -891,6 +930,12 @@ Are all routes moved out?</translation>
     <message>
         <source>Keine Datenbank gefunden. Datenbank wird erstellt...</source>
         <translation>No database found. Creating the database...</translation>
+    </message>
+    <message>
+        <source>Die Sicherungsdatei kann nicht bereitgestellt werden; das Programm startet ohne sie.<byte value="xd"/>
+</source>
+        <translation>The backup file cannot be made ready; the program starts without it.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>

@@ -399,10 +399,8 @@ void TFrmRouten::ColorButton3Click()
 
 void TFrmRouten::ColorButton4Click()
 {
-    const bool saved = guarded(m_context.dialogs, [&] {
-        if (!m_nummer.isEmpty())
-            saveRouteComment(m_context.con, m_nummer, m_ui->Memo1->toPlainText());
-    });
+    // Only a change is written: the stamp marks the route as holding the player's data.
+    const bool saved = guarded(m_context.dialogs, [&] { saveChangedComment(); });
     if (saved)
         accept();
 }

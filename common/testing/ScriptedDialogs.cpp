@@ -50,7 +50,7 @@ DialogAnswer ScriptedDialogs::FrageDialog(
         captionList = QStringList { captions.yes, captions.yesToAll, captions.no, captions.noToAll };
     if (buttons != DialogButtons::YesNo)
         captionList << captions.cancel;
-    record({ QStringLiteral("frage"), title, text, captionList, kind, buttons });
+    record({ QStringLiteral("frage"), title, text, captionList, kind, buttons, captions.defaultAnswer });
     if (m_answers.isEmpty()) {
         m_unexpected << title + QStringLiteral(": ") + text;
         return DialogAnswer::Cancel;

@@ -20,6 +20,9 @@ struct CaptionSet
     QString cancel;
     QString yesToAll = {};
     QString noToAll = {};
+    // The button Enter presses. A question whose "Ja" could cost the player a file (a replace)
+    // makes "Nein" its default.
+    DialogAnswer defaultAnswer = DialogAnswer::Yes;
 
     static CaptionSet jaNein(); // "Ja", "Nein", "Abbrechen"
     static CaptionSet update(); // the update's first question: "Update", "Neu", "Abbrechen"

@@ -61,6 +61,129 @@ bool flushToDisk(const std::filesystem::path& folder, const std::vector<std::fil
 
 #ifdef _WIN32
 
+namespace {
+
+std::string windowsError(const char* call)
+{
+    return std::string(call) + " error " + std::to_string(GetLastError());
+}
+
+} // namespace
+
+bool flushFile(const std::filesystem::path& file, std::string& reason)
+{
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        reason = windowsError("CreateFile");
+        return false;
+    }
+    const bool flushed = FlushFileBuffers(handle);
+    if (!flushed)
+        reason = windowsError("FlushFileBuffers");
+    CloseHandle(handle);
+    return flushed;
+}
+
+bool flushFolder(const std::filesystem::path& folder, std::string& reason)
+{
+    // NTFS flushes a folder opened for writing with backup semantics; FAT and network drives refuse
+    // the call and write their folder entries through themselves.
+    const HANDLE handle = CreateFileW(folder.c_str(), GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+        nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED)
+            return true;
+        reason = "CreateFile error " + std::to_string(error);
+        return false;
+    }
+    bool flushed = FlushFileBuffers(handle);
+    if (!flushed) {
+        const DWORD error = GetLastError();
+        flushed = error == ERROR_INVALID_FUNCTION || error == ERROR_ACCESS_DENIED;
+        if (!flushed)
+            reason = "FlushFileBuffers error " + std::to_string(error);
+    }
+    CloseHandle(handle);
+    return flushed;
+}
+
+FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)
+{
+    FileIdentity identity;
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileInformationByHandle(handle, &info)) {
+        identity.exists = true;
+        identity.device = info.dwVolumeSerialNumber;
+        identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        identity.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+        const quint64 ticks = (quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+        identity.modified = qint64(ticks) * 100; // 100-nanosecond ticks
+    }
+    CloseHandle(handle);
+    return identity;
+}
+
+#else
+
+bool flushFile(const std::filesystem::path& file, std::string& reason)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    if (!flushed)
+        reason = std::strerror(errno);
+    ::close(fd);
+    return flushed;
+}
+
+bool flushFolder(const std::filesystem::path& folder, std::string& reason)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    // Some file systems (and some FUSE ones) have no flush for a folder; their entries need none.
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    if (!flushed)
+        reason = std::strerror(errno);
+    ::close(fd);
+    return flushed;
+}
+
+FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)
+{
+    FileIdentity identity;
+    struct stat info;
+    if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)
+        return identity;
+    identity.exists = true;
+    identity.device = quint64(info.st_dev);
+    identity.file = quint64(info.st_ino);
+    identity.size = qint64(info.st_size);
+#if defined(Q_OS_DARWIN)
+    identity.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    identity.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+    return identity;
+}
+
+#endif
+
+#ifdef _WIN32
+
 std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folder, const char* fileName)
 {
     std::vector<FileInSubfolder> found;

@@ -16,6 +16,38 @@
 bool flushToDisk(
     const std::filesystem::path& folder, const std::vector<std::filesystem::path>& writtenFiles, std::string& reason);
 
+// Makes one written file durable: its bytes are on the disk when this returns true (fsync; on
+// Windows FlushFileBuffers). A copy is flushed so before it is renamed to its real name.
+bool flushFile(const std::filesystem::path& file, std::string& reason);
+// Makes the entries of one folder durable (names created, renamed or removed in it), so a rename
+// into it survives a power cut. Where the file system gives a folder no flush of its own, the
+// folder's entries are written through with each change, and this answers true.
+bool flushFolder(const std::filesystem::path& folder, std::string& reason);
+
+// Which file a path names, as the system tells files apart: device and inode (on Windows the
+// volume's serial number and the file id), so two paths that reach one file by a link, a bind
+// mount or a share are known as one. Size and moment of change (nanoseconds) tell whether the file
+// was changed. A link itself is looked at unless followLinks.
+struct FileIdentity
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 file = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+
+    bool sameFileAs(const FileIdentity& other) const
+    {
+        return exists && other.exists && device == other.device && file == other.file;
+    }
+    // Still the same file, neither written nor replaced since `before` was taken.
+    bool unchangedSince(const FileIdentity& before) const
+    {
+        return sameFileAs(before) && size == before.size && modified == before.modified;
+    }
+};
+FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks = true);
+
 // A file of one name in the sub-folders of a folder: the sub-folder's name and the file's moment of
 // change (milliseconds since 1970, UTC) for each sub-folder (or link to one) that holds it as a
 // regular file, in listing order. On Linux each look goes from the open folder, so the system does

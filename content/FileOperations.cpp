@@ -1,121 +1,68 @@
 #include "content/FileOperations.h"
 
 #include "common/Dialogs.h"
-#include "common/Language.h"
 #include "common/Platform.h"
-#include "common/Stamps.h"
 #include "content/ContainedPath.h"
+#include "content/CopyBatch.h"
 #include "content/FileProgress.h"
+#include "content/MoveChecks.h"
+#include "content/MoveLock.h"
 #include "content/NativePathText.h"
 #include "content/Path.h"
+#include "content/ReplaceQuestion.h"
+#include "content/TemporaryCopy.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
 #include <filesystem>
-#include <optional>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Outcome { Done, Failed, Cancelled };
-
-// The absolute path of an entry with its parent's links resolved but the entry itself not followed,
-// so that a link is judged where it stands.
-fs::path placeOf(const fs::path& path)
-{
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error).lexically_normal();
-    fs::path parent = fs::weakly_canonical(absolute.parent_path(), error);
-    if (error)
-        parent = absolute.parent_path();
-    return parent / absolute.filename();
-}
-
-// The absolute path with every existing link followed: where something put there really lands.
-fs::path landingOf(const fs::path& path)
-{
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error).lexically_normal();
-    const fs::path canonical = fs::weakly_canonical(absolute, error);
-    return error ? absolute : canonical;
-}
-
-// Whether the path is the folder itself or lies below it (both absolute and normal).
-bool isSameOrBelow(const fs::path& path, const fs::path& folder)
-{
-    auto p = path.begin();
-    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-        if (f->empty())
-            continue; // trailing separator
-        if (p == path.end() || *p != *f)
-            return false;
-    }
-    return true;
-}
-
 bool entryExists(const fs::file_status& status)
 {
     return fs::exists(status) || fs::is_symlink(status);
 }
 
-constexpr std::string_view partialSuffix = ".fkpart";
-
-// A name beside the destination for the copy in progress; hidden, so a half-written file never
-// looks like a finished one.
-fs::path partialNameFor(const fs::path& destination)
+// A link (its own status given) that leads to a folder.
+bool isLinkToFolder(const fs::path& path, const fs::file_status& status)
 {
-    return destination.parent_path() / (fs::path(".") += destination.filename() += std::string(partialSuffix));
+    std::error_code error;
+    return fs::is_symlink(status) && fs::is_directory(fs::status(path, error));
 }
 
-// A copy in progress that a killed run left behind: never a file of the player's.
-bool isPartialLeftover(const fs::path& name)
+// Whether the path, or a folder above it, is the folder itself, compared as files: a bind mount or
+// a share reaches one folder by two texts that no comparison of texts finds.
+bool liesInAsFile(const fs::path& path, const fs::path& folder)
 {
-    const std::string text = name.string();
-    return text.size() > partialSuffix.size() + 1 && text.front() == '.' && text.ends_with(partialSuffix);
-}
-
-QString shown(const fs::path& path)
-{
-    return QDir::toNativeSeparators(nativePathText(path));
-}
-
-QString reasonOf(const std::error_code& error)
-{
-    return QString::fromLocal8Bit(error.message().c_str());
-}
-
-// Size and date of a file for the replace question.
-QString sizeAndDate(const fs::path& file)
-{
-    const QFileInfo info(nativePathText(file));
-    const QDateTime modified = info.lastModified();
-    // German keeps its own grouping and date; English takes the default locale's.
-    if (installedLanguage() == Language::Deutsch) {
-        return QCoreApplication::translate("FileOperations", "%1 Bytes, geändert am %2")
-            .arg(QLocale(QLocale::German).toString(info.size()),
-                modified.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    const FileIdentity folderIdentity = fileIdentity(folder);
+    for (fs::path at = landingOf(path); !at.empty(); at = at.parent_path()) {
+        if (fileIdentity(at).sameFileAs(folderIdentity))
+            return true;
+        if (at == at.root_path())
+            break;
     }
-    return QCoreApplication::translate("FileOperations", "%1 Bytes, geändert am %2")
-        .arg(QLocale().toString(info.size()),
-            AnzeigeDatumOhneZeit(formatStamp(modified)) + QLatin1Char(' ')
-                + modified.toString(QStringLiteral("HH:mm:ss")));
+    return false;
 }
 
-// Every entry name of a folder, or false when it cannot be listed.
-bool namesIn(const fs::path& folder, std::vector<fs::path>& names, std::error_code& error)
+// A move may copy (and a file system that ignores case may then join two names into one) unless it
+// renames on one file system.
+bool mayCopy(bool forceCopy, const fs::path& source, const fs::path& targetFolder)
 {
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error))
-        names.push_back(entry->path().filename());
-    return !error;
+    return forceCopy || fileIdentity(source).device != fileIdentity(targetFolder).device;
+}
+
+QString caseDuplicatesMessage(const QStringList& duplicates)
+{
+    constexpr int listed = 10;
+    QStringList shown = duplicates.mid(0, listed);
+    if (duplicates.size() > listed)
+        shown << QStringLiteral("…");
+    return QCoreApplication::translate("FileOperations",
+        "Diese Namen unterscheiden sich nur in Groß- und Kleinschreibung; im Ziel könnte einer den "
+        "anderen ersetzen. Es wurde nichts verschoben:\r\n%1")
+        .arg(shown.join(QStringLiteral("\r\n")));
 }
 
 // The folder text names a folder below the route folder by plain names only: what follows the
@@ -140,24 +87,32 @@ bool namesPlainFolderBelow(const QString& folderText, const QString& routeFolder
 
 } // namespace
 
-class FileOperations::Job
+// One run of an operation: walks the entries and decides, per entry, whether it is renamed,
+// merged, joined or copied; the copying, the removal of sources and the replace question are the
+// pieces' own (TemporaryCopy, CopyBatch, ReplaceQuestion).
+class FileOperations::Job : public StepReport
 {
 public:
-    static constexpr qint64 chunkSize = qint64(4) << 20;
-
-    Job(FileOperations& owner, const QString& title)
+    // movedFolder: the folder whose entries move, for the links in it.
+    Job(FileOperations& owner, const QString& title, fs::path movedFolder = {})
         : m_owner(owner)
+        , m_movedFolder(std::move(movedFolder))
+        , m_question(owner.m_dialogs, /*forMany=*/true)
+        , m_copy(*this, owner.m_flush)
+        , m_batch(*this, owner.m_flush)
     {
         if (m_owner.m_progress)
             m_owner.m_progress->begin(title);
     }
-    ~Job()
+    ~Job() override
     {
         if (m_owner.m_progress)
             m_owner.m_progress->end();
     }
 
-    bool step(const fs::path& entry)
+    bool lock(const std::vector<fs::path>& folders) { return m_lock.acquire(folders, m_owner.m_failure); }
+
+    bool step(const fs::path& entry) override
     {
         if (m_cancelled)
             return false;
@@ -167,25 +122,26 @@ public:
     }
 
     // Records the first failure of the operation; later ones follow from it.
-    Outcome fail(const fs::path& entry, const QString& what)
+    StepOutcome fail(const fs::path& entry, const QString& what) override
     {
         if (m_owner.m_failure.isEmpty())
-            m_owner.m_failure = QStringLiteral("%1: %2").arg(shown(entry), what);
-        return Outcome::Failed;
+            m_owner.m_failure = QStringLiteral("%1: %2").arg(shownPath(entry), what);
+        return StepOutcome::Failed;
     }
 
-    Outcome cancel(const fs::path& entry)
+    StepOutcome cancel(const fs::path& entry) override
     {
         m_cancelled = true;
         if (m_owner.m_failure.isEmpty())
-            m_owner.m_failure = QCoreApplication::translate("FileOperations", "Abgebrochen bei %1").arg(shown(entry));
-        return Outcome::Cancelled;
+            m_owner.m_failure
+                = QCoreApplication::translate("FileOperations", "Abgebrochen bei %1").arg(shownPath(entry));
+        return StepOutcome::Cancelled;
     }
 
-    // Moves one entry (file, link or folder) to the destination path. With followTargetLink, a
-    // folder merges into a link to a folder standing at the destination (the player's link to a
-    // route folder); below that level a link is only ever an entry of its own.
-    Outcome moveEntry(const fs::path& source, const fs::path& destination, bool followTargetLink = false)
+    // Moves one entry (file, link or folder) to the destination path. Links are judged alike at
+    // every level: a folder merges into a link to a folder standing at the destination, and a link
+    // to a folder meeting a real folder joins it.
+    StepOutcome moveEntry(const fs::path& source, const fs::path& destination)
     {
         if (!step(source))
             return cancel(source);
@@ -198,240 +154,196 @@ public:
 
         if (fs::is_directory(status)) {
             if (targetExists) {
-                const bool linkedFolder
-                    = followTargetLink && fs::is_symlink(target) && fs::is_directory(fs::status(destination, error));
-                if (!fs::is_directory(target) && !linkedFolder)
+                if (!fs::is_directory(target) && !isLinkToFolder(destination, target))
                     return fail(destination,
                         QCoreApplication::translate("FileOperations", "im Ziel steht schon eine Datei dieses Namens"));
                 return mergeFolder(source, destination);
             }
             if (renamed(source, destination, error))
-                return Outcome::Done;
+                return StepOutcome::Done;
             if (error)
                 return fail(source, reasonOf(error));
             fs::create_directory(destination, source, error);
             if (error)
                 return fail(destination, reasonOf(error));
+            m_batch.changed(destination.parent_path());
             return mergeFolder(source, destination);
         }
 
-        if (targetExists && followTargetLink && fs::is_symlink(status) && fs::is_directory(target)
-            && fs::is_directory(fs::status(source, error)))
+        if (targetExists && fs::is_directory(target) && isLinkToFolder(source, status))
             return joinLinkedFolder(source, destination);
         if (targetExists) {
             if (fs::is_directory(target))
                 return fail(destination,
                     QCoreApplication::translate("FileOperations", "im Ziel steht schon ein Ordner dieses Namens"));
-            const DialogAnswer answer = replaceAnswer(source, destination);
+            if (fileIdentity(source, false).sameFileAs(fileIdentity(destination, false)))
+                return fail(source,
+                    QCoreApplication::translate(
+                        "FileOperations", "ist dieselbe Datei wie %1, auf zwei Wegen erreicht; sie wird nicht ersetzt")
+                        .arg(shownPath(destination)));
+            const DialogAnswer answer = m_question.ask(source, destination);
             if (answer == DialogAnswer::Cancel)
                 return cancel(destination);
             if (answer == DialogAnswer::No) {
-                m_owner.m_notReplaced << shown(destination);
-                return Outcome::Done; // the player keeps both
+                m_owner.m_notReplaced << shownPath(destination);
+                return StepOutcome::Done; // the player keeps both
             }
         }
+        if (fs::is_symlink(status))
+            return moveLink(source, destination);
         if (renamed(source, destination, error))
-            return Outcome::Done;
+            return StepOutcome::Done;
         if (error)
             return fail(source, reasonOf(error));
-        if (!fs::is_symlink(status) && !fs::is_regular_file(status))
+        if (!fs::is_regular_file(status))
             return fail(source, QCoreApplication::translate("FileOperations", "ist keine gewöhnliche Datei"));
-        const Outcome copied
-            = fs::is_symlink(status) ? copyLink(source, destination) : copyContents(source, destination);
-        if (copied == Outcome::Done)
-            m_pending.push_back({ source, false });
+        const FileIdentity before = fileIdentity(source, false);
+        const StepOutcome copied = m_copy.copyFile(source, destination);
+        if (copied == StepOutcome::Done) {
+            m_batch.copied(source, before, destination);
+            m_batch.changed(destination.parent_path());
+        }
         return copied;
     }
 
-    // The player's link to a route folder meets a folder of that route moved there before (its
-    // scenarios, moved out by "Diese Aufgabe spielen"): the folder's entries go back into the linked
-    // folder, then the link takes the folder's place.
-    Outcome joinLinkedFolder(const fs::path& link, const fs::path& folder)
+    // A link keeps leading where it led: renamed where its text serves at the new place too, else
+    // made anew there with its target's absolute path.
+    StepOutcome moveLink(const fs::path& source, const fs::path& destination)
     {
-        const Outcome merged = mergeFolder(folder, link);
-        const Outcome finished = finishBatch(link);
-        if (merged != Outcome::Done)
+        std::error_code error;
+        const fs::path text = fs::read_symlink(source, error);
+        if (error)
+            return fail(source, reasonOf(error));
+        const fs::path newText = linkTextAfterMove(source, m_movedFolder);
+        if (newText == text && renamed(source, destination, error))
+            return StepOutcome::Done;
+        if (error)
+            return fail(source, reasonOf(error));
+        const FileIdentity before = fileIdentity(source, false);
+        const StepOutcome made = m_copy.makeLink(source, newText, destination);
+        if (made == StepOutcome::Done) {
+            m_batch.copied(source, before, destination);
+            m_batch.changed(destination.parent_path());
+        }
+        return made;
+    }
+
+    // A link to a folder meets a real folder of its name: the folder's entries go into the linked
+    // folder, then the link takes the folder's place. This brings back the scenarios that "Diese
+    // Aufgabe spielen" moved out of a linked route (or out of a linked Scenarios folder). It only
+    // ever adds: where a file of the folder would replace one in the linked folder (an old copy of
+    // a live route), the entry is refused and both stay as they are.
+    StepOutcome joinLinkedFolder(const fs::path& link, const fs::path& folder)
+    {
+        if (sameFolderTwice(folder, link))
+            return StepOutcome::Failed;
+        if (const fs::path clash = firstClash(folder, link); !clash.empty())
+            return fail(link,
+                QCoreApplication::translate("FileOperations",
+                    "ist ein Verweis auf einen Ordner, und %1 ist ein eigener Ordner dieses Namens; "
+                    "seine Datei %2 würde eine Datei im verlinkten Ordner ersetzen. Beide bleiben, wie sie sind")
+                    .arg(shownPath(folder), shownPath(clash)));
+        const StepOutcome merged = mergeFolder(folder, link);
+        const StepOutcome finished = m_batch.finish();
+        if (merged != StepOutcome::Done)
             return merged;
-        if (finished != Outcome::Done)
+        if (finished != StepOutcome::Done)
             return finished;
         std::error_code error;
         if (entryExists(fs::symlink_status(folder, error)))
             return fail(folder,
-                QCoreApplication::translate("FileOperations", "bleibt neben der verlinkten Route %1 stehen")
-                    .arg(shown(link)));
+                QCoreApplication::translate("FileOperations", "bleibt neben dem verlinkten Ordner %1 stehen")
+                    .arg(shownPath(link)));
         return moveEntry(link, folder);
     }
 
+    // Source and destination are one folder reached on two ways (a link, a bind mount, a share):
+    // moving it onto itself would replace each file by itself and then remove it.
+    bool sameFolderTwice(const fs::path& source, const fs::path& destination)
+    {
+        if (!fileIdentity(source).sameFileAs(fileIdentity(destination)))
+            return false;
+        fail(source,
+            QCoreApplication::translate(
+                "FileOperations", "ist derselbe Ordner wie %1, auf zwei Wegen erreicht; dort wird nichts verschoben")
+                .arg(shownPath(destination)));
+        return true;
+    }
+
+    // The folder's entries go into the existing destination folder; the folder itself goes with the
+    // batch, once empty: entries the player chose to keep stay in it, and so does the folder.
+    StepOutcome mergeFolder(const fs::path& source, const fs::path& destination)
+    {
+        if (sameFolderTwice(source, destination))
+            return StepOutcome::Failed;
+        for (const fs::path& folder : { source, destination }) {
+            if (m_lock.heldByAnother(folder))
+                return fail(folder, MoveLock::busyText(folder));
+        }
+        removeLeftovers(destination);
+        const StepOutcome outcome = moveChildren(source, destination);
+        m_batch.emptied(source);
+        return outcome;
+    }
+
     // Moves every entry of the folder into the existing destination folder, up to the first
-    // failure. Temporary files of a killed copy are removed on both sides, never moved.
-    Outcome moveChildren(const fs::path& source, const fs::path& destination)
+    // failure.
+    StepOutcome moveChildren(const fs::path& source, const fs::path& destination)
     {
         std::error_code error;
         std::vector<fs::path> names;
         if (!namesIn(source, names, error))
             return fail(source, reasonOf(error));
         for (const fs::path& name : names) {
-            if (isPartialLeftover(name)) {
-                fs::remove(source / name, error);
+            if (MoveLock::isLockName(name))
+                continue; // held by nobody (looked at before), or this move's own
+            if (TemporaryCopy::isTemporaryName(name)) {
+                removeLeftover(source / name);
                 continue;
             }
-            const Outcome outcome = moveEntry(source / name, destination / name);
-            if (outcome != Outcome::Done)
+            const StepOutcome outcome = moveEntry(source / name, destination / name);
+            if (outcome != StepOutcome::Done)
                 return outcome;
         }
-        return Outcome::Done;
+        return StepOutcome::Done;
     }
 
-    // The folder itself goes with the batch, once empty: entries the player chose to keep stay in
-    // it, and so does the folder.
-    Outcome mergeFolder(const fs::path& source, const fs::path& destination)
-    {
-        removeLeftovers(destination);
-        const Outcome outcome = moveChildren(source, destination);
-        m_pending.push_back({ source, true });
-        return outcome;
-    }
-
-    static void removeLeftovers(const fs::path& folder)
+    void removeLeftovers(const fs::path& folder)
     {
         std::error_code error;
         std::vector<fs::path> names;
         namesIn(folder, names, error);
         for (const fs::path& name : names) {
-            if (isPartialLeftover(name))
-                fs::remove(folder / name, error);
+            if (TemporaryCopy::isTemporaryName(name))
+                removeLeftover(folder / name);
         }
     }
 
-    // Ends one batch (a route folder): the copies made are flushed to the disk below the folder,
-    // then their sources removed. Runs also after a failure or a cancel, so that a file copied
-    // whole before it does not stay in two places. When the flush fails, every source stays.
-    Outcome finishBatch(const fs::path& destinationFolder)
+    // A temporary file of a killed copy is never moved. It is removed only where no move of another
+    // program runs: there it may be that move's copy in progress.
+    void removeLeftover(const fs::path& path)
     {
-        std::vector<Pending> pending;
-        pending.swap(m_pending);
-        std::vector<fs::path> written;
-        written.swap(m_written);
-        const bool copied = std::exchange(m_copied, false);
-        if (copied) {
-            std::string reason;
-            if (!flushToDisk(destinationFolder, written, reason))
-                return fail(destinationFolder,
-                    QCoreApplication::translate("FileOperations",
-                        "die Kopien konnten nicht auf den Datenträger geschrieben werden (%1); die "
-                        "Dateien liegen auch noch am alten Ort")
-                        .arg(QString::fromLocal8Bit(reason.c_str())));
-        }
-        Outcome result = Outcome::Done;
-        for (const Pending& entry : pending) {
-            std::error_code error;
-            if (entry.folder) {
-                if (fs::is_empty(entry.path, error) && !error)
-                    fs::remove(entry.path, error);
-            } else {
-                fs::remove(entry.path, error);
-            }
-            if (error && fs::exists(fs::symlink_status(entry.path, error)))
-                result = fail(entry.path,
-                    QCoreApplication::translate(
-                        "FileOperations", "konnte nach dem Kopieren am alten Ort nicht entfernt werden"));
-        }
-        return result;
+        if (m_lock.heldAboveByAnother(path.parent_path()))
+            return;
+        std::error_code ignored;
+        fs::remove(path, ignored);
     }
 
-    // Copies a file's bytes under a temporary name beside the destination, checks the size, gives
-    // the copy the source's permissions and time, and renames it into place. Large files are
-    // copied in chunks, so the work can be cancelled. A failed or cancelled copy is removed again.
-    Outcome copyContents(const fs::path& source, const fs::path& destination)
-    {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(source, error);
-        if (error)
-            return fail(source, reasonOf(error));
-        const fs::path partial = partialNameFor(destination);
-        auto abandon = [&](Outcome outcome) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return outcome;
-        };
-        fs::remove(partial, error);
-        const Outcome copied = size <= chunkSize ? copyWhole(source, partial) : copyInChunks(source, partial);
-        if (copied != Outcome::Done)
-            return abandon(copied);
-        if (fs::file_size(partial, error) != size || error)
-            return abandon(
-                fail(destination, QCoreApplication::translate("FileOperations", "die Kopie ist unvollständig")));
-        fs::permissions(partial, fs::status(source, error).permissions(), error);
-        const auto stamp = fs::last_write_time(source, error);
-        if (!error)
-            fs::last_write_time(partial, stamp, error);
-        if (!error)
-            fs::rename(partial, destination, error);
-        if (error)
-            return abandon(fail(destination, reasonOf(error)));
-        m_written.push_back(destination);
-        m_copied = true;
-        return Outcome::Done;
-    }
+    // Ends one batch (a route folder): see CopyBatch.
+    StepOutcome finishBatch() { return m_batch.finish(); }
 
-    // A small file in one call, which lets the system copy without passing the bytes through here.
-    // Both copies write only the temporary name beside the target; the caller checks its size and
-    // renames it into place.
-    Outcome copyWhole(const fs::path& source, const fs::path& partial)
+    // One file copied to its destination by the temporary-name copy, its folder flushed.
+    StepOutcome copyOnly(const fs::path& source, const fs::path& destination)
     {
-        std::error_code error;
-        if (fs::copy_file(source, partial, fs::copy_options::none, error) && !error)
-            return Outcome::Done;
-        return fail(source,
-            QCoreApplication::translate("FileOperations", "konnte nicht kopiert werden (%1)").arg(reasonOf(error)));
-    }
-
-    Outcome copyInChunks(const fs::path& source, const fs::path& partial)
-    {
-        QFile in(nativePathText(source));
-        QFile out(nativePathText(partial));
-        if (!in.open(QIODevice::ReadOnly))
-            return fail(source, in.errorString());
-        if (!out.open(QIODevice::NewOnly | QIODevice::Unbuffered))
-            return fail(partial, out.errorString());
-        QByteArray buffer(chunkSize, Qt::Uninitialized);
-        for (bool first = true;; first = false) {
-            if (!first && !step(source))
-                return cancel(source);
-            const qint64 read = in.read(buffer.data(), chunkSize);
-            if (read < 0)
-                return fail(source, in.errorString());
-            if (read == 0)
-                break;
-            if (out.write(buffer.constData(), read) != read)
-                return fail(source,
-                    QCoreApplication::translate("FileOperations", "konnte nicht kopiert werden (%1)")
-                        .arg(out.errorString()));
-        }
-        // Written unbuffered, the bytes are with the system already; closing reports a late error.
-        out.close();
-        return out.error() == QFileDevice::NoError ? Outcome::Done : fail(source, out.errorString());
-    }
-
-    Outcome copyLink(const fs::path& source, const fs::path& destination)
-    {
-        std::error_code error;
-        const fs::path partial = partialNameFor(destination);
-        fs::remove(partial, error);
-        fs::copy_symlink(source, partial, error);
-        if (!error)
-            fs::rename(partial, destination, error);
-        if (error) {
-            const QString reason = reasonOf(error);
-            fs::remove(partial, error);
-            return fail(source, reason);
-        }
-        m_copied = true;
-        return Outcome::Done;
+        const StepOutcome copied = m_copy.copyFile(source, destination);
+        if (copied != StepOutcome::Done)
+            return copied;
+        m_batch.changed(destination.parent_path());
+        return m_batch.finish();
     }
 
     // Removes the entry with everything in it; links are removed, never followed.
-    Outcome removeTree(const fs::path& path)
+    StepOutcome removeTree(const fs::path& path)
     {
         if (!step(path))
             return cancel(path);
@@ -444,46 +356,16 @@ public:
             if (!namesIn(path, children, error))
                 return fail(path, reasonOf(error));
             for (const fs::path& child : children) {
-                const Outcome outcome = removeTree(path / child);
-                if (outcome != Outcome::Done)
+                const StepOutcome outcome = removeTree(path / child);
+                if (outcome != StepOutcome::Done)
                     return outcome;
             }
         }
         fs::remove(path, error);
-        return error ? fail(path, reasonOf(error)) : Outcome::Done;
-    }
-
-    // The player's answer to replacing the destination by the source, asked once per file until
-    // "Ja, alle" or "Nein, alle" answers it for the rest of the operation.
-    DialogAnswer replaceAnswer(const fs::path& source, const fs::path& destination)
-    {
-        if (m_answerForAll)
-            return *m_answerForAll;
-        const DialogAnswer answer = askReplace(source, destination, DialogButtons::YesNoToAllCancel);
-        if (answer == DialogAnswer::YesToAll || answer == DialogAnswer::NoToAll) {
-            m_answerForAll = answer == DialogAnswer::YesToAll ? DialogAnswer::Yes : DialogAnswer::No;
-            return *m_answerForAll;
-        }
-        return answer;
-    }
-
-    DialogAnswer askReplace(const fs::path& source, const fs::path& destination, DialogButtons buttons)
-    {
-        return m_owner.m_dialogs.FrageDialog(QCoreApplication::translate("FileOperations", "Datei ersetzen"),
-            QCoreApplication::translate("FileOperations",
-                "Die Datei \"%1\" ist im Ziel schon vorhanden.\r\n\r\nIm Ziel: %2\r\nNeu: %3\r\n\r\nSoll "
-                "sie ersetzt werden?")
-                .arg(shown(destination), sizeAndDate(destination), sizeAndDate(source)),
-            DialogKind::Confirmation, buttons, CaptionSet::ersetzen());
+        return error ? fail(path, reasonOf(error)) : StepOutcome::Done;
     }
 
 private:
-    struct Pending
-    {
-        fs::path path;
-        bool folder;
-    };
-
     // A rename where the copy path is not forced; false with no error when the destination lies on
     // another file system, so the caller copies instead.
     bool renamed(const fs::path& source, const fs::path& destination, std::error_code& error)
@@ -500,13 +382,12 @@ private:
     }
 
     FileOperations& m_owner;
+    fs::path m_movedFolder;
     bool m_cancelled = false;
-    std::optional<DialogAnswer> m_answerForAll;
-    // Sources whose copies are complete, in the order they are to go (a folder after its entries).
-    std::vector<Pending> m_pending;
-    // Files copied in the current batch, and whether anything was copied at all.
-    std::vector<fs::path> m_written;
-    bool m_copied = false;
+    MoveLock m_lock;
+    ReplaceQuestion m_question;
+    TemporaryCopy m_copy;
+    CopyBatch m_batch;
 };
 
 FileOperations::FileOperations(Dialogs& dialogs, FileProgress* progress)
@@ -533,39 +414,50 @@ bool FileOperations::VerschiebeVerzeichnis(const Path& folder, const Path& targe
     }
     std::error_code error;
     if (!fs::is_directory(source, error)) {
-        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shownPath(source));
         return false;
     }
-    if (isSameOrBelow(landingOf(target), landingOf(source))) {
-        m_failure
-            = QCoreApplication::translate("FileOperations", "%1: das Ziel liegt im Ordner selbst").arg(shown(target));
+    if (isSameOrBelow(landingOf(target), landingOf(source)) || liesInAsFile(target, source)) {
+        m_failure = QCoreApplication::translate("FileOperations", "%1: das Ziel liegt im Ordner selbst")
+                        .arg(shownPath(target));
         return false;
     }
     fs::create_directories(target, error);
     if (error || !fs::is_directory(target, error)) {
-        m_failure
-            = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden").arg(shown(target));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden")
+                        .arg(shownPath(target));
         return false;
     }
-    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"));
+    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"), landingOf(source));
+    if (!job.lock({ source, target }))
+        return false;
+    if (mayCopy(m_forceCopy, source, target)) {
+        if (const QStringList duplicates = caseOnlyDuplicates(source); !duplicates.isEmpty()) {
+            m_failure = caseDuplicatesMessage(duplicates);
+            return false;
+        }
+    }
     std::vector<fs::path> names;
     if (!namesIn(source, names, error)) {
         job.fail(source, reasonOf(error));
         return false;
     }
     for (const fs::path& name : names) {
-        if (isPartialLeftover(name)) {
-            fs::remove(source / name, error);
+        if (MoveLock::isLockName(name))
+            continue; // this move's own
+        if (TemporaryCopy::isTemporaryName(name)) {
+            job.removeLeftover(source / name);
             continue;
         }
         if (filter && !filter(nativePathText(source / name))) {
             m_leftBehind << nativePathText(name);
             continue;
         }
-        // Each entry is a batch of its own: one flush for all files of a route folder.
-        const Outcome moved = job.moveEntry(source / name, target / name, /*followTargetLink=*/true);
-        const Outcome finished = job.finishBatch(target);
-        if (moved != Outcome::Done || finished != Outcome::Done)
+        // Each entry is a batch of its own: its sources go once the copies of the route folder are
+        // durable.
+        const StepOutcome moved = job.moveEntry(source / name, target / name);
+        const StepOutcome finished = job.finishBatch();
+        if (moved != StepOutcome::Done || finished != StepOutcome::Done)
             return false;
     }
     return true;
@@ -587,26 +479,36 @@ bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
         return false;
     }
     std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(source, error)) && !fs::is_symlink(fs::symlink_status(source, error))) {
-        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(source));
+    const fs::file_status status = fs::symlink_status(source, error);
+    if (!fs::is_directory(status) && !fs::is_symlink(status)) {
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shownPath(source));
         return false;
     }
-    if (isSameOrBelow(landingOf(destination), placeOf(source))) {
+    if (isSameOrBelow(landingOf(destination), placeOf(source))
+        || (fs::is_directory(status) && liesInAsFile(destination, source))) {
         m_failure = QCoreApplication::translate("FileOperations", "%1: das Ziel liegt im Ordner selbst")
-                        .arg(shown(destination));
+                        .arg(shownPath(destination));
         return false;
     }
     const fs::path parent = landingOf(destination).parent_path();
     fs::create_directories(parent, error);
     if (error) {
-        m_failure
-            = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden").arg(shown(parent));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner kann nicht angelegt werden")
+                        .arg(shownPath(parent));
         return false;
     }
-    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"));
-    const Outcome moved = job.moveEntry(source, destination, /*followTargetLink=*/true);
-    const Outcome finished = job.finishBatch(parent);
-    return moved == Outcome::Done && finished == Outcome::Done;
+    Job job(*this, QCoreApplication::translate("FileOperations", "Verschieben"), placeOf(source));
+    if (!job.lock({ placeOf(source).parent_path(), parent }))
+        return false;
+    if (fs::is_directory(status) && mayCopy(m_forceCopy, source, parent)) {
+        if (const QStringList duplicates = caseOnlyDuplicates(source); !duplicates.isEmpty()) {
+            m_failure = caseDuplicatesMessage(duplicates);
+            return false;
+        }
+    }
+    const StepOutcome moved = job.moveEntry(source, destination);
+    const StepOutcome finished = job.finishBatch();
+    return moved == StepOutcome::Done && finished == StepOutcome::Done;
 }
 
 bool FileOperations::copyFile(const Path& file, const Path& targetFile)
@@ -621,17 +523,17 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
     const fs::path destination = targetFile.toFs();
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
-        m_failure = QCoreApplication::translate("FileOperations", "%1: Datei nicht gefunden").arg(shown(source));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Datei nicht gefunden").arg(shownPath(source));
         return false;
     }
-    if (landingOf(source) == landingOf(destination)) {
+    if (landingOf(source) == landingOf(destination) || fileIdentity(source).sameFileAs(fileIdentity(destination))) {
         m_failure = QCoreApplication::translate("FileOperations", "%1: Quelle und Ziel sind dieselbe Datei")
-                        .arg(shown(source));
+                        .arg(shownPath(source));
         return false;
     }
     fs::create_directories(landingOf(destination).parent_path(), error);
     if (error) {
-        m_failure = QStringLiteral("%1: %2").arg(shown(destination), reasonOf(error));
+        m_failure = QStringLiteral("%1: %2").arg(shownPath(destination), reasonOf(error));
         return false;
     }
     Job job(*this, QCoreApplication::translate("FileOperations", "Kopieren"));
@@ -646,17 +548,17 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
                 QCoreApplication::translate("FileOperations", "im Ziel steht schon ein Ordner dieses Namens"));
             return false;
         }
-        const DialogAnswer answer = job.askReplace(source, destination, DialogButtons::YesNoCancel);
+        const DialogAnswer answer = ReplaceQuestion(m_dialogs, /*forMany=*/false).ask(source, destination);
         if (answer == DialogAnswer::Cancel) {
             job.cancel(destination);
             return false;
         }
         if (answer == DialogAnswer::No) {
-            m_notReplaced << shown(destination);
+            m_notReplaced << shownPath(destination);
             return true;
         }
     }
-    return job.copyContents(source, destination) == Outcome::Done;
+    return job.copyOnly(source, destination) == StepOutcome::Done;
 }
 
 bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString& insideFolderText)
@@ -672,26 +574,26 @@ bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (error || !entryExists(status)) {
-        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shown(folder));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shownPath(folder));
         return false;
     }
     if (fs::is_symlink(status)) {
         m_failure = QCoreApplication::translate(
             "FileOperations", "%1: ist ein Verweis auf einen anderen Ort und wird nicht gelöscht")
-                        .arg(shown(folder));
+                        .arg(shownPath(folder));
         return false;
     }
     if (!fs::is_directory(status)) {
-        m_failure = QCoreApplication::translate("FileOperations", "%1: ist kein Ordner").arg(shown(folder));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: ist kein Ordner").arg(shownPath(folder));
         return false;
     }
     // Where the folder really stands (links above it followed) must be strictly inside.
     const fs::path place = placeOf(folder);
     if (!folder.is_absolute() || !isSameOrBelow(place, inside) || place == inside) {
-        m_failure
-            = QCoreApplication::translate("FileOperations", "%1: liegt nicht in %2").arg(shown(place), shown(inside));
+        m_failure = QCoreApplication::translate("FileOperations", "%1: liegt nicht in %2")
+                        .arg(shownPath(place), shownPath(inside));
         return false;
     }
     Job job(*this, QCoreApplication::translate("FileOperations", "Löschen"));
-    return job.removeTree(folder) == Outcome::Done;
+    return job.removeTree(folder) == StepOutcome::Done;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/FileStep.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,17 +15,24 @@ class FileProgress;
 // after false, failure() says what failed.
 //
 // A move on one file system renames each entry. Across file systems each file is copied under a
-// temporary name beside its target, checked by its size and only then renamed into place; its
-// source is removed only after the copies of the whole route folder (one entry moved by
-// VerschiebeVerzeichnis, or the folder moved by VerschiebeOrdner) are flushed to the disk, one flush
-// for all of them rather than one per file. So a failure, a cancel or a killed program leaves every
-// file complete at its source or complete at its destination; temporary files left by a killed run
-// are removed, never moved, when a later move meets them.
-// A folder moved onto an existing folder merges into it (also onto the player's link to a folder,
-// where that link stands for the whole folder moved); a file that exists at the destination is
-// replaced only after the player answered "Ja" or "Ja, alle" to a question naming both files' sizes
-// and dates ("Nein" and "Nein, alle" skip, "Abbrechen" ends the operation, which then answers
-// false). Symbolic links inside a moved folder are moved or deleted as links, never followed.
+// temporary name beside its target, checked by its size, flushed and only then renamed into place
+// (TemporaryCopy); its source is removed only after the folders the copies of its route folder went
+// into are flushed, and only while it is still the file that was copied (CopyBatch, which holds the
+// rule that guards the player's files). So a failure, a cancel, a power cut or a killed program
+// leaves every file complete at its source or complete at its destination; temporary files left by
+// a killed run are removed, never moved, when a later move meets them and no other move runs there.
+// A move holds a lock in the folders it moves between (MoveLock); a second move there is refused.
+// A folder moved onto an existing folder merges into it; a file that exists at the destination is
+// replaced only after the player said so (ReplaceQuestion: "Ja", or "Ja, alle" for files not smaller
+// or older; "Nein" and "Nein, alle" skip, "Abbrechen" ends the operation, which then answers false).
+// Nothing is replaced and no source removed where source and destination are one file or folder
+// reached on two ways (a link, a bind mount, a share).
+// Links are moved as links, never followed, at every level alike: a real folder moved onto a link
+// to a folder merges into the linked folder; a link to a folder moved onto a real folder takes that
+// folder's entries into the linked folder (only where none of them would replace a file there) and
+// then stands in its place; a relative link that would lead elsewhere from its new place gets its
+// target's absolute path. Across file systems a move whose folders hold names differing only in
+// case is refused before anything moves.
 // Folders and files come as places resolved by the caller; only the removal takes path texts, as
 // its check is on the names the texts are made of.
 class FileOperations
@@ -37,6 +46,8 @@ public:
 
     // Takes the copy path also on one file system (for tests and benchmarks).
     void setForceCopy(bool forceCopy) { m_forceCopy = forceCopy; }
+    // Replaces the system's flush (for tests that make it fail).
+    void setFlusher(Flusher flusher) { m_flush = std::move(flusher); }
 
     // Moves every entry of the folder into the target folder (created when missing). Refused when
     // the target is the folder itself or lies inside it. With a filter, entries it refuses stay
@@ -69,6 +80,7 @@ private:
     Dialogs& m_dialogs;
     FileProgress* m_progress;
     bool m_forceCopy = false;
+    Flusher m_flush = systemFlusher();
     QString m_failure;
     QStringList m_leftBehind;
     QStringList m_notReplaced;

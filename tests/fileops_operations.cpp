@@ -1,17 +1,31 @@
+#include "common/Platform.h"
 #include "common/testing/ScriptedDialogs.h"
+#include "common/ui/QtDialogs.h"
 #include "content/FileOperations.h"
 #include "content/Path.h"
 #include "fileops_Tree.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using tree::filesOf;
 using tree::snapshot;
 using tree::writeFile;
 
 namespace {
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
 
 // How a move reaches its destination: by renames, by the copy path forced on one disk, or across
 // a real file-system border (a tmpfs, where the machine has one).
@@ -40,6 +54,9 @@ protected:
                 GTEST_SKIP() << "no tmpfs here";
             m_otherDisk.emplace(QStringLiteral("/dev/shm/fk-fileops-XXXXXX"));
             destinationRoot = m_otherDisk->path();
+            // Only a real border between file systems makes the renames fail and the copies run.
+            if (fileIdentity(fsPath(destinationRoot)).device == fileIdentity(fsPath(m_dir.path())).device)
+                GTEST_SKIP() << "/dev/shm lies on the file system of the temporary folder";
         } else {
             destinationRoot = m_dir.path() + QStringLiteral("/ziel-platte");
             QDir().mkpath(destinationRoot);
@@ -211,10 +228,11 @@ TEST_P(FileOperationsTest, TheReplaceQuestionNamesBothFilesAndCanAnswerForAll)
         SCOPED_TRACE(round);
         const QString from = sourceRoot + QStringLiteral("/von%1").arg(round);
         const QString to = destinationRoot + QStringLiteral("/nach%1").arg(round++);
-        for (const char* name : { "R1/A.xml", "R1/Sub/B.xml", "R2/C.xml" }) {
-            writeFile(from + QLatin1Char('/') + QLatin1String(name), "neu, länger");
+        // The new files are longer and newer: one question answers for all.
+        for (const char* name : { "R1/A.xml", "R1/Sub/B.xml", "R2/C.xml" })
             writeFile(to + QLatin1Char('/') + QLatin1String(name), "alt");
-        }
+        for (const char* name : { "R1/A.xml", "R1/Sub/B.xml", "R2/C.xml" })
+            writeFile(from + QLatin1Char('/') + QLatin1String(name), "neu, länger");
         dialogs.clear();
         dialogs.answer(c.answer);
 
@@ -294,6 +312,246 @@ TEST_P(FileOperationsTest, ALinkedRouteFolderTakesItsScenariosBack)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// Moves that would lose or overwrite the player's files are refused before they touch anything:
+// both sides stay exactly as they were, and the failure names what stopped the move.
+TEST_P(FileOperationsTest, RefusedMovesLeaveBothSidesAsTheyWere)
+{
+    using Move = std::function<bool(FileOperations&)>;
+    struct Case
+    {
+        const char* name;
+        // Builds the folders below `here` (the simulator's disk) and `there` (RouteOut's disk) and
+        // gives the move to try. A lock of another move is held in `held`.
+        std::function<Move(const QString& here, const QString& there, std::vector<std::unique_ptr<QLockFile>>& held)>
+            build;
+        // What the failure names; {here} and {there} stand for the folders.
+        QStringList mentions;
+        bool refusedByRename = true;
+    };
+    const auto verschiebeVerzeichnis = [](const QString& from, const QString& to) -> Move {
+        return [from, to](FileOperations& ops) {
+            return ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to));
+        };
+    };
+    const auto holdLock = [](std::vector<std::unique_ptr<QLockFile>>& held, const QString& folder) {
+        QDir().mkpath(folder);
+        held.push_back(std::make_unique<QLockFile>(folder + QStringLiteral("/.fahrkontor-move.lock")));
+        held.back()->tryLock(0);
+    };
+    const Case cases[] = {
+        { "the same route folder reached twice, moving back (Routes/R1 a link to RouteOut/R1)",
+            [&](const QString& here, const QString& there, auto&) {
+                writeFile(there + QStringLiteral("/Out/R1/A.xml"), "a");
+                writeFile(there + QStringLiteral("/Out/R1/Sub/B.xml"), "b");
+                QDir().mkpath(here + QStringLiteral("/Routes"));
+                QFile::link(there + QStringLiteral("/Out/R1"), here + QStringLiteral("/Routes/R1"));
+                return verschiebeVerzeichnis(there + QStringLiteral("/Out"), here + QStringLiteral("/Routes"));
+            },
+            { QStringLiteral("derselbe Ordner"), QStringLiteral("{there}/Out/R1") } },
+        { "the same route folder reached twice, moving out",
+            [&](const QString& here, const QString& there, auto&) {
+                writeFile(there + QStringLiteral("/Out/R1/A.xml"), "a");
+                QDir().mkpath(here + QStringLiteral("/Routes"));
+                QFile::link(there + QStringLiteral("/Out/R1"), here + QStringLiteral("/Routes/R1"));
+                return verschiebeVerzeichnis(here + QStringLiteral("/Routes"), there + QStringLiteral("/Out"));
+            },
+            { QStringLiteral("derselbe Ordner") } },
+        { "another program's move holds the folder",
+            [&](const QString& here, const QString& there, auto& held) {
+                writeFile(here + QStringLiteral("/Routes/R1/A.xml"), "a");
+                holdLock(held, here + QStringLiteral("/Routes"));
+                return verschiebeVerzeichnis(here + QStringLiteral("/Routes"), there + QStringLiteral("/Out"));
+            },
+            { QStringLiteral("anderes Fahrkontor"), QStringLiteral("{here}/Routes/.fahrkontor-move.lock") } },
+        { "another program's move holds a folder below, with its copy in progress",
+            [&](const QString& here, const QString& there, auto& held) {
+                writeFile(here + QStringLiteral("/Routes/R1/A.xml"), "a");
+                writeFile(there + QStringLiteral("/Out/R1/.B.xml.fkpart"), "halb");
+                holdLock(held, there + QStringLiteral("/Out/R1"));
+                return verschiebeVerzeichnis(here + QStringLiteral("/Routes"), there + QStringLiteral("/Out"));
+            },
+            { QStringLiteral("anderes Fahrkontor"), QStringLiteral("{there}/Out/R1") } },
+        { "an old RouteOut copy would go into the live linked route",
+            [&](const QString& here, const QString& there, auto&) {
+                writeFile(there + QStringLiteral("/Out/R3/X.ap"), "alt");
+                writeFile(here + QStringLiteral("/AnderePlatte/R3/X.ap"), "neu, länger");
+                writeFile(here + QStringLiteral("/AnderePlatte/R3/RouteProperties.xml"), "r3");
+                QDir().mkpath(here + QStringLiteral("/Routes"));
+                QFile::link(here + QStringLiteral("/AnderePlatte/R3"), here + QStringLiteral("/Routes/R3"));
+                return verschiebeVerzeichnis(here + QStringLiteral("/Routes"), there + QStringLiteral("/Out"));
+            },
+            { QStringLiteral("{here}/Routes/R3"), QStringLiteral("{there}/Out/R3") } },
+        { "names differing only in case, copied where case may not count",
+            [&](const QString& here, const QString& there, auto&) {
+                writeFile(here + QStringLiteral("/Routes/R0/A.xml"), "a");
+                writeFile(here + QStringLiteral("/Routes/R1/Foo.ap"), "gross");
+                writeFile(here + QStringLiteral("/Routes/R1/foo.ap"), "klein");
+                return verschiebeVerzeichnis(here + QStringLiteral("/Routes"), there + QStringLiteral("/Out"));
+            },
+            { QStringLiteral("{here}/Routes/R1/Foo.ap = {here}/Routes/R1/foo.ap") },
+            /*refusedByRename=*/false },
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString here = sourceRoot + QStringLiteral("/%1").arg(round);
+        const QString there = destinationRoot + QStringLiteral("/%1").arg(round++);
+        std::vector<std::unique_ptr<QLockFile>> held;
+        QDir().mkpath(there + QStringLiteral("/Out"));
+        const Move move = c.build(here, there, held);
+        const auto hereBefore = snapshot(here);
+        const auto thereBefore = snapshot(there);
+        dialogs.clear();
+        // Whatever the player would answer.
+        dialogs.answer(DialogAnswer::YesToAll);
+        dialogs.answer(DialogAnswer::YesToAll);
+
+        const bool refused = GetParam() != Way::Rename || c.refusedByRename;
+        EXPECT_EQ(move(ops), !refused) << ops.failure().toStdString();
+        if (!refused)
+            continue;
+        EXPECT_EQ(snapshot(here), hereBefore);
+        EXPECT_EQ(snapshot(there), thereBefore);
+        for (QString mention : c.mentions) {
+            mention.replace(QStringLiteral("{here}"), here).replace(QStringLiteral("{there}"), there);
+            EXPECT_TRUE(ops.failure().contains(QDir::toNativeSeparators(mention)))
+                << mention.toStdString() << " in " << ops.failure().toStdString();
+        }
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+    }
+}
+
+// "Ja, alle" answers for files that are at least as large and as new as the ones they replace; a
+// smaller or older one (a cut copy of a killed run, an old version) is asked for again.
+TEST_P(FileOperationsTest, ASmallerOrOlderFileIsAskedForAgainAfterJaAlle)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray incoming;
+        QByteArray present;
+        int daysOlder; // of the incoming file against the present one
+        QList<DialogAnswer> answers;
+        QByteArray kept;
+    } cases[] = {
+        { "longer and newer", "neu, länger", "alt", 0, { DialogAnswer::YesToAll }, "neu, länger" },
+        { "smaller", "k", "alt, aber länger", 0, { DialogAnswer::YesToAll, DialogAnswer::No }, "alt, aber länger" },
+        { "older", "neu", "alt", 2, { DialogAnswer::YesToAll, DialogAnswer::Yes }, "neu" },
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString from = sourceRoot + QStringLiteral("/von%1").arg(round);
+        const QString to = destinationRoot + QStringLiteral("/nach%1").arg(round++);
+        writeFile(to + QStringLiteral("/R1/A.xml"), "alt");
+        writeFile(to + QStringLiteral("/R1/B.xml"), c.present);
+        writeFile(from + QStringLiteral("/R1/A.xml"), "neu, länger");
+        writeFile(from + QStringLiteral("/R1/B.xml"), c.incoming);
+        const QDateTime now = QDateTime::currentDateTime();
+        QFile present(to + QStringLiteral("/R1/B.xml"));
+        ASSERT_TRUE(present.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(present.setFileTime(now.addSecs(-3600), QFileDevice::FileModificationTime));
+        QFile incoming(from + QStringLiteral("/R1/B.xml"));
+        ASSERT_TRUE(incoming.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(incoming.setFileTime(now.addDays(-c.daysOlder), QFileDevice::FileModificationTime));
+        present.close();
+        incoming.close();
+        dialogs.clear();
+        for (DialogAnswer answer : c.answers)
+            dialogs.answer(answer);
+
+        EXPECT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to))) << ops.failure().toStdString();
+        ASSERT_EQ(dialogs.shown().size(), c.answers.size());
+        for (const ShownDialog& question : dialogs.shown())
+            EXPECT_EQ(question.defaultAnswer, DialogAnswer::No); // Enter never replaces
+        if (c.answers.size() == 2) {
+            const ShownDialog& again = dialogs.shown()[1];
+            EXPECT_EQ(again.buttons,
+                QStringList({ QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen") }));
+            EXPECT_TRUE(again.text.contains(QStringLiteral("B.xml")));
+            EXPECT_TRUE(again.text.contains(QStringLiteral("kleiner oder älter"))) << again.text.toStdString();
+            EXPECT_TRUE(again.text.contains(QStringLiteral("Im Ziel: %1 Bytes").arg(c.present.size())));
+            EXPECT_TRUE(again.text.contains(QStringLiteral("Neu: %1 Bytes").arg(c.incoming.size())));
+        }
+        EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/A.xml")), "neu, länger");
+        EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/B.xml")), c.kept);
+        EXPECT_EQ(QFileInfo::exists(from + QStringLiteral("/R1/B.xml")), c.kept != c.incoming);
+    }
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
+// A route folder that is the player's relative link (made with "ln -s ../Elsewhere/R5") would
+// lead nowhere from RouteOut: it moves as a link to the route's absolute place.
+TEST_P(FileOperationsTest, ARouteThatIsARelativeLinkStillLeadsToItsRouteAfterBothMoves)
+{
+    const QString elsewhere = sourceRoot + QStringLiteral("/AnderePlatte/R5");
+    writeFile(elsewhere + QStringLiteral("/RouteProperties.xml"), "r5");
+    const QString routes = sourceRoot + QStringLiteral("/Content/Routes");
+    writeFile(routes + QStringLiteral("/R1/RouteProperties.xml"), "r1");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../AnderePlatte/R5"), routes + QStringLiteral("/R5")));
+    const QString out = destinationRoot + QStringLiteral("/Out");
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out))) << ops.failure().toStdString();
+    EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R5")).isSymLink());
+    EXPECT_EQ(snapshot(out).value(QStringLiteral("R5")), "link:" + QFileInfo(elsewhere).canonicalFilePath().toUtf8());
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes))) << ops.failure().toStdString();
+    EXPECT_TRUE(QFileInfo(routes + QStringLiteral("/R5")).isSymLink());
+    EXPECT_EQ(snapshot(routes + QStringLiteral("/R5")).value(QStringLiteral("RouteProperties.xml")), "r5");
+    EXPECT_EQ(snapshot(routes).value(QStringLiteral("R1/RouteProperties.xml")), "r1");
+    EXPECT_TRUE(snapshot(out).isEmpty());
+}
+
+// "Diese Aufgabe spielen" on a route whose Scenarios folder is the player's link: all routes out,
+// the route back, its scenarios out (the link goes), the one scenario back (into a new folder).
+// Moving all routes back then joins the two again: the link takes the scenario back and stands in
+// its place.
+TEST_P(FileOperationsTest, ALinkedScenariosFolderComesBackAfterPlayingOneScenario)
+{
+    const QString shared = sourceRoot + QStringLiteral("/AnderePlatte/Szenarien");
+    writeFile(shared + QStringLiteral("/S1/ScenarioProperties.xml"), "s1");
+    writeFile(shared + QStringLiteral("/S2/ScenarioProperties.xml"), "s2");
+    const auto scenariosBefore = snapshot(shared);
+    const QString routes = sourceRoot + QStringLiteral("/Routes");
+    writeFile(routes + QStringLiteral("/R1/RouteProperties.xml"), "r1");
+    ASSERT_TRUE(QFile::link(shared, routes + QStringLiteral("/R1/Scenarios")));
+    const auto routesBefore = snapshot(routes);
+    const QString out = destinationRoot + QStringLiteral("/Out");
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out))) << ops.failure().toStdString();
+    ASSERT_TRUE(ops.VerschiebeOrdner(
+        Path::resolved(out + QStringLiteral("/R1")), Path::resolved(routes + QStringLiteral("/R1"))));
+    ASSERT_TRUE(ops.VerschiebeOrdner(Path::resolved(routes + QStringLiteral("/R1/Scenarios")),
+        Path::resolved(out + QStringLiteral("/R1/Scenarios"))))
+        << ops.failure().toStdString();
+    ASSERT_TRUE(ops.VerschiebeOrdner(Path::resolved(out + QStringLiteral("/R1/Scenarios/S1")),
+        Path::resolved(routes + QStringLiteral("/R1/Scenarios/S1"))))
+        << ops.failure().toStdString();
+    EXPECT_EQ(snapshot(routes).value(QStringLiteral("R1/Scenarios/S1/ScenarioProperties.xml")), "s1");
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes))) << ops.failure().toStdString();
+    EXPECT_EQ(snapshot(routes), routesBefore);
+    EXPECT_EQ(snapshot(shared), scenariosBefore);
+    EXPECT_TRUE(snapshot(out).isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A lock that a move killed with its program left behind blocks nothing, and is never moved.
+TEST_P(FileOperationsTest, ALockOfAnEndedMoveBlocksNothing)
+{
+    const QByteArray ended = "2147483640\nfk_tests\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+        + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    const QString routes = sourceRoot + QStringLiteral("/Routes");
+    const QString out = destinationRoot + QStringLiteral("/Out");
+    writeFile(routes + QStringLiteral("/R1/A.xml"), "a");
+    for (const QString& folder : { routes, routes + QStringLiteral("/R1"), out, out + QStringLiteral("/R1") })
+        writeFile(folder + QStringLiteral("/.fahrkontor-move.lock"), ended);
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(routes), Path::resolved(out))) << ops.failure().toStdString();
+    EXPECT_EQ(snapshot(out),
+        (QMap<QString, QByteArray> { { QStringLiteral("R1"), "dir" }, { QStringLiteral("R1/A.xml"), "a" } }));
+    EXPECT_TRUE(snapshot(routes).isEmpty());
+}
+
 // The ways that copy (a rename has no inside to cancel in).
 class CopyPathTest : public FileOperationsTest
 {
@@ -363,6 +621,8 @@ TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
                 ++inProgress;
                 continue;
             }
+            if (it.key() == QStringLiteral(".fahrkontor-move.lock"))
+                continue; // the move's own lock, in both folders while it runs
             // Whatever stands under its own name is whole.
             if (it.key().endsWith(QStringLiteral("Gross.ap"))) {
                 EXPECT_EQ(it.value().size(), large.size());
@@ -382,6 +642,107 @@ TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
     EXPECT_GT(looks, 20);
     EXPECT_EQ(snapshot(to).value(QStringLiteral("R1/Gross.ap")), large);
     EXPECT_TRUE(filesOf(snapshot(from)).isEmpty());
+}
+
+// A source that another program wrote after its copy was made is the newer file: it stays, and
+// the move says so.
+TEST_P(CopyPathTest, ASourceChangedAfterItsCopyStaysWhereItIs)
+{
+    const QString from = sourceRoot + QStringLiteral("/Routes");
+    const QString to = destinationRoot + QStringLiteral("/Out");
+    writeFile(from + QStringLiteral("/R1/A.xml"), "a");
+    writeFile(from + QStringLiteral("/R1/B.xml"), "b");
+    bool changed = false;
+    WatchingProgress watching([&](const QString&) {
+        if (!changed && QFileInfo::exists(to + QStringLiteral("/R1/A.xml"))) {
+            writeFile(from + QStringLiteral("/R1/A.xml"), "geändert nach dem Kopieren");
+            changed = true;
+        }
+    });
+    FileOperations watched(dialogs, &watching);
+    watched.setForceCopy(GetParam() == Way::ForcedCopy);
+
+    EXPECT_FALSE(watched.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(watched.failure().contains(QDir::toNativeSeparators(from + QStringLiteral("/R1/A.xml"))))
+        << watched.failure().toStdString();
+    EXPECT_EQ(filesOf(snapshot(from)),
+        (QMap<QString, QByteArray> { { QStringLiteral("R1/A.xml"), "geändert nach dem Kopieren" } }));
+    EXPECT_EQ(filesOf(snapshot(to)),
+        (QMap<QString, QByteArray> { { QStringLiteral("R1/A.xml"), "a" }, { QStringLiteral("R1/B.xml"), "b" } }));
+}
+
+// Each copy is flushed under its temporary name, before it takes its real one; before any source
+// goes, the folders the copies landed in are flushed where they really lie (a route folder that is
+// the player's link is flushed on the disk it leads to).
+TEST_P(CopyPathTest, CopiesAreFlushedBeforeTheirRenameAndWhereTheyLandedBeforeTheirSourcesGo)
+{
+    const QString from = sourceRoot + QStringLiteral("/Out");
+    writeFile(from + QStringLiteral("/R3/A.xml"), "a");
+    writeFile(from + QStringLiteral("/R3/Sub/B.xml"), "b");
+    const QString linked = destinationRoot + QStringLiteral("/AnderePlatte/R3");
+    writeFile(linked + QStringLiteral("/RouteProperties.xml"), "r3");
+    const QString routes = destinationRoot + QStringLiteral("/Routes");
+    QDir().mkpath(routes);
+    ASSERT_TRUE(QFile::link(linked, routes + QStringLiteral("/R3")));
+    QStringList flushedFiles;
+    QStringList flushedFolders;
+    const Flusher system = systemFlusher();
+    ops.setFlusher([&](FlushTarget target, const std::filesystem::path& path, std::string& reason) {
+        const QFileInfo info(QString::fromStdU16String(path.u16string()));
+        if (target == FlushTarget::File) {
+            flushedFiles << info.fileName();
+            // Not yet under its real name.
+            EXPECT_FALSE(QFileInfo::exists(info.path() + QLatin1Char('/') + info.fileName().mid(1).chopped(7)));
+        } else {
+            flushedFolders << info.filePath();
+            // Every source still there.
+            EXPECT_TRUE(QFileInfo::exists(from + QStringLiteral("/R3/A.xml")));
+            EXPECT_TRUE(QFileInfo::exists(from + QStringLiteral("/R3/Sub/B.xml")));
+        }
+        return system(target, path, reason);
+    });
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(routes))) << ops.failure().toStdString();
+    EXPECT_EQ(flushedFiles, QStringList({ QStringLiteral(".A.xml.fkpart"), QStringLiteral(".B.xml.fkpart") }));
+    const QString real = QFileInfo(linked).canonicalFilePath();
+    EXPECT_TRUE(flushedFolders.contains(real)) << flushedFolders.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(flushedFolders.contains(real + QStringLiteral("/Sub")));
+    EXPECT_EQ(snapshot(linked).value(QStringLiteral("Sub/B.xml")), "b");
+    EXPECT_TRUE(filesOf(snapshot(from)).isEmpty());
+}
+
+// A flush the system reports as failed (a stick pulled out, a full or failing disk): every source
+// stays whole, no copy stands under its real name unflushed, nothing is left under a temporary
+// name, and the failure names the folder.
+TEST_P(CopyPathTest, AFailedFlushKeepsEverySourceWholeAndNamesTheFolder)
+{
+    for (FlushTarget failing : { FlushTarget::File, FlushTarget::Folder }) {
+        SCOPED_TRACE(failing == FlushTarget::File ? "a copy's flush" : "a folder's flush");
+        const QString from = sourceRoot + QStringLiteral("/Routes%1").arg(int(failing));
+        const QString to = destinationRoot + QStringLiteral("/Out%1").arg(int(failing));
+        writeFile(from + QStringLiteral("/R1/A.xml"), "a");
+        writeFile(from + QStringLiteral("/R1/Sub/B.xml"), "b");
+        writeFile(from + QStringLiteral("/R2/C.xml"), "c");
+        const auto before = snapshot(from);
+        ops.setFlusher([failing](FlushTarget target, const std::filesystem::path&, std::string& reason) {
+            if (target != failing)
+                return true;
+            reason = "Datenträger entfernt";
+            return false;
+        });
+
+        EXPECT_FALSE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to)));
+        EXPECT_EQ(snapshot(from), before);
+        const auto there = filesOf(snapshot(to));
+        for (auto it = there.begin(); it != there.end(); ++it)
+            EXPECT_FALSE(it.key().endsWith(QStringLiteral(".fkpart"))) << it.key().toStdString();
+        if (failing == FlushTarget::File) {
+            EXPECT_TRUE(there.isEmpty());
+        }
+        EXPECT_TRUE(ops.failure().contains(QDir::toNativeSeparators(to))) << ops.failure().toStdString();
+        EXPECT_TRUE(ops.failure().contains(QStringLiteral("Datenträger entfernt")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -527,9 +888,32 @@ TEST(FileOperations, CopiesOneFileAskingBeforeReplacing)
             c.content);
     }
     EXPECT_EQ(dialogs.shown().size(), 3);
+    for (const ShownDialog& question : dialogs.shown())
+        EXPECT_EQ(question.defaultAnswer, DialogAnswer::No); // Enter never replaces
     EXPECT_FALSE(
         ops.copyFile(Path::resolved(dir.path() + QStringLiteral("/Bilder/Fehlt.jpg")), Path::resolved(target)));
     EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
+// On the screen too, Enter on the replace question keeps the file in the destination.
+TEST(FileOperations, TheReplaceQuestionOnTheScreenAnswersNeinToEnter)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + QStringLiteral("/Neu.jpg"), "neu");
+    writeFile(dir.path() + QStringLiteral("/Ziel/Alt.jpg"), "alt");
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        }
+    });
+    QtDialogs screen;
+    FileOperations ops(screen);
+    EXPECT_TRUE(ops.copyFile(Path::resolved(dir.path() + QStringLiteral("/Neu.jpg")),
+        Path::resolved(dir.path() + QStringLiteral("/Ziel/Alt.jpg"))));
+    EXPECT_EQ(
+        ops.notReplaced(), QStringList { QDir::toNativeSeparators(dir.path() + QStringLiteral("/Ziel/Alt.jpg")) });
+    EXPECT_EQ(snapshot(dir.path()).value(QStringLiteral("Ziel/Alt.jpg")), "alt");
 }
 
 } // namespace

@@ -408,10 +408,6 @@ All routes now lie in %2.<byte value="xd"/>
         <translation>is not a regular file</translation>
     </message>
     <message>
-        <source>bleibt neben der verlinkten Route %1 stehen</source>
-        <translation>stays beside the linked route %1</translation>
-    </message>
-    <message>
         <source>die Kopien konnten nicht auf den Datenträger geschrieben werden (%1); die Dateien liegen auch noch am alten Ort</source>
         <translation>the copies could not be written to the disk (%1); the files are still in their old place too</translation>
     </message>
@@ -504,6 +500,48 @@ Replace it?</translation>
     <message>
         <source>Löschen</source>
         <translation>Deleting</translation>
+    </message>
+    <message>
+        <source>wurde nach dem Kopieren verändert und bleibt hier; die Kopie davor liegt in %1</source>
+        <translation>was changed after it was copied and stays here; the copy made before lies in %1</translation>
+    </message>
+    <message>
+        <source>Diese Namen unterscheiden sich nur in Groß- und Kleinschreibung; im Ziel könnte einer den anderen ersetzen. Es wurde nichts verschoben:<byte value="xd"/>
+%1</source>
+        <translation>These names differ only in upper and lower case; at the destination one could replace the other. Nothing was moved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>ist dieselbe Datei wie %1, auf zwei Wegen erreicht; sie wird nicht ersetzt</source>
+        <translation>is the same file as %1, reached by two ways; it is not replaced</translation>
+    </message>
+    <message>
+        <source>ist ein Verweis auf einen Ordner, und %1 ist ein eigener Ordner dieses Namens; seine Datei %2 würde eine Datei im verlinkten Ordner ersetzen. Beide bleiben, wie sie sind</source>
+        <translation>is a link to a folder, and %1 is a folder of its own of that name; its file %2 would replace a file in the linked folder. Both stay as they are</translation>
+    </message>
+    <message>
+        <source>bleibt neben dem verlinkten Ordner %1 stehen</source>
+        <translation>stays beside the linked folder %1</translation>
+    </message>
+    <message>
+        <source>ist derselbe Ordner wie %1, auf zwei Wegen erreicht; dort wird nichts verschoben</source>
+        <translation>is the same folder as %1, reached by two ways; nothing is moved there</translation>
+    </message>
+    <message>
+        <source>hier verschiebt gerade ein anderes Fahrkontor (Sperrdatei %1); erst wenn es fertig ist, kann hier verschoben werden</source>
+        <translation>another Fahrkontor is moving here right now (lock file %1); moving here is possible once it has finished</translation>
+    </message>
+    <message>
+        <source>die Sperrdatei %1 kann nicht angelegt werden</source>
+        <translation>the lock file %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Achtung: Die neue Datei ist kleiner oder älter als die im Ziel. Sie könnte eine abgebrochene Kopie oder eine alte Fassung sein.</source>
+        <translation>Caution: the new file is smaller or older than the one at the destination. It may be a cut copy or an old version.</translation>
+    </message>
+    <message>
+        <source>die Kopie von %1 konnte nicht auf den Datenträger geschrieben werden (%2); die Datei liegt noch am alten Ort</source>
+        <translation>the copy of %1 could not be written to the disk (%2); the file is still in its old place</translation>
     </message>
 </context>
 <context>

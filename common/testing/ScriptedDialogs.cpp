@@ -50,7 +50,7 @@ DialogAnswer ScriptedDialogs::FrageDialog(
         captionList = QStringList { captions.yes, captions.yesToAll, captions.no, captions.noToAll };
     if (buttons != DialogButtons::YesNo)
         captionList << captions.cancel;
-    record({ QStringLiteral("frage"), title, text, captionList, kind, buttons });
+    record({ QStringLiteral("frage"), title, text, captionList, kind, buttons, captions.defaultAnswer });
     // Only the box with the two further buttons can answer for all.
     const bool fits = !m_answers.isEmpty()
         && (buttons == DialogButtons::YesNoToAllCancel

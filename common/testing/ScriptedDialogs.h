@@ -16,6 +16,8 @@ struct ShownDialog
     // Only for a question: its icon kind and its set of buttons.
     std::optional<DialogKind> questionKind;
     std::optional<DialogButtons> buttonSet;
+    // Only for a question: the answer its default button gives.
+    std::optional<DialogAnswer> defaultAnswer = {};
 };
 
 struct StartedProgram

@@ -72,7 +72,12 @@ DialogAnswer QtDialogs::FrageDialog(
     QPushButton* cancel = nullptr;
     if (buttons != DialogButtons::YesNo)
         cancel = box.addButton(captions.cancel, QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
+    QPushButton* defaultButton = yes;
+    if (captions.defaultAnswer == DialogAnswer::No)
+        defaultButton = no;
+    else if (captions.defaultAnswer == DialogAnswer::Cancel && cancel)
+        defaultButton = cancel;
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
     if (box.closedByFrame())

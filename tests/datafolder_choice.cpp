@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,14 +97,10 @@ TEST_F(DataFolder, WritabilityIsTriedWithARealFile)
     EXPECT_TRUE(folderIsWritable(programFolder));
     EXPECT_FALSE(folderIsWritable(dir.path() + QStringLiteral("/fehlt/")));
     EXPECT_TRUE(QDir(programFolder).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe is gone
-    // A folder that exists but takes no file, not even from root: its path leaves no room below
-    // the system's limit of 4096 bytes for the name of a file in it.
-    QString deep = dir.path();
-    while (deep.size() < 4072)
-        deep += QLatin1Char('/') + QString(std::clamp<qsizetype>(4072 - deep.size() - 1, 1, 200), QLatin1Char('d'));
-    ASSERT_TRUE(QDir().mkpath(deep));
-    ASSERT_TRUE(QFileInfo(deep).isDir());
-    EXPECT_FALSE(folderIsWritable(deep + QLatin1Char('/')));
+    // A folder that exists but takes no file, not even from root (as the tests run in CI): the
+    // system's process folder.
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/self")).isDir());
+    EXPECT_FALSE(folderIsWritable(QStringLiteral("/proc/self/")));
 }
 
 TEST_F(DataFolder, AnInstalledCopyKeepsItsDataAwayEvenWhereItMayWrite)

@@ -2,14 +2,14 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <gtest/gtest.h>
 
 TEST(ProgressWindow, ShowsTheEntryAndCancelsOnItsButton)
 {
-    ProgressWindow window(nullptr, 0);
+    qint64 now = 0;
+    ProgressWindow window(nullptr, 0, [&now] { return now; });
     window.begin(QStringLiteral("Verschieben"));
-    QThread::msleep(40);
+    now = 40; // past the pause between two rounds of events
     EXPECT_TRUE(window.step(QStringLiteral("/routes/R1")));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Verschieben"));

@@ -24,7 +24,7 @@ TEST(ProgressWindowClock, AppearsAfterItsDelayAndShowsEntriesAtMostEvery30Ms)
     } steps[] = {
         { 1029, "a", false, "" }, // too soon for events
         { 1030, "b", false, "" }, // events, but the window waits for its delay
-        { 1399, "c", false, "" },
+        { 1369, "c", false, "" }, // events again, still before the delay
         { 1400, "d", true, "d" }, // the delay has passed
         { 1429, "e", true, "d" }, // 29 ms after the last events: the entry waits
         { 1430, "f", true, "f" },

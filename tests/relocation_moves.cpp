@@ -25,6 +25,21 @@ using tree::writeFile;
 
 namespace {
 
+// Works in another folder until the end of the scope, also when an assertion ends the test early.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder)
+        : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+
+private:
+    QString m_before;
+};
+
 const QString fehlgeschlagen = QStringLiteral("Bewegung fehlgeschlagen");
 
 class Relocation : public testing::Test
@@ -464,22 +479,23 @@ TEST_F(Relocation, RefusesWithoutSavedPathsOrWithAnUnusableRouteOut)
     writeFile(home + QStringLiteral("/.config/x.conf"), "x");
     writeFile(home + QStringLiteral("/Documents/Brief.txt"), "brief");
     const auto homeBefore = snapshot(home);
-    const QString startFolder = QDir::currentPath();
-    QDir::setCurrent(home);
-    for (const auto& c : cases) {
-        for (RelocationDirection direction : { RelocationDirection::Out, RelocationDirection::Back }) {
-            saveRouteOut(c.routeOut);
-            t.dialogs.clear();
-            click(direction);
-            ASSERT_EQ(t.dialogs.shown().size(), 1) << c.routeOut.toStdString();
-            EXPECT_EQ(t.dialogs.shown()[0].kind, QStringLiteral("message"));
-            EXPECT_TRUE(t.dialogs.shown()[0].text.contains(QString::fromUtf8(c.message))) << c.routeOut.toStdString();
-            EXPECT_EQ(trees(), before);
-            EXPECT_EQ(snapshot(home), homeBefore);
-            EXPECT_TRUE(QFileInfo::exists(t.programFolder + QStringLiteral("FKD.s3db")));
+    {
+        const WorkingFolder inHome(home); // relative texts would land here
+        for (const auto& c : cases) {
+            for (RelocationDirection direction : { RelocationDirection::Out, RelocationDirection::Back }) {
+                saveRouteOut(c.routeOut);
+                t.dialogs.clear();
+                click(direction);
+                ASSERT_EQ(t.dialogs.shown().size(), 1) << c.routeOut.toStdString();
+                EXPECT_EQ(t.dialogs.shown()[0].kind, QStringLiteral("message"));
+                EXPECT_TRUE(t.dialogs.shown()[0].text.contains(QString::fromUtf8(c.message)))
+                    << c.routeOut.toStdString();
+                EXPECT_EQ(trees(), before);
+                EXPECT_EQ(snapshot(home), homeBefore);
+                EXPECT_TRUE(QFileInfo::exists(t.programFolder + QStringLiteral("FKD.s3db")));
+            }
         }
     }
-    QDir::setCurrent(startFolder);
     EXPECT_FALSE(QFileInfo::exists(t.dir.path() + QStringLiteral("/Stick")));
 
     // The setting counts as soon as it is saved, without reloading the settings in memory.

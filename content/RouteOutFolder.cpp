@@ -3,9 +3,11 @@
 #include "common/Dialogs.h"
 #include "content/ContainedPath.h"
 #include "content/FolderIdentity.h"
+#include "content/NativePathText.h"
 #include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
+#include "content/TemporaryCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,11 +89,11 @@ QString refusalOf(
     return {};
 }
 
-// The name a file move gives a copy in progress (".NAME.fkpart" beside its target); a folder
-// holding one was being copied when the move stopped.
+// The name a file move gives a copy in progress; a folder holding one was being copied when the
+// move stopped.
 bool isCopyInProgress(const QString& name)
 {
-    return name.size() > 8 && name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".fkpart"));
+    return TemporaryCopy::isTemporaryName(fsPathOf(name));
 }
 
 // Whether a copy in progress lies in the folder or in its folders down to the given depth; links

@@ -1,6 +1,6 @@
 #include "content/ScenarioStock.h"
 
-#include "content/SerzReader.h"
+#include "content/serz/SerzReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,9 +2,9 @@
 // converted to XML. Whatever the bytes, the reader must answer with events or one SerzError naming
 // an offset inside the file, never crash, read past the buffer or recurse. A file that reads
 // without error must come out of the writer with the same events.
-#include "content/SerzReader.h"
-#include "content/SerzWriter.h"
-#include "content/SerzXml.h"
+#include "content/serz/SerzReader.h"
+#include "content/serz/SerzWriter.h"
+#include "content/serz/SerzXml.h"
 #include "fuzz/QuietQt.h"
 
 #include <cstdint>

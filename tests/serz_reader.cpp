@@ -1,5 +1,5 @@
-#include "content/SerzReader.h"
-#include "content/SerzWriter.h"
+#include "content/serz/SerzReader.h"
+#include "content/serz/SerzWriter.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "content/SerzReader.h"
-#include "content/SerzWriter.h"
-#include "content/SerzXml.h"
+#include "content/serz/SerzReader.h"
+#include "content/serz/SerzWriter.h"
+#include "content/serz/SerzXml.h"
 
 #include <QFile>
 #include <functional>

@@ -1,9 +1,9 @@
 // The simulator's scenario cache, read by element name: only the ids, the completion, the score and
 // the medals are taken, whatever else lies around them.
 
-#include "content/SerzError.h"
-#include "content/SerzWriter.h"
-#include "scan/SdbCache.h"
+#include "content/serz/SerzError.h"
+#include "content/serz/SerzWriter.h"
+#include "scan/results/SdbCache.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "common/Stamps.h"
 #include "content/PathResolver.h"
-#include "content/SerzWriter.h"
-#include "scan/SimulatorResults.h"
+#include "content/serz/SerzWriter.h"
+#include "scan/results/SimulatorResults.h"
 #include "store/SimulatorDatabase.h"
 
 #include <QFile>

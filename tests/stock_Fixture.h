@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestContext.h"
-#include "scan/StockCheck.h"
-#include "scan/StoredStock.h"
+#include "scan/stock/StockCheck.h"
+#include "scan/stock/StoredStock.h"
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
 #include "tools/simgen/ScenarioBin.h"

@@ -1,6 +1,6 @@
 #include "content/InstalledStock.h"
 #include "content/ScenarioStock.h"
-#include "content/SerzError.h"
+#include "content/serz/SerzError.h"
 #include "tools/simgen/ScenarioBin.h"
 
 #include <QDir>

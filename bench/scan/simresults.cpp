@@ -13,7 +13,7 @@
 
 #include "common/LocalTimeZone.h"
 #include "content/PathResolver.h"
-#include "scan/SimulatorResults.h"
+#include "scan/results/SimulatorResults.h"
 #include "store/Database.h"
 #include "store/SimulatorDatabase.h"
 

@@ -6,9 +6,9 @@
 //   fk-bench-serz [SAMPLES_FOLDER]
 
 #include "bench/support/Messung.h"
-#include "content/SerzReader.h"
-#include "content/SerzWriter.h"
-#include "content/SerzXml.h"
+#include "content/serz/SerzReader.h"
+#include "content/serz/SerzWriter.h"
+#include "content/serz/SerzXml.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

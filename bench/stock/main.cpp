@@ -12,7 +12,7 @@
 #include "bench/scan/PeakMemory.h"
 #include "common/ErrorLog.h"
 #include "common/LocalTimeZone.h"
-#include "scan/StockCheck.h"
+#include "scan/stock/StockCheck.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/SimulatorDatabase.h"

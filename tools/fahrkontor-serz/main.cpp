@@ -8,7 +8,7 @@
 
 #include "common/FkError.h"
 #include "content/Archive.h"
-#include "content/SerzXml.h"
+#include "content/serz/SerzXml.h"
 
 #include <QCoreApplication>
 #include <QFile>

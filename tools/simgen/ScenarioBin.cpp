@@ -1,6 +1,6 @@
 #include "ScenarioBin.h"
 
-#include "content/SerzWriter.h"
+#include "content/serz/SerzWriter.h"
 
 namespace simgen {
 

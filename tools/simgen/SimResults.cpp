@@ -1,7 +1,7 @@
 #include "SimResults.h"
 
 #include "XmlOut.h"
-#include "content/SerzWriter.h"
+#include "content/serz/SerzWriter.h"
 
 namespace simgen {
 

@@ -1,10 +1,10 @@
-#include "scan/StoredStock.h"
+#include "scan/stock/StoredStock.h"
 
 #include "common/Platform.h"
 #include "content/ContainedPath.h"
 #include "content/PathResolver.h"
-#include "scan/RouteFolders.h"
-#include "scan/StockSources.h"
+#include "scan/stock/RouteFolders.h"
+#include "scan/stock/StockSources.h"
 #include "store/Database.h"
 #include "store/SimulatorDatabase.h"
 

@@ -1,4 +1,4 @@
-#include "scan/SimulatorResults.h"
+#include "scan/results/SimulatorResults.h"
 
 #include "common/ErrorLog.h"
 #include "common/Platform.h"

@@ -1,4 +1,4 @@
-#include "content/SerzReader.h"
+#include "content/serz/SerzReader.h"
 
 #include <cmath>
 #include <cstring>

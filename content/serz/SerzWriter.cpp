@@ -1,4 +1,4 @@
-#include "content/SerzWriter.h"
+#include "content/serz/SerzWriter.h"
 
 #include <cmath>
 #include <cstring>

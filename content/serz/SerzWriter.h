@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/SerzReader.h"
+#include "content/serz/SerzReader.h"
 
 // Builds a ".bin" file from events, for tests and the generator. It encodes as the simulator
 // does: a record is written in full the first time and later repeated through its history slot

@@ -1,4 +1,4 @@
-#include "scan/StockSources.h"
+#include "scan/stock/StockSources.h"
 
 #include "content/NativePathText.h"
 

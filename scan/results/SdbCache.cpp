@@ -1,6 +1,6 @@
-#include "scan/SdbCache.h"
+#include "scan/results/SdbCache.h"
 
-#include "content/SerzReader.h"
+#include "content/serz/SerzReader.h"
 #include "store/SimulatorDatabase.h"
 
 #include <QFile>

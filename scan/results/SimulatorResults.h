@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/SdbCache.h"
+#include "scan/results/SdbCache.h"
 #include "scan/SimulatorFolders.h"
 #include "store/SimulatorDatabase.h"
 

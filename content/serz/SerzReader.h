@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/SerzError.h"
+#include "content/serz/SerzError.h"
 
 // What the next record of a ".bin" file is. Marker is reported only when asked for (see
 // reportMarkers); by default the reader skips those records.

@@ -1,4 +1,4 @@
-#include "scan/RouteFolders.h"
+#include "scan/stock/RouteFolders.h"
 
 #include "content/ContainedPath.h"
 #include "content/PathResolver.h"

@@ -1,4 +1,4 @@
-#include "scan/StockReading.h"
+#include "scan/stock/StockReading.h"
 
 #include "common/FkError.h"
 #include "common/Platform.h"

@@ -1,11 +1,11 @@
-#include "content/SerzXml.h"
+#include "content/serz/SerzXml.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "content/SerzReader.h"
+#include "content/serz/SerzReader.h"
 
 namespace {
 

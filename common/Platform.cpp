@@ -20,47 +20,6 @@
 
 #ifdef _WIN32
 
-bool flushToDisk(
-    const std::filesystem::path&, const std::vector<std::filesystem::path>& writtenFiles, std::string& reason)
-{
-    for (const std::filesystem::path& file : writtenFiles) {
-        const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            reason = "CreateFile error " + std::to_string(GetLastError());
-            return false;
-        }
-        const bool flushed = FlushFileBuffers(handle);
-        const DWORD error = GetLastError();
-        CloseHandle(handle);
-        if (!flushed) {
-            reason = "FlushFileBuffers error " + std::to_string(error);
-            return false;
-        }
-    }
-    return true;
-}
-
-#else
-
-bool flushToDisk(const std::filesystem::path& folder, const std::vector<std::filesystem::path>&, std::string& reason)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const bool flushed = ::syncfs(fd) == 0;
-    if (!flushed)
-        reason = std::strerror(errno);
-    ::close(fd);
-    return flushed;
-}
-
-#endif
-
-#ifdef _WIN32
-
 namespace {
 
 std::string windowsError(const char* call)
@@ -133,33 +92,36 @@ FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)
 
 #else
 
-bool flushFile(const std::filesystem::path& file, std::string& reason)
+namespace {
+
+// fsync of the path opened with the flags; `tolerated` tells which errors of the flush mean there
+// is nothing to flush.
+bool fsyncPath(const std::filesystem::path& path, int openFlags, std::string& reason, bool (*tolerated)(int) = nullptr)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), openFlags | O_CLOEXEC);
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
     }
-    const bool flushed = ::fsync(fd) == 0;
+    const bool flushed = ::fsync(fd) == 0 || (tolerated && tolerated(errno));
     if (!flushed)
         reason = std::strerror(errno);
     ::close(fd);
     return flushed;
 }
 
+} // namespace
+
+bool flushFile(const std::filesystem::path& file, std::string& reason)
+{
+    return fsyncPath(file, O_RDONLY, reason);
+}
+
 bool flushFolder(const std::filesystem::path& folder, std::string& reason)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
     // Some file systems (and some FUSE ones) have no flush for a folder; their entries need none.
-    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-    if (!flushed)
-        reason = std::strerror(errno);
-    ::close(fd);
-    return flushed;
+    return fsyncPath(
+        folder, O_RDONLY | O_DIRECTORY, reason, [](int error) { return error == EINVAL || error == ENOTSUP; });
 }
 
 FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)

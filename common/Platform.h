@@ -9,13 +9,6 @@
 
 // The few calls that differ between the systems the program runs on.
 
-// Makes what was written below the folder durable before anything depends on it (a source is
-// removed only after its copy is on the disk). On Linux one syncfs of the folder's file system
-// serves a whole batch; Windows has no such call for a folder, so each written file is flushed.
-// Returns false, with the system's reason in `reason`, when the system reports a failure.
-bool flushToDisk(
-    const std::filesystem::path& folder, const std::vector<std::filesystem::path>& writtenFiles, std::string& reason);
-
 // Makes one written file durable: its bytes are on the disk when this returns true (fsync; on
 // Windows FlushFileBuffers). A copy is flushed so before it is renamed to its real name.
 bool flushFile(const std::filesystem::path& file, std::string& reason);

@@ -31,10 +31,10 @@ QString copyFileSafely(const QString& source, const QString& target)
     if (!out.commit())
         return QCoreApplication::translate("SafeCopy", "%1 kann nicht geschrieben werden: %2")
             .arg(QDir::toNativeSeparators(target), out.errorString());
-    // The rename, too, is on the disk before anything relies on the copy.
+    // The bytes and the rename are on the disk before anything relies on the copy.
     std::string reason;
     const QString folder = QFileInfo(target).absolutePath();
-    if (!flushToDisk(folder.toStdU16String(), { target.toStdU16String() }, reason))
+    if (!flushFile(target.toStdU16String(), reason) || !flushFolder(folder.toStdU16String(), reason))
         return QCoreApplication::translate("SafeCopy", "%1 kann nicht auf die Platte geschrieben werden: %2")
             .arg(QDir::toNativeSeparators(target), QString::fromStdString(reason));
     return {};

@@ -28,6 +28,8 @@ bool prepareTree(const QString& folder, const SimGenOptions& options)
             + QByteArray::number(options.inRouteArchiveShare);
     }
     shape += " results " + QByteArray::number(options.resultShare) + " saves " + QByteArray::number(options.saveShare);
+    if (options.refusedShare > 0)
+        shape += " refused " + QByteArray::number(options.refusedShare);
     shape += '\n';
     QFile marker(stamp);
     if (marker.open(QIODevice::ReadOnly) && marker.readAll() == shape)

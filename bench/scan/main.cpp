@@ -2,7 +2,8 @@
 //
 // Times the content scan on generated simulator trees of 200 routes x 50 scenarios (10,000) and
 // 40 x 50 (2,000), kept in FOLDER (default: fk-bench-scan in the temporary folder) and reused on
-// later runs. Measures, in one run:
+// later runs. A tenth of the regular scenarios is refused by the scan for each of its reasons, as in
+// a player's collection, where many scenarios are never stored. Measures, in one run:
 //   a  reading every properties file's bytes (run once before as warm-up, so the files are cached)
 //   p  reading and parsing every file with pugixml alone
 //   b  a full scan in mode "Neu"
@@ -98,8 +99,12 @@ int main(int argc, char** argv)
     const QString small = base + QStringLiteral("/sim-2000");
     const QString program = base + QStringLiteral("/programm/");
     const QString smallProgram = base + QStringLiteral("/programm-2000/");
-    prepareTree(large, SimGenOptions { 200, 50, 1, false });
-    prepareTree(small, SimGenOptions { 40, 50, 1, false });
+    SimGenOptions largeTree { 200, 50, 1, false };
+    largeTree.refusedShare = 0.1;
+    SimGenOptions smallTree = largeTree;
+    smallTree.routes = 40;
+    prepareTree(large, largeTree);
+    prepareTree(small, smallTree);
 
     if (updateOnly) {
         for (int i = 0; i < 3; ++i) {
@@ -153,7 +158,7 @@ int main(int argc, char** argv)
     std::printf("b  scan \"Neu\", 2,000     %8.3f s   (read bytes %.3f s)\n", bSmall.seconds, aSmall);
     const double perLarge = b.seconds / b.scenarios * 1e6;
     const double perSmall = bSmall.seconds / bSmall.scenarios * 1e6;
-    std::printf("b/a = %.2f (target <= 8)   b/p = %.2f (target <= 1.5)   c/a = %.2f (target <= 0.5)\n", b.seconds / a,
+    std::printf("b/a = %.2f (target <= 8)   b/p = %.2f (target <= 1.5)   c/a = %.2f (target <= 0.2)\n", b.seconds / a,
         b.seconds / p, c.seconds / a);
     std::printf("cost per scenario: %.1f us at 2,000, %.1f us at 10,000 (growth %.2f, target <= 1.33)\n", perSmall,
         perLarge, perLarge / perSmall);

@@ -50,6 +50,14 @@ constexpr EdgeCase kAll[] = {
     EdgeCase::ProviderFolderCase,
 };
 
+constexpr EdgeCase kRefusals[] = {
+    EdgeCase::NoPropertiesFile,
+    EdgeCase::RailfanDescription,
+    EdgeCase::PlayerDriverZero,
+    EdgeCase::FreeRoam,
+    EdgeCase::MissingProvider,
+};
+
 Driver& playerOf(ScenarioSpec& spec)
 {
     for (Driver& driver : spec.drivers) {
@@ -78,6 +86,11 @@ ExpectedOutcome skippedClass(ScenarioSpec& spec, const char* classCode)
 std::span<const EdgeCase> allEdgeCases()
 {
     return kAll;
+}
+
+std::span<const EdgeCase> refusalReasons()
+{
+    return kRefusals;
 }
 
 ExpectedOutcome applyEdgeCase(EdgeCase edgeCase, ScenarioSpec& spec)

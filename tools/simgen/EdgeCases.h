@@ -29,6 +29,9 @@ enum class EdgeCase {
 
 std::span<const EdgeCase> allEdgeCases();
 
+// One edge case for each reason the scan refuses a scenario, in a fixed order.
+std::span<const EdgeCase> refusalReasons();
+
 // Turns a regular scenario into the edge case and tells what the scan will do with it.
 ExpectedOutcome applyEdgeCase(EdgeCase edgeCase, ScenarioSpec& spec);
 

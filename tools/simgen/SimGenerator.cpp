@@ -4,8 +4,8 @@
 #include "RouteFile.h"
 #include "ScanExpectations.h"
 #include "ScenarioPlanner.h"
-#include "StockPlan.h"
 #include "SimResults.h"
+#include "StockPlan.h"
 #include "TinyPng.h"
 #include "TreeWriter.h"
 
@@ -48,6 +48,7 @@ public:
         , m_stockRandom(0x57C0C400ULL ^ (quint64(options.seed) << 19) ^ options.seed)
         , m_stock(options.seed)
         , m_resultRandom(0x5C0BE000ULL ^ (quint64(options.seed) << 23) ^ options.seed)
+        , m_refuseRandom(0x2EF05E00ULL ^ (quint64(options.seed) << 25) ^ options.seed)
         , m_root(folder)
     {
     }
@@ -63,6 +64,8 @@ private:
 
     Route addRoute(int index);
     void addScenario(const Route& route, ScenarioSpec spec, ExpectedOutcome outcome);
+    // Recorded, or refused for one of the scan's reasons as the refused share draws it.
+    ExpectedOutcome drawRefusal(ScenarioSpec& spec);
     void addRoutesWithoutProperties();
     void addAssets();
     void addManuals();
@@ -89,6 +92,8 @@ private:
     StockPlan m_stock;
     // Only the simulator's own records draw from this one.
     Random m_resultRandom;
+    // Only the choice of refused regular scenarios draws from this one.
+    Random m_refuseRandom;
     QString m_root;
     std::vector<SimResult> m_results;
 };
@@ -102,8 +107,11 @@ GeneratedTree TreeBuilder::build()
     for (int r = 0; r < m_options.routes && !m_writer.failed(); ++r) {
         routes.append(addRoute(r));
         Random random = m_random.fork();
-        for (int s = 0; s < m_options.scenariosPerRoute && !m_writer.failed(); ++s)
-            addScenario(routes.back(), regularScenario(*routes.back().theme, random), ExpectedOutcome::Recorded);
+        for (int s = 0; s < m_options.scenariosPerRoute && !m_writer.failed(); ++s) {
+            ScenarioSpec spec = regularScenario(*routes.back().theme, random);
+            const ExpectedOutcome outcome = drawRefusal(spec);
+            addScenario(routes.back(), spec, outcome);
+        }
     }
 
     if (m_options.edgeCases) {
@@ -128,6 +136,15 @@ GeneratedTree TreeBuilder::build()
     addManuals();
     m_tree.error = m_writer.error();
     return m_tree;
+}
+
+ExpectedOutcome TreeBuilder::drawRefusal(ScenarioSpec& spec)
+{
+    if (m_options.refusedShare <= 0)
+        return ExpectedOutcome::Recorded;
+    const std::span<const EdgeCase> reasons = refusalReasons();
+    const auto reason = std::size_t(m_refuseRandom.unit() / m_options.refusedShare);
+    return reason < reasons.size() ? applyEdgeCase(reasons[reason], spec) : ExpectedOutcome::Recorded;
 }
 
 TreeBuilder::Route TreeBuilder::addRoute(int index)

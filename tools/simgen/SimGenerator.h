@@ -35,6 +35,10 @@ struct SimGenOptions
     // from a generator of their own, so they shift no other choice; 0 writes no such file.
     double resultShare = 0.4;
     double saveShare = 0.15;
+    // Share of the regular scenarios refused by the scan for each of its reasons: no properties
+    // file, railfan, no player driver, a class it does not keep, a missing loco provider. Drawn
+    // from a generator of its own, so 0 leaves the tree as it always was.
+    double refusedShare = 0.0;
 };
 
 // What the scan does with a scenario folder.

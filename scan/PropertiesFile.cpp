@@ -63,7 +63,8 @@ bool PropertiesFile::readIfPresent(const QString& realPath)
     // Opening is the existence test: one look-up of the path instead of two.
     QFile file;
     QString reason;
-    switch (openRegularFile(file, realPath, reason)) {
+    m_status = FileStatus();
+    switch (openRegularFile(file, realPath, reason, m_status)) {
     case OpenOutcome::Opened:
         break;
     case OpenOutcome::Missing:
@@ -77,7 +78,8 @@ bool PropertiesFile::readIfPresent(const QString& realPath)
 
 void PropertiesFile::readOpen(QFile& file, const QString& realPath)
 {
-    const qint64 size = std::max<qint64>(file.size(), 0);
+    // The size as the file was opened: no second look at the file.
+    const qint64 size = std::max<qint64>(m_status.size, 0);
     if (size > kMaxBytes)
         throw tooLarge(realPath);
     // One byte more than the size, so that the end shows without a second look at the size.
@@ -103,12 +105,14 @@ void PropertiesFile::readOpen(QFile& file, const QString& realPath)
 
 void PropertiesFile::readEntry(const Archive& archive, const ArchiveEntry& entry)
 {
+    m_status = FileStatus();
     m_bytes = archive.read(entry);
     convertUtf16(m_bytes);
 }
 
 void PropertiesFile::setBytes(const QByteArray& bytes)
 {
+    m_status = FileStatus();
     m_bytes = bytes;
     convertUtf16(m_bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Platform.h"
 #include "scan/XmlLoad.h"
 
 #include <QByteArray>
@@ -34,6 +35,9 @@ public:
     std::optional<XmlLoadError> parse();
 
     const QByteArray& bytes() const { return m_bytes; }
+    // The size and moment of change of the file last read from disk, as it was opened; exists is
+    // false after an archive entry or set bytes.
+    const FileStatus& status() const { return m_status; }
     // For tests and tools: use these bytes as if read from a file.
     void setBytes(const QByteArray& bytes);
 
@@ -44,6 +48,7 @@ public:
 private:
     void readOpen(QFile& file, const QString& realPath);
 
+    FileStatus m_status;
     QByteArray m_bytes;
     QByteArray m_workBuffer; // the parsed copy, which the document points into
     pugi::xml_document m_document;

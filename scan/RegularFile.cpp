@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason)
+OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason, FileStatus& status)
 {
     file.setFileName(realPath);
     // Not blocking, so that a pipe is only looked at; the type is then taken from the open file.
@@ -22,13 +22,21 @@ OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reaso
         reason = QString::fromLocal8Bit(std::strerror(error));
         return OpenOutcome::Failed;
     }
-    struct stat status
+    struct stat info
     {
     };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return OpenOutcome::Missing;
     }
+    status.exists = true;
+    status.regular = true;
+    status.size = qint64(info.st_size);
+#if defined(Q_OS_DARWIN)
+    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         reason = file.errorString();
         ::close(fd);
@@ -37,14 +45,17 @@ OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reaso
     return OpenOutcome::Opened;
 }
 #else
-OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason)
+OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason, FileStatus& status)
 {
     file.setFileName(realPath);
     const QFileInfo info(realPath);
     if (!info.isFile())
         return OpenOutcome::Missing;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        // Taken after the opening: a change in between shows as a later moment, never as an older one.
+        status = fileStatus(realPath);
         return OpenOutcome::Opened;
+    }
     reason = file.errorString();
     return OpenOutcome::Failed;
 }

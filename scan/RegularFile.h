@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Platform.h"
+
 #include <QFile>
 #include <QString>
 
@@ -12,5 +14,6 @@ enum class OpenOutcome {
     Failed // there but not readable
 };
 
-// Opens the file (a real path) into `file`, unbuffered. On Failed, `reason` says why.
-OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason);
+// Opens the file (a real path) into `file`, unbuffered. On Failed, `reason` says why. When Opened,
+// `status` holds the size and moment of change of the file that was opened.
+OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason, FileStatus& status);

@@ -7,8 +7,8 @@
 #include "content/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
-#include "scan/results/SimulatorResults.h"
 #include "scan/SpielerLok.h"
+#include "scan/results/SimulatorResults.h"
 #include "scan/stock/StockCheck.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -50,7 +50,10 @@ UpdateOutcome ScanRun::run()
         SimulatorDatabase::attach(con);
         if (stockResultsAvailable(con))
             m_storedStock = std::make_unique<StoredStockReader>(con, m_rwVerzeichnis);
+        m_refusals = SimulatorDatabase::ladeAblehnungen(con);
+        m_refusalsUsable = true;
     } catch (const DatabaseError&) {
+        // Without the simulator database every scenario is read, as on a first run.
     }
     QStringList routenliste;
     LeseRoutenOrdner(m_resolver, m_rwVerzeichnis, m_context.programFolder, routesFolder(), routenliste, m_skippedRoutes,
@@ -87,8 +90,8 @@ UpdateOutcome ScanRun::run()
     ReadAhead<RouteReading> readings(int(routenliste.size()),
         ReadAhead<RouteReading>::workersFor(std::thread::hardware_concurrency()), kRoutesReadAhead,
         [&]() -> ReadAhead<RouteReading>::Work {
-            auto reader
-                = std::make_shared<ScenarioReader>(m_rwVerzeichnis, routesFolder(), m_storedAtStart, m_packedRoutes);
+            auto reader = std::make_shared<ScenarioReader>(
+                m_rwVerzeichnis, routesFolder(), m_storedAtStart, m_packedRoutes, &m_refusals);
             return [reader, &routenliste](int index, const std::atomic_bool& stopping) {
                 return reader->readRoute(routenliste.at(index), stopping);
             };
@@ -117,6 +120,7 @@ UpdateOutcome ScanRun::run()
     szenarioPhase(routenliste, step, readings);
 
     m_batch.commit();
+    merkeAblehnungen(routenliste);
     const QString imTsFehler = leseImTs(routenliste);
     const QString fahrzeugFehler = pruefeFahrzeuge();
     m_view.stelleHauptfensterWiederHer();
@@ -268,6 +272,8 @@ void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
         SchreibeFehlerLog(m_context.programFolder, reading.passOverLine);
         return;
     }
+    if (reading.refusal)
+        m_refusalsNow.insert(job.id, *reading.refusal);
     // An id listed twice in one run (route and scenario names only joined) is stored once.
     if (m_storedIds.contains(job.id))
         return;
@@ -288,6 +294,32 @@ void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)
     SchreibeAufgabe(m_context.con, job.route, job.scenario, reading.satz, m_mode, m_stamps, m_knownLocos);
     m_storedIds.insert(job.id);
     m_batch.rowWritten();
+}
+
+void ScanRun::merkeAblehnungen(const QStringList& routenliste)
+{
+    if (!m_refusalsUsable)
+        return;
+    QHash<QByteArray, SimulatorDatabase::Refusal> changed;
+    for (auto it = m_refusalsNow.cbegin(); it != m_refusalsNow.cend(); ++it) {
+        const auto before = m_refusals.constFind(it.key());
+        if (before == m_refusals.cend() || before.value() != it.value())
+            changed.insert(it.key(), it.value());
+    }
+    // A refusal of a route listed now that was not refused again was read and stored, read and
+    // refused anew without a sure stamp, or its folder is gone; those of routes not listed (moved out)
+    // are kept for their return.
+    const QSet<QString> listed(routenliste.cbegin(), routenliste.cend());
+    QList<QByteArray> dropped;
+    for (auto it = m_refusals.cbegin(); it != m_refusals.cend(); ++it) {
+        if (!m_refusalsNow.contains(it.key()) && listed.contains(it->routenNummer))
+            dropped.append(it.key());
+    }
+    try {
+        SimulatorDatabase::speichereAblehnungen(m_context.con, changed, dropped);
+    } catch (const DatabaseError&) {
+        // Only time is lost: the next run reads these scenarios again.
+    }
 }
 
 bool ScanRun::beginWrite()

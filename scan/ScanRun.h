@@ -6,12 +6,12 @@
 #include "scan/ReadAhead.h"
 #include "scan/ScanStamps.h"
 #include "scan/ScenarioReader.h"
-#include "scan/results/SimulatorResults.h"
-#include "scan/stock/StoredStock.h"
 #include "scan/UpdateMode.h"
 #include "scan/UpdateRun.h"
 #include "scan/WriteBatch.h"
 #include "scan/XmlParseFailure.h"
+#include "scan/results/SimulatorResults.h"
+#include "scan/stock/StoredStock.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -47,6 +47,9 @@ private:
     QString pruefeFahrzeuge();
     void szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings);
     void szenarioSchritt(const ScenarioJob& job, ScenarioReading reading);
+    // Keeps the refusals of this run for the next: writes the new and changed ones and drops those
+    // of the listed routes that no longer stand.
+    void merkeAblehnungen(const QStringList& routenliste);
     // Opens a transaction unless one is open; true when the stored ids were read again in it
     // because another writer changed the database.
     bool beginWrite();
@@ -72,6 +75,11 @@ private:
     QString m_dataVersion; // the database's change count of other writers when the ids were read
     int m_skippedRoutes = 0;
     int m_passedOverFolders = 0; // folders passed over for their name or where they lead
+    // The refusals remembered from earlier runs (read before the readers start, then only read),
+    // whether they could be read at all, and the refusals of this run.
+    QHash<QByteArray, SimulatorDatabase::Refusal> m_refusals;
+    bool m_refusalsUsable = false;
+    QHash<QByteArray, SimulatorDatabase::Refusal> m_refusalsNow;
     // The results of the last rolling-stock check, read while the scenarios are scanned.
     std::unique_ptr<StoredStockReader> m_storedStock;
     // The simulator's own records, read while the run writes its rows; last, so that it is waited

@@ -2,6 +2,8 @@
 
 #include "common/Cp1252.h"
 #include "common/FkError.h"
+#include "common/Platform.h"
+#include "content/InstalledStock.h"
 #include "content/RouteArchives.h"
 #include "scan/BereinigeText.h"
 #include "scan/Klassifikation.h"
@@ -39,11 +41,13 @@ bool isSkippedClass(const QString& klasse)
 } // namespace
 
 ScenarioReader::ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder,
-    const QSet<QByteArray>& storedAtStart, const PackedRoutes& packedRoutes)
+    const QSet<QByteArray>& storedAtStart, const PackedRoutes& packedRoutes,
+    const QHash<QByteArray, SimulatorDatabase::Refusal>* remembered)
     : m_rwVerzeichnis(rwVerzeichnis)
     , m_routesFolder(routesFolder)
     , m_storedAtStart(storedAtStart)
     , m_packedRoutes(packedRoutes)
+    , m_remembered(remembered && !remembered->isEmpty() ? remembered : nullptr)
 {
 }
 
@@ -85,6 +89,8 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
         reading.listingError = std::current_exception();
         return reading;
     }
+    // Remembered refusals are judged from the open Scenarios folder, once the first one is met.
+    std::unique_ptr<const StatusBelow> scenarios;
     for (qsizetype index = 0; index < szenarioliste.size(); ++index) {
         if (stopping)
             break;
@@ -105,9 +111,20 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
             continue;
         ScenarioJob job { route, realScenariosFolder, scenario, std::move(id), index < listed };
         ScenarioReading scenarioReading;
+        if (m_remembered && job.listed && m_remembered->contains(job.id)) {
+            if (!scenarios)
+                scenarios = std::make_unique<const StatusBelow>(realScenariosFolder);
+            if (takeRemembered(job, *archives, *scenarios, scenarioReading)) {
+                reading.scenarios.emplace_back(std::move(job), std::move(scenarioReading));
+                continue;
+            }
+        }
+        // Moments of change from here on may still move within the file system's tick unseen.
+        const qint64 trustedBefore = fileClockNow() - kFolderSettleNanoseconds;
         try {
             // Filled in place, so that the log lines of archives met before a failure are kept.
             readInto(job, archives.get(), scenarioReading);
+            scenarioReading.refusal = refusalRead(job, archives.get(), scenarioReading, trustedBefore);
         } catch (...) {
             scenarioReading.outcome = ScenarioReading::Outcome::Failed;
             scenarioReading.error = std::current_exception();
@@ -123,13 +140,19 @@ bool ScenarioReader::readProperties(const ScenarioJob& job, const RouteArchives*
     // regard to case, and only then are archives looked for, so that loose scenarios cost no
     // look-up more.
     const QString folder = job.listed ? job.realScenariosFolder + QLatin1Char('/') + job.scenario : QString();
+    m_readFrom = ReadFrom::Nothing;
     if (job.listed) {
-        if (m_file.readIfPresent(folder + QLatin1Char('/') + kScenarioProperties))
+        if (m_file.readIfPresent(folder + QLatin1Char('/') + kScenarioProperties)) {
+            m_readFrom = ReadFrom::LooseAsSpelt;
             return true;
+        }
         // The folders above are real names already: only the file's own name may differ in case.
         const QString spelt = fileNamedLike(folder, kScenarioProperties);
-        if (!spelt.isEmpty() && spelt != kScenarioProperties && m_file.readIfPresent(folder + QLatin1Char('/') + spelt))
+        if (!spelt.isEmpty() && spelt != kScenarioProperties
+            && m_file.readIfPresent(folder + QLatin1Char('/') + spelt)) {
+            m_readFrom = ReadFrom::Elsewhere;
             return true;
+        }
     }
     if (!archives)
         return false;
@@ -146,6 +169,7 @@ bool ScenarioReader::readProperties(const ScenarioJob& job, const RouteArchives*
         reading.logLines += damage.message();
         return false;
     }
+    m_readFrom = ReadFrom::Elsewhere;
     return true;
 }
 
@@ -210,4 +234,86 @@ bool ScenarioReader::providerFolderExists(const QString& folderText)
     const bool exists = m_resolver.folderExists(folderText);
     m_providerFolders.insert(folderText, exists);
     return exists;
+}
+
+bool ScenarioReader::takeRemembered(
+    const ScenarioJob& job, const RouteArchives& archives, const StatusBelow& scenarios, ScenarioReading& reading)
+{
+    const SimulatorDatabase::Refusal& refusal = m_remembered->value(job.id);
+    // One status call decides: the properties file's, or for a folder without one the folder's own
+    // (a file put there, under any name, moves the folder's time on).
+    FileStatus status;
+    if (refusal.withoutFile) {
+        // The route's archives may hold the file for a folder that has none; a route with archives
+        // reads such folders again.
+        if (!archives.archives().isEmpty())
+            return false;
+        status = scenarios.of(job.scenario);
+        if (!status.exists || status.regular)
+            return false;
+    } else {
+        // A loose file always wins over a packed one, so nothing else can change what is read.
+        status = scenarios.of(QString(job.scenario + QLatin1Char('/') + kScenarioProperties));
+        if (!status.exists || !status.regular)
+            return false;
+    }
+    if (status.size != refusal.size || status.modified != refusal.modified)
+        return false;
+    if (refusal.providerMissing) {
+        // The player may have installed the loco since: the folder is looked for as a reading would.
+        SpielerLok lok;
+        lok.provider = refusal.provider;
+        const QString providerOrdner = ProviderOrdner(m_rwVerzeichnis, lok);
+        if (providerFolderExists(providerOrdner))
+            return false;
+        reading.outcome = ScenarioReading::Outcome::ProviderMissing;
+        reading.providerOrdner = providerOrdner;
+    }
+    reading.refusal = refusal;
+    reading.remembered = true;
+    return true;
+}
+
+std::optional<SimulatorDatabase::Refusal> ScenarioReader::refusalRead(
+    const ScenarioJob& job, const RouteArchives* archives, const ScenarioReading& reading, qint64 trustedBefore) const
+{
+    using Outcome = ScenarioReading::Outcome;
+    // A refusal that wrote log lines for archives would lose them if it were not read again.
+    if (!job.listed || !reading.logLines.isEmpty()
+        || (reading.outcome != Outcome::Skipped && reading.outcome != Outcome::ProviderMissing))
+        return std::nullopt;
+    SimulatorDatabase::Refusal refusal;
+    refusal.routenNummer = job.route;
+    const QString folder = job.realScenariosFolder + QLatin1Char('/') + job.scenario;
+    const FileStatus& read = m_file.status();
+    if (m_readFrom == ReadFrom::LooseAsSpelt) {
+        // The status of the very file read, taken when it was opened: a change while it was read, or
+        // within the clock's tick before, shows as a moment not yet trusted.
+        if (read.modified >= trustedBefore)
+            return std::nullopt;
+        refusal.size = read.size;
+        refusal.modified = read.modified;
+        if (reading.outcome == Outcome::ProviderMissing) {
+            refusal.providerMissing = true;
+            refusal.provider = reading.satz.lok.provider;
+        }
+        return refusal;
+    }
+    if (m_readFrom != ReadFrom::Nothing || !archives || !archives->archives().isEmpty())
+        return std::nullopt;
+    // No properties file: the folder's time stands for what it holds, if it holds no file of that
+    // name in any case and no archive of its own, which might be rewritten in place.
+    const FolderEntries entries = folderEntries(folder);
+    if (!entries.status.exists || entries.status.modified >= trustedBefore)
+        return std::nullopt;
+    for (const std::string& name : entries.names) {
+        const QString entry = QString::fromStdString(name);
+        if (entry.compare(kScenarioProperties, Qt::CaseInsensitive) == 0
+            || entry.endsWith(QLatin1String(".ap"), Qt::CaseInsensitive))
+            return std::nullopt;
+    }
+    refusal.withoutFile = true;
+    refusal.size = entries.status.size;
+    refusal.modified = entries.status.modified;
+    return refusal;
 }

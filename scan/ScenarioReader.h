@@ -4,6 +4,7 @@
 #include "scan/AufgabenSatz.h"
 #include "scan/PropertiesFile.h"
 #include "scan/SimulatorFolders.h"
+#include "store/SimulatorDatabase.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <atomic>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,10 @@ struct ScenarioReading
     std::exception_ptr error;
     // Error-log lines for archives met on the way that could not be read, whatever the outcome.
     QStringList logLines;
+    // For a refusal (Skipped, ProviderMissing) that can be remembered: what decided it. Set both for
+    // a refusal read now and for a remembered one that still stands (whose file was not read).
+    std::optional<SimulatorDatabase::Refusal> refusal;
+    bool remembered = false;
 };
 
 // The scenarios of one route, read.
@@ -63,9 +70,10 @@ class ScenarioReader
 public:
     // routesFolder is the path text of the routes folder with its trailing separator; storedAtStart
     // holds the ids stored before the run, and packedRoutes the archives the route listing opened;
-    // neither may change while the reader works.
+    // neither may change while the reader works, nor may `remembered`: the refusals of earlier runs
+    // by scenario id (none when null), each taken in place of reading the scenario while it stands.
     ScenarioReader(const QString& rwVerzeichnis, const QString& routesFolder, const QSet<QByteArray>& storedAtStart,
-        const PackedRoutes& packedRoutes);
+        const PackedRoutes& packedRoutes, const QHash<QByteArray, SimulatorDatabase::Refusal>* remembered = nullptr);
 
     // Lists the route's scenario folders, followed by the scenarios its archives hold without a
     // folder, and reads each one that is not stored yet; a folder the scan must not read (see
@@ -82,6 +90,13 @@ public:
 
 private:
     bool providerFolderExists(const QString& folderText);
+    // True when the scenario's remembered refusal still stands; `reading` then holds it.
+    bool takeRemembered(
+        const ScenarioJob& job, const RouteArchives& archives, const StatusBelow& scenarios, ScenarioReading& reading);
+    // What decided the refusal just read, when it can be told for sure; `trustedBefore` is the file
+    // clock, less the time a moment may take to move on, from before the reading began.
+    std::optional<SimulatorDatabase::Refusal> refusalRead(const ScenarioJob& job, const RouteArchives* archives,
+        const ScenarioReading& reading, qint64 trustedBefore) const;
     // False when there is no properties file; the reading then stays Skipped.
     bool readProperties(const ScenarioJob& job, const RouteArchives* archives, ScenarioReading& reading);
 
@@ -92,4 +107,8 @@ private:
     PathResolver m_resolver { true };
     PropertiesFile m_file;
     QHash<QString, bool> m_providerFolders;
+    const QHash<QByteArray, SimulatorDatabase::Refusal>* m_remembered;
+    // Where the last scenario's properties file came from.
+    enum class ReadFrom { Nothing, LooseAsSpelt, Elsewhere };
+    ReadFrom m_readFrom = ReadFrom::Nothing;
 };

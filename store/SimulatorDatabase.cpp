@@ -1,5 +1,6 @@
 #include "store/SimulatorDatabase.h"
 
+#include "common/Cp1252.h"
 #include "content/PathResolver.h"
 #include "store/Database.h"
 #include "store/StockTables.h"
@@ -37,6 +38,15 @@ QString sourceStatement()
     return QStringLiteral("CREATE TABLE IF NOT EXISTS sim.TblImTSQuelle (Signatur TEXT)");
 }
 
+// The scan's refusals: the id as TblAufgaben holds it, the provider as any text; the provider is
+// NULL for a refusal that is not for a missing provider folder.
+QString refusalsStatement()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[ScanRefusals] ([id] TEXT PRIMARY KEY, "
+                          "[RoutenNummer] TEXT, [WithoutFile] INTEGER, [Size] INTEGER, [Modified] INTEGER, "
+                          "[Provider] TEXT) WITHOUT ROWID");
+}
+
 // Bound texts reach SQLite as Windows-1252 bytes, but SQLite takes file names as UTF-8. The name
 // is therefore handed over as its code points, which SQLite joins into a UTF-8 text itself.
 void attachFile(Database& con, const QString& realPath)
@@ -71,6 +81,7 @@ bool prepareAttached(Database& con)
             con.execute(QStringLiteral("DROP TABLE sim.TblImTS"));
         con.execute(createStatement());
         con.execute(sourceStatement());
+        con.execute(refusalsStatement());
         createStockTables(con);
         return true;
     } catch (const DatabaseError&) {
@@ -201,6 +212,7 @@ void SimulatorDatabase::attach(Database& con)
     con.execute(QStringLiteral("ATTACH DATABASE ':memory:' AS sim"));
     con.execute(createStatement());
     con.execute(sourceStatement());
+    con.execute(refusalsStatement());
 }
 
 bool SimulatorDatabase::attachSameFile(Database& reader, Database& con)
@@ -357,4 +369,49 @@ int SimulatorDatabase::speichere(
     if (transaction)
         transaction->commit();
     return changed;
+}
+
+QHash<QByteArray, SimulatorDatabase::Refusal> SimulatorDatabase::ladeAblehnungen(Database& con)
+{
+    attach(con);
+    QHash<QByteArray, Refusal> refusals;
+    SqlQuery query = con.query(
+        QStringLiteral("SELECT id, RoutenNummer, WithoutFile, Size, Modified, Provider FROM sim.ScanRefusals"));
+    refusals.reserve(4096);
+    while (query.next()) {
+        const QByteArrayView provider = query.bytes(5);
+        Refusal refusal { query.value(1), query.bytes(2) == "1", query.bytes(3).toLongLong(),
+            query.bytes(4).toLongLong(), !provider.isNull(),
+            provider.isEmpty() ? QString() : unstoredText(query.value(5)) };
+        refusals.insert(query.bytes(0).toByteArray(), std::move(refusal));
+    }
+    return refusals;
+}
+
+void SimulatorDatabase::speichereAblehnungen(
+    Database& con, const QHash<QByteArray, Refusal>& changed, const QList<QByteArray>& dropped)
+{
+    if (changed.isEmpty() && dropped.isEmpty())
+        return;
+    attach(con);
+    Transaction transaction(con);
+    for (const QByteArray& id : dropped) {
+        con.execute(QStringLiteral("DELETE FROM sim.ScanRefusals WHERE id = :id"),
+            { { QStringLiteral("id"), fromCp1252(id) } });
+    }
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        con.execute(QStringLiteral("INSERT OR REPLACE INTO sim.ScanRefusals "
+                                   "(id, RoutenNummer, WithoutFile, Size, Modified, Provider) "
+                                   "VALUES (:id, :RoutenNummer, :WithoutFile, :Size, :Modified, :Provider)"),
+            {
+                { QStringLiteral("id"), fromCp1252(it.key()) },
+                { QStringLiteral("RoutenNummer"), it->routenNummer },
+                { QStringLiteral("WithoutFile"), it->withoutFile ? QStringLiteral("1") : QStringLiteral("0") },
+                { QStringLiteral("Size"), QString::number(it->size) },
+                { QStringLiteral("Modified"), QString::number(it->modified) },
+                { QStringLiteral("Provider"),
+                    it->providerMissing ? std::optional<QString>(storedText(it->provider)) : std::nullopt },
+            });
+    }
+    transaction.commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -72,5 +73,28 @@ void setzeQuelle(Database& con, const QString& signatur);
 // that `after` no longer holds or that hold nothing; one transaction, rolled back on failure.
 // Returns the number of rows written or removed.
 int speichere(Database& con, const QHash<QString, Eintrag>& before, const QHash<QString, Eintrag>& after);
+
+// A scenario the scan refused, remembered with what decided it, so that an update reads it again
+// only once that changed. A refusal stands while its properties file (or, for a scenario folder
+// without one, that folder) has the same size and moment of change: the decision rests on the file's
+// bytes alone, so it holds for a copy with the same stamp as well.
+struct Refusal
+{
+    QString routenNummer;
+    bool withoutFile = false; // the folder has no properties file: the stamp is the folder's
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds, as fileStatus gives them
+    // A scenario refused because its player loco's provider folder is missing, and that provider;
+    // the folder is looked for again on every update, and the refusal writes its log line.
+    bool providerMissing = false;
+    QString provider;
+
+    bool operator==(const Refusal&) const = default;
+};
+// Every remembered refusal, by scenario id (TblAufgaben.id, Windows-1252 bytes).
+QHash<QByteArray, Refusal> ladeAblehnungen(Database& con);
+// Writes the refusals in `changed` and drops those of `dropped`, in one transaction that is rolled
+// back on failure; nothing is opened when both are empty.
+void speichereAblehnungen(Database& con, const QHash<QByteArray, Refusal>& changed, const QList<QByteArray>& dropped);
 
 } // namespace SimulatorDatabase

@@ -19,25 +19,14 @@ bool isAscii(const QString& text)
     return true;
 }
 
-QString stored(const QString& text)
-{
-    return isAscii(text) ? text : fromCp1252(text.toUtf8());
-}
-
-QString unstored(const QString& value)
-{
-    // Plain ASCII reads the same either way; only other text is converted.
-    return isAscii(value) ? value : QString::fromUtf8(toCp1252(value));
-}
-
 QString storedList(const QStringList& list)
 {
-    return stored(list.join(QLatin1Char('\n')));
+    return storedText(list.join(QLatin1Char('\n')));
 }
 
 QStringList unstoredList(const QString& value)
 {
-    const QString text = unstored(value);
+    const QString text = unstoredText(value);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -146,7 +135,7 @@ StockNeed needOfSpelling(Database& db, const SpellingUse& use)
         { { QStringLiteral("Id"), QString::number(use.spelling) } });
     if (!query.next())
         return { {}, {}, {}, use.player };
-    return { unstored(query.value(0)), unstored(query.value(1)), unstored(query.value(2)), use.player };
+    return { unstoredText(query.value(0)), unstoredText(query.value(1)), unstoredText(query.value(2)), use.player };
 }
 
 ScenarioStockRecord recordFrom(Database& db, const SqlQuery& query, bool withNeeds)
@@ -155,7 +144,7 @@ ScenarioStockRecord recordFrom(Database& db, const SqlQuery& query, bool withNee
     record.id = query.value(0);
     record.routenNummer = query.value(1);
     record.scenarioNummer = query.value(2);
-    record.source = unstored(query.value(3));
+    record.source = unstoredText(query.value(3));
     record.status = statusFrom(query.value(4));
     record.missing = unstoredNeeds(query.value(5));
     if (withNeeds) {
@@ -174,7 +163,7 @@ void writeScenarioStock(Database& db, const ScenarioStockRecord& record, const Q
             { QStringLiteral("id"), record.id },
             { QStringLiteral("RoutenNummer"), record.routenNummer },
             { QStringLiteral("ScenarioNummer"), record.scenarioNummer },
-            { QStringLiteral("Source"), stored(record.source) },
+            { QStringLiteral("Source"), storedText(record.source) },
             { QStringLiteral("Status"), stockStatusText(record.status) },
             { QStringLiteral("MissingCount"), number(record.missing.size()) },
             { QStringLiteral("PlayerMissing"), record.playerMissing() ? QStringLiteral("1") : QStringLiteral("0") },
@@ -184,6 +173,17 @@ void writeScenarioStock(Database& db, const ScenarioStockRecord& record, const Q
 }
 
 } // namespace
+
+QString storedText(const QString& text)
+{
+    return isAscii(text) ? text : fromCp1252(text.toUtf8());
+}
+
+QString unstoredText(const QString& value)
+{
+    // Plain ASCII reads the same either way; only other text is converted.
+    return isAscii(value) ? value : QString::fromUtf8(toCp1252(value));
+}
 
 QString stockStatusText(StockStatus status)
 {
@@ -249,15 +249,15 @@ AssetsMemory loadAssetsMemory(Database& db)
         folder.modified = folders.value(1).toLongLong();
         folder.folders = unstoredList(folders.value(2));
         folder.archives = unstoredList(folders.value(3));
-        memory.folders.insert(unstored(folders.value(0)), std::move(folder));
+        memory.folders.insert(unstoredText(folders.value(0)), std::move(folder));
     }
     SqlQuery archives = db.query(QStringLiteral("SELECT Archive, Size, Modified, Problem FROM sim.StockArchives"));
     while (archives.next()) {
         AssetsMemory::PackedFile packed;
         packed.size = archives.value(1).toLongLong();
         packed.modified = archives.value(2).toLongLong();
-        packed.problem = unstored(archives.value(3));
-        memory.archives.insert(unstored(archives.value(0)), std::move(packed));
+        packed.problem = unstoredText(archives.value(3));
+        memory.archives.insert(unstoredText(archives.value(0)), std::move(packed));
     }
     return memory;
 }
@@ -267,10 +267,10 @@ AssetsKeys loadAssetsKeys(Database& db)
     AssetsKeys keys;
     SqlQuery folders = db.query(QStringLiteral("SELECT Folder, Keys FROM sim.StockFolders"));
     while (folders.next())
-        keys.folders.insert(unstored(folders.value(0)), unstoredKeys(folders.value(1)));
+        keys.folders.insert(unstoredText(folders.value(0)), unstoredKeys(folders.value(1)));
     SqlQuery archives = db.query(QStringLiteral("SELECT Archive, Keys FROM sim.StockArchives"));
     while (archives.next())
-        keys.archives.insert(unstored(archives.value(0)), unstoredKeys(archives.value(1)));
+        keys.archives.insert(unstoredText(archives.value(0)), unstoredKeys(archives.value(1)));
     return keys;
 }
 
@@ -279,7 +279,7 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
     for (auto it = previous.folders.constBegin(); it != previous.folders.constEnd(); ++it) {
         if (!current.folders.contains(it.key()))
             db.execute(QStringLiteral("DELETE FROM sim.StockFolders WHERE Folder = :Folder"),
-                { { QStringLiteral("Folder"), stored(it.key()) } });
+                { { QStringLiteral("Folder"), storedText(it.key()) } });
     }
     for (auto it = current.folders.constBegin(); it != current.folders.constEnd(); ++it) {
         if (it->remembered)
@@ -287,7 +287,7 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
         db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockFolders (Folder, Modified, Folders, Archives, "
                                   "Keys) VALUES (:Folder, :Modified, :Folders, :Archives, :Keys)"),
             {
-                { QStringLiteral("Folder"), stored(it.key()) },
+                { QStringLiteral("Folder"), storedText(it.key()) },
                 { QStringLiteral("Modified"), number(it->modified) },
                 { QStringLiteral("Folders"), storedList(it->folders) },
                 { QStringLiteral("Archives"), storedList(it->archives) },
@@ -297,7 +297,7 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
     for (auto it = previous.archives.constBegin(); it != previous.archives.constEnd(); ++it) {
         if (!current.archives.contains(it.key()))
             db.execute(QStringLiteral("DELETE FROM sim.StockArchives WHERE Archive = :Archive"),
-                { { QStringLiteral("Archive"), stored(it.key()) } });
+                { { QStringLiteral("Archive"), storedText(it.key()) } });
     }
     for (auto it = current.archives.constBegin(); it != current.archives.constEnd(); ++it) {
         if (it->remembered)
@@ -305,10 +305,10 @@ void saveAssetsMemory(Database& db, const AssetsMemory& previous, const AssetsMe
         db.execute(QStringLiteral("INSERT OR REPLACE INTO sim.StockArchives (Archive, Size, Modified, Problem, "
                                   "Keys) VALUES (:Archive, :Size, :Modified, :Problem, :Keys)"),
             {
-                { QStringLiteral("Archive"), stored(it.key()) },
+                { QStringLiteral("Archive"), storedText(it.key()) },
                 { QStringLiteral("Size"), number(it->size) },
                 { QStringLiteral("Modified"), number(it->modified) },
-                { QStringLiteral("Problem"), stored(it->problem) },
+                { QStringLiteral("Problem"), storedText(it->problem) },
                 { QStringLiteral("Keys"), storedKeys(it->keys) },
             });
     }
@@ -321,7 +321,8 @@ StockSpellings::StockSpellings(Database& db)
         = db.query(QStringLiteral("SELECT Id, Provider, Product, Path, KeyHash, Installed FROM sim.StockSpellings"));
     while (query.next()) {
         Entry entry;
-        entry.spelling = spellingOf(unstored(query.value(1)), unstored(query.value(2)), unstored(query.value(3)));
+        entry.spelling
+            = spellingOf(unstoredText(query.value(1)), unstoredText(query.value(2)), unstoredText(query.value(3)));
         entry.key = BlueprintHash(query.value(4).toLongLong());
         const QString installed = query.value(5);
         entry.installed = installed.isEmpty() ? -1 : installed == QLatin1String("1") ? 1 : 0;
@@ -337,8 +338,8 @@ int StockSpellings::idOf(std::string_view spelling, BlueprintHash key)
     if (known != m_ids.end())
         return known->second;
     const StockNeed need = needOf(spelling, false);
-    const SqlParams texts { { QStringLiteral("Provider"), stored(need.provider) },
-        { QStringLiteral("Product"), stored(need.product) }, { QStringLiteral("Path"), stored(need.path) } };
+    const SqlParams texts { { QStringLiteral("Provider"), storedText(need.provider) },
+        { QStringLiteral("Product"), storedText(need.product) }, { QStringLiteral("Path"), storedText(need.path) } };
     // Two spellings that differ only where the database cannot tell them apart share one row.
     m_db.execute(QStringLiteral("INSERT OR IGNORE INTO sim.StockSpellings (Provider, Product, Path, KeyHash) VALUES "
                                 "(:Provider, :Product, :Path, :KeyHash)"),
@@ -438,7 +439,7 @@ QString ScenarioNamesCursor::text(QByteArrayView stored)
 
 QString ScenarioNamesCursor::source() const
 {
-    return unstored(m_query.value(3));
+    return unstoredText(m_query.value(3));
 }
 
 int storedResultsBound(Database& db)
@@ -458,7 +459,7 @@ std::vector<StoredResult> loadStoredResults(Database& db, const std::function<bo
         result.record.id = query.value(0);
         result.record.routenNummer = query.value(1);
         result.record.scenarioNummer = query.value(2);
-        result.record.source = unstored(query.value(3));
+        result.record.source = unstoredText(query.value(3));
         result.needs = unstoredUses(query.value(4));
         results.push_back(std::move(result));
     }

@@ -22,6 +22,11 @@
 // kept as UTF-8 so that any file name comes back exactly. Tables of an older layout (StockVersion)
 // are dropped and made anew: they hold nothing that cannot be found again.
 void createStockTables(Database& db);
+
+// Any text as the database layer carries it unchanged (its UTF-8 bytes as Windows-1252 characters,
+// plain ASCII as it is), and back: names of files and folders are stored so.
+QString storedText(const QString& text);
+QString unstoredText(const QString& value);
 // Whether the tables are there in the layout this program writes.
 bool stockTablesCurrent(Database& db);
 

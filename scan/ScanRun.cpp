@@ -4,6 +4,8 @@
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorLog.h"
+#include "common/Platform.h"
+#include "content/InstalledStock.h"
 #include "content/RouteArchives.h"
 #include "scan/SchreibeAufgabe.h"
 #include "scan/SimulatorFolders.h"
@@ -51,6 +53,8 @@ UpdateOutcome ScanRun::run()
         if (stockResultsAvailable(con))
             m_storedStock = std::make_unique<StoredStockReader>(con, m_rwVerzeichnis);
         m_refusals = SimulatorDatabase::ladeAblehnungen(con);
+        if (m_mode == UpdateMode::Update)
+            m_routeFiles = SimulatorDatabase::ladeRoutenDateien(con);
         m_refusalsUsable = true;
     } catch (const DatabaseError&) {
         // Without the simulator database every scenario is read, as on a first run.
@@ -97,6 +101,10 @@ UpdateOutcome ScanRun::run()
             };
         });
 
+    if (!m_routeFiles.isEmpty()) {
+        for (SqlQuery query = con.query(QStringLiteral("SELECT RoutenNummer FROM TblRouten")); query.next();)
+            m_storedRoutes.insert(query.bytes(0).toByteArray());
+    }
     const int step = 100 / n;
     int progress = 0;
     m_view.setzeFortschritt(progress);
@@ -229,12 +237,31 @@ bool ScanRun::leseRoutenDatei(const QString& route)
     return true;
 }
 
+bool ScanRun::routeUnchanged(const QString& route)
+{
+    const auto known = m_routeFiles.constFind(route);
+    if (known == m_routeFiles.cend() || m_packedRoutes.contains(route) || !m_storedRoutes.contains(toCp1252(route)))
+        return false;
+    const FileStatus status
+        = fileStatus(m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml")));
+    if (!status.regular || status.size != known->size || status.modified != known->modified)
+        return false;
+    m_routeFilesNow.insert(route, known.value());
+    return true;
+}
+
 void ScanRun::routenSchritt(const QString& route)
 {
+    if (m_mode == UpdateMode::Update && routeUnchanged(route))
+        return;
+    // Moments of change from here on may still move within the file system's tick unseen.
+    const qint64 trustedBefore = fileClockNow() - kFolderSettleNanoseconds;
     if (!leseRoutenDatei(route))
         return;
     if (const auto error = m_file.parse())
         throw XmlParseFailure(route, QString(), error->text());
+    if (const FileStatus& read = m_file.status(); read.exists && read.modified < trustedBefore)
+        m_routeFilesNow.insert(route, SimulatorDatabase::FileStamp { read.size, read.modified });
     QString name = LeseLokalisiert(m_file, "DisplayName");
     name.replace(QLatin1Char('\''), QLatin1Char('-'));
     beginWrite();
@@ -315,8 +342,14 @@ void ScanRun::merkeAblehnungen(const QStringList& routenliste)
         if (!m_refusalsNow.contains(it.key()) && listed.contains(it->routenNummer))
             dropped.append(it.key());
     }
+    QHash<QString, SimulatorDatabase::FileStamp> routeFiles;
+    for (auto it = m_routeFilesNow.cbegin(); it != m_routeFilesNow.cend(); ++it) {
+        if (m_routeFiles.value(it.key(), SimulatorDatabase::FileStamp { -1, 0 }) != it.value())
+            routeFiles.insert(it.key(), it.value());
+    }
     try {
         SimulatorDatabase::speichereAblehnungen(m_context.con, changed, dropped);
+        SimulatorDatabase::speichereRoutenDateien(m_context.con, routeFiles);
     } catch (const DatabaseError&) {
         // Only time is lost: the next run reads these scenarios again.
     }

@@ -36,6 +36,9 @@ private:
     void routenSchritt(const QString& route);
     // Reads the route's properties file into m_file; false when there is none to read.
     bool leseRoutenDatei(const QString& route);
+    // True in mode "Update" for a stored route whose loose properties file is as when it last parsed
+    // without fault: it would parse again, and its row would not change.
+    bool routeUnchanged(const QString& route);
     // The closing message for the folders passed over, when there were any.
     void meldeUebergangeneOrdner();
     // Reads the player's results and saves from the simulator into its results file; the error's
@@ -80,6 +83,11 @@ private:
     QHash<QByteArray, SimulatorDatabase::Refusal> m_refusals;
     bool m_refusalsUsable = false;
     QHash<QByteArray, SimulatorDatabase::Refusal> m_refusalsNow;
+    // The same for the route properties files: stamps of earlier runs, the routes stored at the
+    // start, and the stamps of the files this run parsed.
+    QHash<QString, SimulatorDatabase::FileStamp> m_routeFiles;
+    QSet<QByteArray> m_storedRoutes;
+    QHash<QString, SimulatorDatabase::FileStamp> m_routeFilesNow;
     // The results of the last rolling-stock check, read while the scenarios are scanned.
     std::unique_ptr<StoredStockReader> m_storedStock;
     // The simulator's own records, read while the run writes its rows; last, so that it is waited

@@ -47,6 +47,13 @@ QString refusalsStatement()
                           "[Provider] TEXT) WITHOUT ROWID");
 }
 
+// The route properties files parsed without fault, by route folder name as listed.
+QString routeFilesStatement()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS sim.[ScanRouteFiles] ([RoutenNummer] TEXT PRIMARY KEY, "
+                          "[Size] INTEGER, [Modified] INTEGER) WITHOUT ROWID");
+}
+
 // Bound texts reach SQLite as Windows-1252 bytes, but SQLite takes file names as UTF-8. The name
 // is therefore handed over as its code points, which SQLite joins into a UTF-8 text itself.
 void attachFile(Database& con, const QString& realPath)
@@ -82,6 +89,7 @@ bool prepareAttached(Database& con)
         con.execute(createStatement());
         con.execute(sourceStatement());
         con.execute(refusalsStatement());
+        con.execute(routeFilesStatement());
         createStockTables(con);
         return true;
     } catch (const DatabaseError&) {
@@ -213,6 +221,7 @@ void SimulatorDatabase::attach(Database& con)
     con.execute(createStatement());
     con.execute(sourceStatement());
     con.execute(refusalsStatement());
+    con.execute(routeFilesStatement());
 }
 
 bool SimulatorDatabase::attachSameFile(Database& reader, Database& con)
@@ -411,6 +420,34 @@ void SimulatorDatabase::speichereAblehnungen(
                 { QStringLiteral("Modified"), QString::number(it->modified) },
                 { QStringLiteral("Provider"),
                     it->providerMissing ? std::optional<QString>(storedText(it->provider)) : std::nullopt },
+            });
+    }
+    transaction.commit();
+}
+
+QHash<QString, SimulatorDatabase::FileStamp> SimulatorDatabase::ladeRoutenDateien(Database& con)
+{
+    attach(con);
+    QHash<QString, FileStamp> stamps;
+    SqlQuery query = con.query(QStringLiteral("SELECT RoutenNummer, Size, Modified FROM sim.ScanRouteFiles"));
+    while (query.next())
+        stamps.insert(query.value(0), FileStamp { query.bytes(1).toLongLong(), query.bytes(2).toLongLong() });
+    return stamps;
+}
+
+void SimulatorDatabase::speichereRoutenDateien(Database& con, const QHash<QString, FileStamp>& changed)
+{
+    if (changed.isEmpty())
+        return;
+    attach(con);
+    Transaction transaction(con);
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        con.execute(QStringLiteral("INSERT OR REPLACE INTO sim.ScanRouteFiles (RoutenNummer, Size, Modified) "
+                                   "VALUES (:RoutenNummer, :Size, :Modified)"),
+            {
+                { QStringLiteral("RoutenNummer"), it.key() },
+                { QStringLiteral("Size"), QString::number(it->size) },
+                { QStringLiteral("Modified"), QString::number(it->modified) },
             });
     }
     transaction.commit();

@@ -97,4 +97,17 @@ QHash<QByteArray, Refusal> ladeAblehnungen(Database& con);
 // back on failure; nothing is opened when both are empty.
 void speichereAblehnungen(Database& con, const QHash<QByteArray, Refusal>& changed, const QList<QByteArray>& dropped);
 
+// The route properties files an update parsed without fault, by route folder name, with the size
+// and moment of change they had then: such a file, unchanged, parses again, so an update of a route
+// already stored need not read it.
+struct FileStamp
+{
+    qint64 size = 0;
+    qint64 modified = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+QHash<QString, FileStamp> ladeRoutenDateien(Database& con);
+// Writes the stamps in `changed`, in one transaction; nothing is opened when there are none.
+void speichereRoutenDateien(Database& con, const QHash<QString, FileStamp>& changed);
+
 } // namespace SimulatorDatabase

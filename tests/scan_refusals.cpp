@@ -219,13 +219,34 @@ TEST_F(ScanRefusals, ASaveWrittenAgainInPlaceIsSeenThoughItsFolderKeepsItsMoment
     EXPECT_EQ(saved("F"), QStringLiteral("2024-04-06 09:01:02"));
 }
 
+TEST_F(ScanRefusals, AStoredRouteFileIsReadAgainOnlyOnceItChanged)
+{
+    const QString file = path(QStringLiteral("RouteProperties.xml"));
+    setMoment(file, kLongAgo);
+    update();
+    EXPECT_EQ(SimulatorDatabase::ladeRoutenDateien(t.con).value(QStringLiteral("R")).size, QFileInfo(file).size());
+
+    // Broken at the same size under the old moment: an update does not read it.
+    QByteArray broken = routeXml(QString(), QStringLiteral("Route"));
+    broken.replace("</DisplayName>", "</DisplayNomen");
+    sim.write(QStringLiteral("Content/Routes/R/RouteProperties.xml"), broken);
+    setMoment(file, kLongAgo);
+    update();
+
+    setMoment(file, kLongAgo + std::chrono::seconds(1));
+    t.dialogs.answer(DialogAnswer::Yes);
+    t.dialogs.answer(DialogAnswer::Yes);
+    EXPECT_EQ(AktualisiereDatenbank(t.context, view), UpdateOutcome::ParseFailure);
+}
+
 #ifdef FK_HAVE_SIMGEN
 
-// Every row the scan writes, and the error log, for comparing two runs.
+// Every row the scan writes, for comparing two runs; the route's [Update] is the database's clock.
 QStringList rowsOf(Database& con)
 {
     QStringList rows;
-    for (const char* sql : { "SELECT * FROM TblAufgaben ORDER BY id", "SELECT * FROM TblRouten ORDER BY RoutenNummer",
+    for (const char* sql : { "SELECT * FROM TblAufgaben ORDER BY id",
+             "SELECT RoutenNummer, RoutenName, Komentar, Neu, LetzteAenderung FROM TblRouten ORDER BY RoutenNummer",
              "SELECT * FROM TblLoks ORDER BY Lok" }) {
         for (SqlQuery q = con.query(QString::fromLatin1(sql)); q.next();) {
             QStringList values;

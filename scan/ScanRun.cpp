@@ -242,8 +242,12 @@ bool ScanRun::routeUnchanged(const QString& route)
     const auto known = m_routeFiles.constFind(route);
     if (known == m_routeFiles.cend() || m_packedRoutes.contains(route) || !m_storedRoutes.contains(toCp1252(route)))
         return false;
+    // Below the real routes folder, with the name the simulator writes: one status call. A file
+    // spelt otherwise is read as before.
+    if (m_realRoutesFolder.isEmpty())
+        m_realRoutesFolder = m_resolver.resolve(m_rwVerzeichnis + QStringLiteral("\\content\\Routes"));
     const FileStatus status
-        = fileStatus(m_resolver.resolve(routesFolder() + route + QStringLiteral("\\RouteProperties.xml")));
+        = fileStatus(m_realRoutesFolder + QLatin1Char('/') + route + QStringLiteral("/RouteProperties.xml"));
     if (!status.regular || status.size != known->size || status.modified != known->modified)
         return false;
     m_routeFilesNow.insert(route, known.value());

@@ -88,6 +88,7 @@ private:
     QHash<QString, SimulatorDatabase::FileStamp> m_routeFiles;
     QSet<QByteArray> m_storedRoutes;
     QHash<QString, SimulatorDatabase::FileStamp> m_routeFilesNow;
+    QString m_realRoutesFolder; // resolved when first needed
     // The results of the last rolling-stock check, read while the scenarios are scanned.
     std::unique_ptr<StoredStockReader> m_storedStock;
     // The simulator's own records, read while the run writes its rows; last, so that it is waited

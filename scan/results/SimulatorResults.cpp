@@ -131,8 +131,10 @@ ImTsDateien leseImTsDateien(const QString& rwVerzeichnis, const QStringList& rou
     dateien.cacheUnveraendert = !dateien.signatur.isEmpty() && dateien.signatur == bekannteSignatur;
     if (!dateien.cacheUnveraendert)
         dateien.cache = leseSdbCache(cacheFile);
-    dateien.speicherstaende
-        = leseSpeicherstaende(resolver, rwVerzeichnis + QStringLiteral("\\content\\Routes\\"), routes, packedRoutes);
+    // The routes folder is resolved once: each route's Scenarios folder is then found below its real
+    // path with one look, where the text as the scan spells it would be searched again per route.
+    const QString realRoutes = resolver.resolve(rwVerzeichnis + QStringLiteral("\\content\\Routes"));
+    dateien.speicherstaende = leseSpeicherstaende(resolver, realRoutes + QLatin1Char('/'), routes, packedRoutes);
     return dateien;
 }
 

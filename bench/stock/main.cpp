@@ -8,6 +8,8 @@
 //   b  the first check, with an empty simulator database
 //   c  the check again over the unchanged collection
 // and prints the ratios b/a and c/b and the check's peak memory. Each figure is the best of three.
+// The processor time of a and b (the whole process, all threads) shows the floor on the machine:
+// b cannot take less than its processor time divided by the cores.
 
 #include "bench/scan/PeakMemory.h"
 #include "common/ErrorLog.h"
@@ -171,8 +173,12 @@ int main(int argc, char** argv)
     int listed = 0;
     baseline(collection, assets, bytes, listed); // warm-up: the page cache holds the tree from here on
     double a = 1e9;
-    for (int i = 0; i < 3; ++i)
+    double aCpu = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const double cpuBefore = cpuSeconds();
         a = std::min(a, baseline(collection, assets, bytes, listed));
+        aCpu = std::min(aCpu, cpuSeconds() - cpuBefore);
+    }
 
     QFile::remove(programFolder + QStringLiteral("FKD.s3db"));
     Database con;
@@ -188,6 +194,7 @@ int main(int argc, char** argv)
     const QString simFile = programFolder + QStringLiteral("FKD_Simulator.s3db");
 
     double b = 1e9;
+    double bCpu = 1e9;
     double c = 1e9;
     long peakKb = 0;
     StockCheckFigures first;
@@ -202,8 +209,10 @@ int main(int argc, char** argv)
         resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = cpuSeconds();
         first = PruefeFahrzeuge(con, simulator, programFolder, nullptr);
         b = std::min(b, timer.nsecsElapsed() / 1e9);
+        bCpu = std::min(bCpu, cpuSeconds() - cpuBefore);
         timer.restart();
         again = PruefeFahrzeuge(con, simulator, programFolder, nullptr);
         c = std::min(c, timer.nsecsElapsed() / 1e9);
@@ -215,13 +224,15 @@ int main(int argc, char** argv)
     out << collection.scenarios.size() << " scenarios, " << collection.binFiles.size() << " Scenario.bin files ("
         << bytes / (1024 * 1024) << " MB), Assets: " << assetsCount.files << " files, " << assetsCount.archives
         << " archives, " << listed << " entries listed" << Qt::endl;
-    out << "a  read Scenario.bin + list Assets: " << a << " s" << Qt::endl;
+    out << "a  read Scenario.bin + list Assets: " << a << " s (cpu " << aCpu << " s)" << Qt::endl;
     out << "b  first check:                     " << b << " s (" << first.scenariosRead << " read, "
         << first.foldersListed << " folders listed, " << first.archivesOpened << " archives opened; " << missing
-        << " scenarios with missing stock)" << Qt::endl;
+        << " scenarios with missing stock; cpu " << bCpu << " s)" << Qt::endl;
     out << "c  check again, nothing changed:    " << c << " s (" << again.scenariosRead << " read, "
         << again.foldersListed << " folders listed, " << again.archivesOpened << " archives opened)" << Qt::endl;
     out << "b/a = " << b / a << " (at most 1.5), c/b = " << c / b << " (at most 0.1), peak memory " << peakKb / 1024
         << " MB (under 200)" << Qt::endl;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    out << "floor on " << cores << " cores: b >= cpu of b / cores = " << bCpu / cores / a << " of a" << Qt::endl;
     return 0;
 }

@@ -60,7 +60,11 @@ QHash<QString, ImTsSpeicherstand> leseSpeicherstaende(
         const QString scenarios = resolver.resolve(routesFolder + route + QStringLiteral("\\Scenarios"));
         // The simulator writes the save under this one name, so it is looked for with one status
         // query per scenario folder; a listing of every scenario folder for other spellings of
-        // case would cost more than all the rest of the results step.
+        // case would cost more than all the rest of the results step. The folder's own time cannot
+        // stand in for that query: it moves on when a save is made or removed, but not when the
+        // simulator writes the save over the old one in place (saves differ in size from one to the
+        // next, and nothing in the format says the file is replaced), and asking the folder's time
+        // costs the same one call per folder. So each folder keeps exactly this one call.
         for (const FileInSubfolder& save :
             fileInSubfolders(std::filesystem::path(scenarios.toStdU16String()), "CurrentSave.bin")) {
             saves.insert(SimulatorDatabase::key(route, save.subfolder),

@@ -131,10 +131,6 @@
 <context>
     <name>Backup</name>
     <message>
-        <source>Die Sicherungsdatei %1 kann nicht gelesen werden: %2</source>
-        <translation>The backup file %1 cannot be read: %2</translation>
-    </message>
-    <message>
         <source>Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.<byte value="xd"/>
 </source>
         <translation>The data could not be backed up; there is no earlier backup.<byte value="xd"/>
@@ -191,10 +187,6 @@
         <translation>Data restored</translation>
     </message>
     <message>
-        <source>Die unbrauchbare Sicherungsdatei %1 kann nicht umbenannt werden: %2</source>
-        <translation>The unusable backup file %1 cannot be renamed: %2</translation>
-    </message>
-    <message>
         <source>Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und eine neue, leere Sicherungsdatei wurde angelegt.</source>
         <translation>The backup file %1 is damaged (%2). It was renamed to %3, and a new, empty backup file was created.</translation>
     </message>
@@ -225,6 +217,26 @@
     <message>
         <source>Die bisherige Sicherung liegt als %1 daneben.</source>
         <translation>The previous backup is kept beside it as %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die unbrauchbare Datei %1 kann nicht umbenannt werden: %2</source>
+        <translation>The unusable file %1 cannot be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Die Daten sind gesichert, die eigenen Einträge (Tauschregeln) nicht.<byte value="xd"/>
+</source>
+        <translation>The data are backed up, the own entries (swap rules) are not.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Die Daten sind wiederhergestellt, die eigenen Einträge (Tauschregeln) nicht.<byte value="xd"/>
+</source>
+        <translation>The data are restored, the own entries (swap rules) are not.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -668,6 +680,17 @@ It stays in the list of deleted scenarios.</translation>
     <message>
         <source>Es wurden noch keine Daten Aktualisiert.</source>
         <translation>No data has been updated yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>keine Datenbank</source>
+        <translation>not a database</translation>
+    </message>
+    <message>
+        <source>Die Datei der eigenen Einträge %1 ist unbrauchbar (%2). Sie wurde in %3 umbenannt; eine neue wird angelegt, sobald etwas eingetragen wird.</source>
+        <translation>The file of own entries %1 is unusable (%2). It was renamed to %3; a new one is made as soon as something is entered.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,25 @@
     </message>
 </context>
 <context>
+    <name>BlueprintKind</name>
+    <message>
+        <source>Lok</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Wagen</source>
+        <translation>Wagon</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>Tender</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
     <name>ContentFile</name>
     <message>
         <source>Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.</source>

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 // A blueprint as a scenario names it: provider, product and the path below the product folder,
 // "\"-separated, with the extension the scenario writes (".xml"), e.g.
@@ -42,3 +45,30 @@ BlueprintKind installedBlueprintKind(const QString& rwVerzeichnis, const Bluepri
 // ReskinBlueprintID): cEngine, cWagon or cTender. Unknown when no vehicle uses it. Raises FkError
 // (SerzError) when the bytes are no readable Scenario.bin.
 BlueprintKind scenarioBlueprintKind(QByteArrayView scenarioBin, const QString& fileName, const BlueprintId& blueprint);
+
+// What a swap needs of an installed blueprint, read from its own file. A reskin blueprint
+// (cReskinBlueprint) only names its base (ReskinAssetBpId) and a few textures: kind, name and the
+// counts come from the base, which the vehicle then names as BlueprintID with the reskin as
+// ReskinBlueprintID.
+struct InstalledBlueprint
+{
+    BlueprintKind kind = BlueprintKind::Unknown;
+    BlueprintId base; // the blueprint a vehicle names as BlueprintID: itself, or a reskin's base
+    bool reskin = false; // then the blueprint itself goes to ReskinBlueprintID
+    QString name; // the blueprint's Name, which a scenario's vehicle carries as its Name
+    // DisplayName's texts by language element ("English", "German", ...), empty ones left out: what
+    // ScenarioProperties.xml shows as LocoName.
+    QList<std::pair<QString, QString>> displayNames;
+    // The cargo definitions (CargoDef's children), each with its initial level: a vehicle's
+    // cCargoComponent/InitialLevel holds one level per definition of its blueprint.
+    std::vector<double> cargoLevels;
+    // The child entities (cEntityContainerBlueprint-sChild): a vehicle's
+    // cEntityContainer/StaticChildrenMatrix holds one matrix per child.
+    int childEntities = 0;
+};
+
+// Reads the installed blueprint (see installedBlueprintKind for where it is looked for). Nothing,
+// with `problem` set (German, translated), when it is not installed, cannot be read or is no engine,
+// wagon or tender.
+std::optional<InstalledBlueprint> readInstalledBlueprint(
+    const QString& rwVerzeichnis, const BlueprintId& blueprint, QString* problem);

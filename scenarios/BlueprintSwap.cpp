@@ -1,6 +1,453 @@
 #include "scenarios/BlueprintSwap.h"
 
+#include "common/ErrorLog.h"
+#include "common/FkError.h"
+#include "common/Stamps.h"
+#include "content/ContentFile.h"
+#include "content/Path.h"
+#include "content/serz/VehicleSwap.h"
+#include "scan/SpielerLok.h"
+#include "scan/stock/StockCheck.h"
+#include "scenarios/LocoProperties.h"
+#include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
+#include "store/StockTables.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+// Where the simulator looks first. A scenario shipped with a route lies packed in the route's ".ap";
+// the simulator reads a loose file before a packed one of the same name (how a player's edited copy of
+// a shipped file takes effect, and the order the peer tool LocoSwap follows when it looks up
+// blueprints: loose ".bin" first, then the product's archives). This program's ContentFile looks up
+// in that order everywhere. So a packed scenario is swapped by writing the changed files loose beside
+// the archive, which stays untouched; undo removes them again.
+
+namespace {
+
+const QString kBackupFolder = QStringLiteral("Tauschsicherungen");
+const QString kManifest = QStringLiteral("Tausch.txt");
+
+QString hashOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// One file of a scenario that a swap replaces.
+struct SwappedFile
+{
+    QString relative; // below the route folder, "/"-separated: "Scenarios/<nr>/Scenario.bin"
+    QString target; // its real loose path
+    bool wasLoose = false; // else it was only packed, and undo removes the loose one again
+    QByteArray original; // what the simulator read so far (from the archive when packed)
+    QByteArray written;
+};
+
+// A scenario read, changed and checked in memory, ready to be written.
+struct Prepared
+{
+    ScenarioRef scenario;
+    int vehicles = 0;
+    std::vector<SwappedFile> files; // Scenario.bin first
+    QString backupFolder;
+};
+
+QString routeFolderText(const QString& rw, const QString& route)
+{
+    return rw + QStringLiteral("\\Content\\Routes\\") + route;
+}
+
+bool readFile(const QString& path, QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Writes the bytes under the path and flushes them; no rename: for the backups, which no one reads
+// before the manifest naming them is written.
+bool writeFlushed(const SwapSetup& setup, const QString& path, const QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    file.close();
+    std::string reason;
+    if (!setup.flush(FlushTarget::File, fsPath(path), reason)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht auf die Platte geschrieben werden: %2")
+                      .arg(shown(path), QString::fromStdString(reason));
+        return false;
+    }
+    return true;
+}
+
+bool flushFolder(const SwapSetup& setup, const QString& folder, QString& failure)
+{
+    std::string reason;
+    if (!setup.flush(FlushTarget::Folder, fsPath(folder), reason)) {
+        failure = QCoreApplication::translate(
+            "BlueprintSwap", "Der Ordner %1 kann nicht auf die Platte geschrieben werden: %2")
+                      .arg(shown(folder), QString::fromStdString(reason));
+        return false;
+    }
+    return true;
+}
+
+enum class PlaceResult { Done, Failed, Stopped };
+
+// Puts the bytes in place of the target: written to a temporary name beside it, flushed, read back
+// and checked (`check` says what is wrong with the bytes read, or nothing), then renamed over the
+// target and the folder flushed. The target is untouched until the rename.
+PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByteArray& bytes,
+    const std::function<QString(const QByteArray&)>& check, QString& failure)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder)) {
+            failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                          .arg(shown(folder));
+            return PlaceResult::Failed;
+        }
+        if (!flushFolder(setup, QFileInfo(folder).absolutePath(), failure))
+            return PlaceResult::Failed;
+    }
+    const QString temporary = folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fahrkontor-neu");
+    const auto failed = [&](const QString& what) {
+        QFile::remove(temporary);
+        failure = what;
+        return PlaceResult::Failed;
+    };
+    if (!writeFlushed(setup, temporary, bytes, failure))
+        return failed(failure);
+    QByteArray back;
+    if (!readFile(temporary, back, failure))
+        return failed(failure);
+    if (back != bytes)
+        return failed(QCoreApplication::translate(
+            "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
+                          .arg(shown(temporary)));
+    if (check) {
+        const QString wrong = check(back);
+        if (!wrong.isEmpty())
+            return failed(wrong);
+    }
+    if (setup.beforeRename && !setup.beforeRename(target))
+        return PlaceResult::Stopped;
+    std::error_code error;
+    std::filesystem::rename(fsPath(temporary), fsPath(target), error);
+    if (error)
+        return failed(
+            QCoreApplication::translate("BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                .arg(shown(target), QString::fromStdString(error.message())));
+    if (!flushFolder(setup, folder, failure))
+        return PlaceResult::Failed;
+    return PlaceResult::Done;
+}
+
+// The scenario's backups, newest last: the stamp folders holding a manifest (one without it was
+// cut short before any file was replaced).
+QStringList backupsOf(const SwapSetup& setup, const ScenarioRef& scenario)
+{
+    const QString folder = setup.programFolder + kBackupFolder + QLatin1Char('/') + scenario.routenNummer
+        + QLatin1Char('/') + scenario.scenarioNummer;
+    QStringList found;
+    const QStringList stamps = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& stamp : stamps) {
+        if (QFile::exists(folder + QLatin1Char('/') + stamp + QLatin1Char('/') + kManifest))
+            found << folder + QLatin1Char('/') + stamp;
+    }
+    return found;
+}
+
+// Writes the originals and then the manifest that names them with the hash of what replaces them.
+bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint, QString& failure)
+{
+    const QString base = setup.programFolder + kBackupFolder + QLatin1Char('/') + prepared.scenario.routenNummer
+        + QLatin1Char('/') + prepared.scenario.scenarioNummer + QLatin1Char('/');
+    QString stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    for (int n = 2; QFileInfo::exists(base + stamp); ++n)
+        stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QLatin1Char('-') + QString::number(n);
+    prepared.backupFolder = base + stamp;
+    if (!QDir().mkpath(prepared.backupFolder)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Der Sicherungsordner %1 kann nicht angelegt werden.")
+                      .arg(shown(prepared.backupFolder));
+        return false;
+    }
+    QByteArray manifest;
+    manifest += "Alt\t" + oldBlueprint.text().toUtf8() + "\n";
+    manifest += "Neu\t" + newBlueprint.text().toUtf8() + "\n";
+    for (const SwappedFile& file : prepared.files) {
+        const QString name = QFileInfo(file.relative).fileName();
+        if (file.wasLoose
+            && !writeFlushed(setup, prepared.backupFolder + QLatin1Char('/') + name, file.original, failure))
+            return false;
+        manifest += "Datei\t" + (file.wasLoose ? name.toUtf8() : QByteArray()) + '\t' + file.relative.toUtf8() + '\t'
+            + hashOf(file.written).toLatin1() + '\n';
+    }
+    return writeFlushed(setup, prepared.backupFolder + QLatin1Char('/') + kManifest, manifest, failure)
+        && flushFolder(setup, prepared.backupFolder, failure)
+        && flushFolder(setup, QFileInfo(prepared.backupFolder).absolutePath(), failure);
+}
+
+struct ManifestEntry
+{
+    QString backupName; // empty: the file was packed only; undo removes the loose one
+    QString relative;
+    QString writtenHash;
+};
+
+std::vector<ManifestEntry> readManifest(const QString& backupFolder)
+{
+    QFile file(backupFolder + QLatin1Char('/') + kManifest);
+    std::vector<ManifestEntry> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 4 && parts[0] == "Datei")
+            entries.push_back(
+                { QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), QString::fromLatin1(parts[3]) });
+    }
+    return entries;
+}
+
+// Brings the scenario's loco in TblAufgaben (and its TblLoks row, when new) to what the properties
+// file now names, as the scan would.
+void updateStoredLoco(Database& con, const ScenarioRef& scenario, const QByteArray& properties)
+{
+    const SpielerLok lok = leseSpielerLok(properties);
+    Transaction transaction(con);
+    con.execute(QStringLiteral("UPDATE TblAufgaben SET Lok=:Lok WHERE RoutenNummer=:r AND ScenarioNummer=:s"),
+        { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("r"), scenario.routenNummer },
+            { QStringLiteral("s"), scenario.scenarioNummer } });
+    if (lok.lok != QStringLiteral("Keine Lok ausgewählt")) {
+        con.execute(
+            QStringLiteral("INSERT OR IGNORE INTO TblLoks "
+                           "(Lok,LokProvider,LokProdukt,LokKategorie,DatensatzAngelegt,LokoHTML,Deleted) VALUES "
+                           "(:Lok,:LokProvider,:LokProdukt,:LokKategorie,:DatensatzAngelegt,:LokoHTML,:Deleted)"),
+            { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("LokProvider"), lok.provider },
+                { QStringLiteral("LokProdukt"), lok.produkt }, { QStringLiteral("LokKategorie"), lok.kategorie },
+                { QStringLiteral("DatensatzAngelegt"), regionalStampNow() },
+                { QStringLiteral("LokoHTML"), lok.lokoHtml }, { QStringLiteral("Deleted"), std::nullopt } });
+    }
+    transaction.commit();
+}
+
+// After the files changed: the database shows their new state. A failure here leaves the files
+// swapped; it goes to the error log, and the next update run checks again.
+void afterFilesChanged(SwapSetup& setup, const ScenarioRef& scenario, const QByteArray* properties)
+{
+    try {
+        if (properties)
+            updateStoredLoco(setup.con, scenario, *properties);
+    } catch (const FkError& error) {
+        SchreibeFehlerLog(setup.programFolder, error.message());
+    }
+}
+
+void recheckStock(SwapSetup& setup)
+{
+    if (!setup.recheckStock)
+        return;
+    try {
+        PruefeFahrzeuge(setup.con, setup.rwVerzeichnis, setup.programFolder, nullptr);
+    } catch (const FkError& error) {
+        SchreibeFehlerLog(setup.programFolder, error.message());
+    }
+}
+
+// Reads, changes and checks one scenario in memory. False with the reason when it cannot be swapped.
+bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint, const InstalledBlueprint& installed, Prepared& prepared, QString& failure)
+{
+    prepared.scenario = scenario;
+    const QString routeText = routeFolderText(setup.rwVerzeichnis, scenario.routenNummer);
+    const Path routeFolder = Path::resolved(routeText);
+    const QString binRelative
+        = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
+    const ContentFile bin = findRouteFile(setup.rwVerzeichnis, scenario.routenNummer,
+        QStringLiteral("Scenarios\\") + scenario.scenarioNummer + QStringLiteral("\\Scenario.bin"));
+    if (!bin.exists()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Die Aufgabe %1 hat keine Scenario.bin.")
+                      .arg(scenario.text());
+        return false;
+    }
+    SwappedFile binFile;
+    binFile.relative = binRelative;
+    binFile.target = routeFolder.join(binRelative).toString();
+    binFile.wasLoose = !bin.isPacked();
+    const QString binShown = bin.isPacked() ? bin.pathText() + QLatin1Char('/') + bin.entryName() : bin.pathText();
+    std::vector<VehicleUse> uses;
+    try {
+        binFile.original = bin.read();
+        uses = findVehicleUses(binFile.original, binShown, oldBlueprint);
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    prepared.vehicles = int(uses.size());
+    if (uses.empty())
+        return true;
+    for (const VehicleUse& use : uses) {
+        if (use.kind != installed.kind) {
+            failure = QCoreApplication::translate("BlueprintSwap",
+                "%1 ist in der Aufgabe %2 ein Fahrzeug der Art „%3“, %4 aber der Art „%5“. Nur Gleiches "
+                "lässt sich tauschen; nichts wurde geändert.")
+                          .arg(oldBlueprint.text(), scenario.text(), blueprintKindText(use.kind), newBlueprint.text(),
+                              blueprintKindText(installed.kind));
+            return false;
+        }
+    }
+    VehicleReplacement replacement;
+    replacement.base = installed.base;
+    if (installed.reskin)
+        replacement.reskin = newBlueprint;
+    replacement.name = installed.name;
+    replacement.cargoLevels = installed.cargoLevels;
+    replacement.childEntities = installed.childEntities;
+    try {
+        binFile.written = replaceVehicles(binFile.original, binShown, uses, replacement);
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    if (setup.alterWritten)
+        setup.alterWritten(binFile.written);
+    // The check before anything is written; the same runs again on the bytes read back from disk.
+    const QString difference = differenceBeyondSwap(binFile.original, binFile.written, binShown, uses, replacement);
+    if (!difference.isEmpty()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgelehnt, nichts wurde geändert: %2")
+                      .arg(scenario.text(), difference);
+        return false;
+    }
+    prepared.files.push_back(std::move(binFile));
+
+    const ContentFile properties
+        = scenarioPropertiesFile(setup.rwVerzeichnis, scenario.routenNummer, scenario.scenarioNummer);
+    if (!properties.exists())
+        return true;
+    try {
+        SwappedFile propertiesFile;
+        propertiesFile.relative
+            = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/ScenarioProperties.xml");
+        propertiesFile.target = routeFolder.join(propertiesFile.relative).toString();
+        propertiesFile.wasLoose = !properties.isPacked();
+        propertiesFile.original = properties.read();
+        LocoChange change { oldBlueprint, newBlueprint, installed.displayNames };
+        QByteArray bytes = propertiesFile.original;
+        if (std::optional<QByteArray> changed = changeLocoInProperties(bytes, change))
+            bytes = *changed;
+        if (std::optional<QByteArray> changed = addPreloadSet(bytes, newBlueprint.provider, newBlueprint.product))
+            bytes = *changed;
+        if (installed.reskin) {
+            if (std::optional<QByteArray> changed
+                = addPreloadSet(bytes, installed.base.provider, installed.base.product))
+                bytes = *changed;
+        }
+        if (bytes != propertiesFile.original) {
+            propertiesFile.written = bytes;
+            prepared.files.push_back(std::move(propertiesFile));
+        }
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    return true;
+}
+
+// Puts the backup's originals back; without `force` only where the current file is the one the swap
+// wrote. The files it would not touch are listed in `changed`.
+UndoOutcome restore(SwapSetup& setup, const ScenarioRef& scenario, const QString& backupFolder, bool force)
+{
+    const std::vector<ManifestEntry> entries = readManifest(backupFolder);
+    const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
+    QStringList changed;
+    for (const ManifestEntry& entry : entries) {
+        const QString target = routeFolder.join(entry.relative).toString();
+        QFile file(target);
+        if (!file.open(QIODevice::ReadOnly) || hashOf(file.readAll()) != entry.writtenHash)
+            changed << shown(target);
+    }
+    if (!changed.isEmpty() && !force)
+        return { UndoStatus::ChangedSince,
+            QCoreApplication::translate("BlueprintSwap",
+                "Seit dem Tausch wurde geändert: %1. Soll trotzdem der Stand vor dem Tausch zurückgeholt werden?")
+                .arg(changed.join(QStringLiteral(", "))) };
+    const QByteArray* restoredProperties = nullptr;
+    QByteArray properties;
+    for (const ManifestEntry& entry : entries) {
+        const QString target = routeFolder.join(entry.relative).toString();
+        QString failure;
+        if (entry.backupName.isEmpty()) {
+            // Packed before the swap: the loose copy goes, and the archive's is read again.
+            if (QFile::exists(target) && !QFile::remove(target))
+                return { UndoStatus::Failed,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "%1 kann nicht entfernt werden; die Sicherung liegt in %2.")
+                        .arg(shown(target), shown(backupFolder)) };
+            if (!flushFolder(setup, QFileInfo(target).absolutePath(), failure))
+                return { UndoStatus::Failed, failure };
+            continue;
+        }
+        QByteArray original;
+        if (!readFile(backupFolder + QLatin1Char('/') + entry.backupName, original, failure))
+            return { UndoStatus::Failed, failure };
+        const PlaceResult placed = placeFile(setup, target, original, nullptr, failure);
+        if (placed == PlaceResult::Stopped)
+            return { UndoStatus::Failed, QString() };
+        if (placed == PlaceResult::Failed)
+            return { UndoStatus::Failed,
+                QCoreApplication::translate("BlueprintSwap", "%1; die Sicherung liegt unverändert in %2.")
+                    .arg(failure, shown(backupFolder)) };
+        if (entry.relative.endsWith(QLatin1String("ScenarioProperties.xml"))) {
+            properties = original;
+            restoredProperties = &properties;
+        }
+    }
+    // Used up: the next undo reaches the swap before this one.
+    QDir(backupFolder).removeRecursively();
+    afterFilesChanged(setup, scenario, restoredProperties);
+    return { UndoStatus::Restored, QString() };
+}
+
+} // namespace
 
 std::optional<ScenarioRef> ScenarioRef::fromText(const QString& text)
 {
@@ -14,35 +461,173 @@ std::optional<ScenarioRef> ScenarioRef::fromText(const QString& text)
     return ScenarioRef { parts[0], parts[1] };
 }
 
-// Not yet built: every call reports that.
-SwapPreview previewSwap(const SwapSetup&, const ScenarioRef& scenario, const BlueprintId&)
+SwapPreview previewSwap(const SwapSetup& setup, const ScenarioRef& scenario, const BlueprintId& oldBlueprint)
 {
     SwapPreview preview;
     preview.scenario = scenario;
-    preview.problem = QStringLiteral("not yet");
+    const ContentFile bin = findRouteFile(setup.rwVerzeichnis, scenario.routenNummer,
+        QStringLiteral("Scenarios\\") + scenario.scenarioNummer + QStringLiteral("\\Scenario.bin"));
+    if (!bin.exists()) {
+        preview.problem = QCoreApplication::translate("BlueprintSwap", "Die Aufgabe %1 hat keine Scenario.bin.")
+                              .arg(scenario.text());
+        return preview;
+    }
+    preview.packed = bin.isPacked();
+    try {
+        const std::vector<VehicleUse> uses = findVehicleUses(bin.read(), bin.pathText(), oldBlueprint);
+        preview.vehicles = int(uses.size());
+        if (!uses.empty())
+            preview.kind = uses.front().kind;
+        for (const VehicleUse& use : uses)
+            preview.playerConsist = preview.playerConsist || use.player;
+    } catch (const FkError& error) {
+        preview.problem = QCoreApplication::translate(
+            "BlueprintSwap", "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar. %2")
+                              .arg(scenario.text(), error.message());
+    }
     return preview;
 }
 
-QList<ScenarioRef> scenariosNeeding(Database&, const BlueprintId&)
+QList<ScenarioRef> scenariosNeeding(Database& con, const BlueprintId& blueprint)
 {
-    return {};
+    QList<ScenarioRef> found;
+    const QHash<QString, ScenarioStockRecord> records = loadScenarioStock(con, true);
+    for (const ScenarioStockRecord& record : records) {
+        for (const StockNeed& need : record.needs) {
+            if (sameBlueprint({ need.provider, need.product, need.path }, blueprint)) {
+                found.append({ record.routenNummer, record.scenarioNummer });
+                break;
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const ScenarioRef& a, const ScenarioRef& b) {
+        return std::pair(a.routenNummer, a.scenarioNummer) < std::pair(b.routenNummer, b.scenarioNummer);
+    });
+    return found;
 }
 
-QList<SwapOutcome> swapBlueprint(
-    SwapSetup&, const QList<ScenarioRef>& scenarios, const BlueprintId&, const BlueprintId&)
+QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint)
 {
     QList<SwapOutcome> outcomes;
     for (const ScenarioRef& scenario : scenarios)
-        outcomes.append(SwapOutcome { scenario, false, 0, false, QStringLiteral("not yet") });
+        outcomes.append({ scenario, false, 0, false, QString() });
+    const auto failAll = [&](int failed, const QString& reason) {
+        for (int i = 0; i < outcomes.size(); ++i) {
+            outcomes[i].done = false;
+            outcomes[i].vehiclesChanged = 0;
+            outcomes[i].writtenLoose = false;
+            outcomes[i].failure = i == failed || failed < 0
+                ? reason
+                : QCoreApplication::translate(
+                    "BlueprintSwap", "Nicht getauscht: in %1 ging es nicht, darum blieben alle Aufgaben unverändert.")
+                      .arg(outcomes[failed].scenario.text());
+        }
+        return outcomes;
+    };
+
+    if (sameBlueprint(oldBlueprint, newBlueprint))
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Alter und neuer Blueprint sind derselbe: %1.")
+                .arg(newBlueprint.text()));
+    QString problem;
+    const std::optional<InstalledBlueprint> installed
+        = readInstalledBlueprint(setup.rwVerzeichnis, newBlueprint, &problem);
+    if (!installed)
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
+
+    // Everything read, changed and checked before the first file is written.
+    std::vector<Prepared> prepared(std::size_t(scenarios.size()));
+    for (int i = 0; i < scenarios.size(); ++i) {
+        QString failure;
+        if (!prepare(setup, scenarios[i], oldBlueprint, newBlueprint, *installed, prepared[std::size_t(i)], failure))
+            return failAll(i, failure);
+    }
+
+    std::vector<int> written; // scenarios whose files were replaced, to be restored when a later one fails
+    const auto rollBack = [&](int failed, const QString& reason) {
+        for (const int i : written) {
+            const QStringList backups = backupsOf(setup, scenarios[i]);
+            if (!backups.isEmpty())
+                restore(setup, scenarios[i], backups.last(), true);
+        }
+        return failAll(failed, reason);
+    };
+    for (int i = 0; i < scenarios.size(); ++i) {
+        Prepared& scenario = prepared[std::size_t(i)];
+        if (scenario.files.empty())
+            continue;
+        QString failure;
+        if (!writeBackup(setup, scenario, oldBlueprint, newBlueprint, failure))
+            return rollBack(i,
+                QCoreApplication::translate(
+                    "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
+                    .arg(scenario.scenario.text(), failure));
+        written.push_back(i);
+        for (const SwappedFile& file : scenario.files) {
+            const bool isBin = file.relative.endsWith(QLatin1String("Scenario.bin"));
+            std::function<QString(const QByteArray&)> check;
+            if (isBin) {
+                // The read-back check on what is really on the disk.
+                check = [&, i](const QByteArray& back) -> QString {
+                    const QByteArray& original = prepared[std::size_t(i)].files.front().original;
+                    const std::vector<VehicleUse> before = findVehicleUses(original, file.target, oldBlueprint);
+                    VehicleReplacement replacement;
+                    replacement.base = installed->base;
+                    if (installed->reskin)
+                        replacement.reskin = newBlueprint;
+                    return differenceBeyondSwap(original, back, shown(file.target), before, replacement);
+                };
+            }
+            const PlaceResult placed = placeFile(setup, file.target, file.written, check, failure);
+            if (placed == PlaceResult::Stopped) {
+                // As if the program had been killed here: nothing more happens, nothing is cleaned.
+                outcomes[i].failure
+                    = QCoreApplication::translate("BlueprintSwap", "Angehalten vor dem Ersetzen von %1.")
+                          .arg(shown(file.target));
+                return outcomes;
+            }
+            if (placed == PlaceResult::Failed)
+                return rollBack(i,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                        .arg(scenario.scenario.text(), failure, shown(scenario.backupFolder)));
+        }
+    }
+
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const Prepared& scenario = prepared[std::size_t(i)];
+        outcomes[i].done = true;
+        outcomes[i].vehiclesChanged = scenario.vehicles;
+        const QByteArray* properties = nullptr;
+        for (const SwappedFile& file : scenario.files) {
+            outcomes[i].writtenLoose = outcomes[i].writtenLoose || !file.wasLoose;
+            if (file.relative.endsWith(QLatin1String("ScenarioProperties.xml")))
+                properties = &file.written;
+        }
+        if (properties)
+            afterFilesChanged(setup, scenario.scenario, properties);
+    }
+    recheckStock(setup);
     return outcomes;
 }
 
-bool hasSwapToUndo(const SwapSetup&, const ScenarioRef&)
+bool hasSwapToUndo(const SwapSetup& setup, const ScenarioRef& scenario)
 {
-    return false;
+    return !backupsOf(setup, scenario).isEmpty();
 }
 
-UndoOutcome undoLastSwap(SwapSetup&, const ScenarioRef&, bool)
+UndoOutcome undoLastSwap(SwapSetup& setup, const ScenarioRef& scenario, bool force)
 {
-    return UndoOutcome { UndoStatus::Failed, QStringLiteral("not yet") };
+    const QStringList backups = backupsOf(setup, scenario);
+    if (backups.isEmpty())
+        return { UndoStatus::NothingToUndo,
+            QCoreApplication::translate(
+                "BlueprintSwap", "Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.")
+                .arg(scenario.text()) };
+    const UndoOutcome outcome = restore(setup, scenario, backups.last(), force);
+    if (outcome.status == UndoStatus::Restored)
+        recheckStock(setup);
+    return outcome;
 }

@@ -29,6 +29,13 @@ struct ScenarioRef
 // scenario's own folder, so that they outlive a scenario folder that is deleted or reinstalled.
 struct SwapSetup
 {
+    SwapSetup(Database& con, const QString& rwVerzeichnis, const QString& programFolder)
+        : con(con)
+        , rwVerzeichnis(rwVerzeichnis)
+        , programFolder(programFolder)
+    {
+    }
+
     Database& con; // main connection, the simulator database attached as "sim"
     QString rwVerzeichnis; // the simulator folder, a path text
     QString programFolder; // the program's data folder, a path text ending in a separator

@@ -257,6 +257,121 @@
         <source>unbekannt</source>
         <translation>unknown</translation>
     </message>
+    <message>
+        <source>%1 ist kein lesbares XML.</source>
+        <translation>%1 is no readable XML.</translation>
+    </message>
+    <message>
+        <source>%1 ist weder Lok noch Wagen noch Tender.</source>
+        <translation>%1 is neither an engine nor a wagon nor a tender.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht installiert.</source>
+        <translation>%1 is not installed.</translation>
+    </message>
+    <message>
+        <source>Die Umlackierung %1 nennt als Vorlage %2, und die ist nicht lesbar installiert.</source>
+        <translation>The reskin %1 names %2 as its base, which is not installed in a readable form.</translation>
+    </message>
+</context>
+<context>
+    <name>BlueprintSwap</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht auf die Platte geschrieben werden: %2</source>
+        <translation>%1 cannot be written to the disk: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht auf die Platte geschrieben werden: %2</source>
+        <translation>The folder %1 cannot be written to the disk: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.</source>
+        <translation>%1 was not written to the disk as it was made.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht durch die neue Fassung ersetzt werden: %2</source>
+        <translation>%1 cannot be replaced by the new version: %2</translation>
+    </message>
+    <message>
+        <source>Der Sicherungsordner %1 kann nicht angelegt werden.</source>
+        <translation>The backup folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe %1 hat keine Scenario.bin.</source>
+        <translation>The scenario %1 has no Scenario.bin.</translation>
+    </message>
+    <message>
+        <source>Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2</source>
+        <translation>The Scenario.bin of the scenario %1 is damaged or cannot be read; nothing was changed. %2</translation>
+    </message>
+    <message>
+        <source>%1 ist in der Aufgabe %2 ein Fahrzeug der Art „%3“, %4 aber der Art „%5“. Nur Gleiches lässt sich tauschen; nichts wurde geändert.</source>
+        <translation>In the scenario %2, %1 is a vehicle of the kind “%3”, but %4 of the kind “%5”. Only like can be swapped for like; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgelehnt, nichts wurde geändert: %2</source>
+        <translation>Swap in %1 refused, nothing was changed: %2</translation>
+    </message>
+    <message>
+        <source>ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2</source>
+        <translation>The ScenarioProperties.xml of the scenario %1 cannot be adjusted; nothing was changed. %2</translation>
+    </message>
+    <message>
+        <source>Seit dem Tausch wurde geändert: %1. Soll trotzdem der Stand vor dem Tausch zurückgeholt werden?</source>
+        <translation>Changed since the swap: %1. Bring back the state before the swap anyway?</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht entfernt werden; die Sicherung liegt in %2.</source>
+        <translation>%1 cannot be removed; the backup is in %2.</translation>
+    </message>
+    <message>
+        <source>%1; die Sicherung liegt unverändert in %2.</source>
+        <translation>%1; the backup is unchanged in %2.</translation>
+    </message>
+    <message>
+        <source>Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar. %2</source>
+        <translation>The Scenario.bin of the scenario %1 is damaged or cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Nicht getauscht: in %1 ging es nicht, darum blieben alle Aufgaben unverändert.</source>
+        <translation>Not swapped: it failed in %1, so all scenarios were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Alter und neuer Blueprint sind derselbe: %1.</source>
+        <translation>The old and the new blueprint are the same: %1.</translation>
+    </message>
+    <message>
+        <source>Tausch abgelehnt, nichts wurde geändert: %1</source>
+        <translation>Swap refused, nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2</source>
+        <translation>The backup before the swap in %1 failed, nothing was changed: %2</translation>
+    </message>
+    <message>
+        <source>Angehalten vor dem Ersetzen von %1.</source>
+        <translation>Stopped before replacing %1.</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.</source>
+        <translation>Swap in %1 stopped: %2. The originals are in %3.</translation>
+    </message>
+    <message>
+        <source>Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.</source>
+        <translation>The scenario %1 has no swap to undo.</translation>
+    </message>
 </context>
 <context>
     <name>ContentFile</name>
@@ -635,6 +750,13 @@ Please choose a path without these characters.</translation>
     <message>
         <source>Konfiguration wurde gespeichert!</source>
         <translation>Configuration saved!</translation>
+    </message>
+</context>
+<context>
+    <name>LocoProperties</name>
+    <message>
+        <source>ScenarioProperties.xml ist in UTF-16 geschrieben; so kann Fahrkontor es nicht ändern.</source>
+        <translation>ScenarioProperties.xml is written in UTF-16; Fahrkontor cannot change it in that form.</translation>
     </message>
 </context>
 <context>
@@ -2892,6 +3014,21 @@ The following message gives the line number</translation>
     <message>
         <source>Es wurden noch keine Festplattenpfade angegeben.</source>
         <translation>No folders have been set yet.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSwap</name>
+    <message>
+        <source>Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.</source>
+        <translation>The new file %1 differs from the old one at byte %2 (%3), where nothing was to change.</translation>
+    </message>
+    <message>
+        <source>In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.</source>
+        <translation>In the new file %1, vehicle %2 does not name the new blueprint.</translation>
+    </message>
+    <message>
+        <source>Die neue Datei ist nicht lesbar: %1</source>
+        <translation>The new file cannot be read: %1</translation>
     </message>
 </context>
 <context>

@@ -75,10 +75,10 @@ QList<SwapCandidate> SwapCandidates::nahe() const
         if (ordner.fileName().toCaseFolded() == anbieter)
             eigene << ordner.filePath();
     }
-    return vonAnbietern(eigene);
+    return vonAnbietern(eigene, nullptr);
 }
 
-QList<SwapCandidate> SwapCandidates::weitere() const
+QList<SwapCandidate> SwapCandidates::weitere(const std::atomic_bool* stop) const
 {
     QStringList andere;
     const QString anbieter = m_missing.provider.toCaseFolded();
@@ -86,10 +86,10 @@ QList<SwapCandidate> SwapCandidates::weitere() const
         if (ordner.fileName().toCaseFolded() != anbieter)
             andere << ordner.filePath();
     }
-    return vonAnbietern(andere);
+    return vonAnbietern(andere, stop);
 }
 
-QList<SwapCandidate> SwapCandidates::vonAnbietern(const QStringList& anbieterOrdner) const
+QList<SwapCandidate> SwapCandidates::vonAnbietern(const QStringList& anbieterOrdner, const std::atomic_bool* stop) const
 {
     QList<SwapCandidate> liste;
     if (m_kind == BlueprintKind::Unknown)
@@ -107,11 +107,13 @@ QList<SwapCandidate> SwapCandidates::vonAnbietern(const QStringList& anbieterOrd
             liste.append(bewerte(*b));
     };
     for (const QString& ordner : anbieterOrdner) {
+        if (stop && *stop)
+            break;
         const QString provider = QFileInfo(ordner).fileName();
         const QDir basis(ordner);
         QDirIterator it(ordner, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         QStringList archive;
-        while (it.hasNext()) {
+        while (it.hasNext() && !(stop && *stop)) {
             it.next();
             const QString relativ = basis.relativeFilePath(it.filePath());
             if (relativ.endsWith(QStringLiteral(".ap"), Qt::CaseInsensitive))

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 // One installed blueprint that could stand in for a missing one.
@@ -33,8 +34,9 @@ public:
 
     // Those of the missing blueprint's product and provider, closest first.
     QList<SwapCandidate> nahe() const;
-    // Those of every other provider, closest first.
-    QList<SwapCandidate> weitere() const;
+    // Those of every other provider, closest first. Ends early, with what it found so far, once
+    // `stop` is set (the window closing).
+    QList<SwapCandidate> weitere(const std::atomic_bool* stop = nullptr) const;
 
     // Closest first: same product, same provider, then more shared words, a longer alike beginning
     // of the file name, and the name itself.
@@ -46,7 +48,7 @@ public:
     static ContentFile bild(const QString& rwVerzeichnis, const BlueprintId& blueprint);
 
 private:
-    QList<SwapCandidate> vonAnbietern(const QStringList& anbieterOrdner) const;
+    QList<SwapCandidate> vonAnbietern(const QStringList& anbieterOrdner, const std::atomic_bool* stop) const;
     SwapCandidate bewerte(const BlueprintId& blueprint) const;
 
     QString m_assets; // real path of the Assets folder

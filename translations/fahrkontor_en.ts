@@ -1420,6 +1420,73 @@ Please install Steam or start Train Simulator in Steam.</translation>
     </message>
 </context>
 <context>
+    <name>SwapRun</name>
+    <message>
+        <source>Keine Aufgabe braucht %1.</source>
+        <translation>No scenario needs %1.</translation>
+    </message>
+    <message>
+        <source>In allen Aufgaben tauschen</source>
+        <translation>Swap in all scenarios</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+wird in %2 Aufgabe(n) ersetzt durch<byte value="xd"/>
+%3<byte value="xd"/>
+Wirklich?</source>
+        <translation>%1<byte value="xd"/>
+will be replaced in %2 scenario(s) by<byte value="xd"/>
+%3<byte value="xd"/>
+Really?</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist fehlgeschlagen.<byte value="xd"/>
+</source>
+        <translation>The swap failed.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist fehlgeschlagen, keine Aufgabe wurde geändert.<byte value="xd"/>
+</source>
+        <translation>The swap failed, no scenario was changed.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e) in %2 Aufgabe(n) getauscht.</source>
+        <translation>%1 vehicle(s) swapped in %2 scenario(s).</translation>
+    </message>
+    <message>
+        <source>Gepackt war die Scenario.bin von %1; die geänderte liegt nun ungepackt neben dem Archiv.</source>
+        <translation>The Scenario.bin of %1 was packed; the changed one now lies unpacked beside the archive.</translation>
+    </message>
+    <message>
+        <source>Die Tauschregel konnte nicht gespeichert werden: </source>
+        <translation>The swap rule could not be saved: </translation>
+    </message>
+    <message>
+        <source>Tausch rückgängig</source>
+        <translation>Undo swap</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seit dem Tausch geändert. Trotzdem die Originale zurückholen?</source>
+        <translation>The file was changed since the swap. Bring back the originals all the same?</translation>
+    </message>
+    <message>
+        <source>Der Tausch konnte nicht rückgängig gemacht werden.<byte value="xd"/>
+</source>
+        <translation>The swap could not be undone.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist rückgängig gemacht.</source>
+        <translation>The swap is undone.</translation>
+    </message>
+    <message>
+        <source>Für diese Aufgabe gibt es keinen Tausch, der rückgängig gemacht werden könnte.</source>
+        <translation>This scenario has no swap that could be undone.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbgeschlossene</name>
     <message>
         <source>Abgeschlossene Aufgaben</source>
@@ -1681,6 +1748,22 @@ Close TS.
 In Fahrkontor, now run a database update 
 and the scenario with the changed loco appears 
 in &quot;What&apos;s new&quot;.</translation>
+    </message>
+    <message>
+        <source>Tauschen...</source>
+        <translation>Swap...</translation>
+    </message>
+    <message>
+        <source>Das fehlende Fahrzeug, auf dem die Schreibmarke steht, durch ein installiertes ersetzen</source>
+        <translation>Replace the missing vehicle on the cursor&apos;s line by an installed one</translation>
+    </message>
+    <message>
+        <source>Tausch rückgängig</source>
+        <translation>Undo swap</translation>
+    </message>
+    <message>
+        <source>Die Dateien dieser Aufgabe vor dem letzten Tausch zurückholen</source>
+        <translation>Bring back this scenario&apos;s files as they were before the last swap</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2898,157 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     <message>
         <source>Bitte eine Auswahl treffen !</source>
         <translation>Please make a selection!</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTausch</name>
+    <message>
+        <source>Fahrzeug tauschen</source>
+        <translation>Swap vehicle</translation>
+    </message>
+    <message>
+        <source>Fehlendes Fahrzeug</source>
+        <translation>Missing vehicle</translation>
+    </message>
+    <message>
+        <source>Anbieter:</source>
+        <translation>Provider:</translation>
+    </message>
+    <message>
+        <source>Produkt:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Pfad:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>In dieser Aufgabe:</source>
+        <translation>In this scenario:</translation>
+    </message>
+    <message>
+        <source>Suchen:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Anbieter, Produkt oder Pfad</source>
+        <translation>Provider, product or path</translation>
+    </message>
+    <message>
+        <source>Alle Anbieter durchsuchen</source>
+        <translation>Search all providers</translation>
+    </message>
+    <message>
+        <source>Auch die Fahrzeuge der anderen Anbieter zeigen</source>
+        <translation>Also show the vehicles of the other providers</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>Nur diese Aufgabe</source>
+        <translation>Only this scenario</translation>
+    </message>
+    <message>
+        <source>In allen Aufgaben</source>
+        <translation>In all scenarios</translation>
+    </message>
+    <message>
+        <source>Tauschen</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Das fehlende Fahrzeug durch das gewählte ersetzen</source>
+        <translation>Replace the missing vehicle by the chosen one</translation>
+    </message>
+    <message>
+        <source>Tauschregeln:</source>
+        <translation>Swap rules:</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Old</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Regel auf alle anwenden</source>
+        <translation>Apply rule to all</translation>
+    </message>
+    <message>
+        <source>Die gewählte Regel in allen Aufgaben anwenden, die das alte Fahrzeug brauchen</source>
+        <translation>Apply the chosen rule in every scenario that needs the old vehicle</translation>
+    </message>
+    <message>
+        <source>Regel löschen</source>
+        <translation>Delete rule</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e)</source>
+        <translation>%1 vehicle(s)</translation>
+    </message>
+    <message>
+        <source>, im Zug des Spielers</source>
+        <translation>, in the player&apos;s train</translation>
+    </message>
+    <message>
+        <source>(%1 Aufgabe(n) brauchen dieses Fahrzeug)</source>
+        <translation>(%1 scenario(s) need this vehicle)</translation>
+    </message>
+    <message>
+        <source>%1 passende Fahrzeuge; die anderen Anbieter werden durchsucht...</source>
+        <translation>%1 matching vehicles; searching the other providers...</translation>
+    </message>
+    <message>
+        <source>%1 passende Fahrzeuge</source>
+        <translation>%1 matching vehicles</translation>
+    </message>
+    <message>
+        <source>Bitte das Fahrzeug wählen, das an seine Stelle treten soll.</source>
+        <translation>Please choose the vehicle that is to take its place.</translation>
+    </message>
+    <message>
+        <source>Die Regel nennt kein Fahrzeug, wie eine Aufgabe es schreibt.</source>
+        <translation>The rule names no vehicle the way a scenario writes one.</translation>
+    </message>
+    <message>
+        <source>Die Regel<byte value="xd"/>
+%1 → %2<byte value="xd"/>
+löschen?</source>
+        <translation>Delete the rule<byte value="xd"/>
+%1 → %2<byte value="xd"/>
+?</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "WindowControls.h"
 #include "WindowTexts.h"
 #include "swap_Fixture.h"
+#include "tools/simgen/TinyPng.h"
 
 #include "scenarios/MissingStockLine.h"
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
@@ -44,6 +45,8 @@ protected:
         for (const BlueprintId& b : { kBmz, kAndererBmto, kTschechisch })
             f.blueprint(b, SwapFixture::blueprintBin("cWagonBlueprint", QStringLiteral("W"), QStringLiteral("Wagen")));
         f.blueprint(kLok, SwapFixture::blueprintBin("cEngineBlueprint", QStringLiteral("E"), QStringLiteral("Lok")));
+        f.file(QStringLiteral("Assets/CS/Majkl/RailVehicles/Passenger/Bmz/LocoInformation/Image.png"),
+            simgen::tinyPng(64, 36, 0x3c6e9f));
         f.check();
         original = f.scenarioFile(QStringLiteral("R1"), QStringLiteral("S1"), QStringLiteral("Scenario.bin"));
     }
@@ -103,6 +106,9 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
         QStringList(
             { "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml", "CS|Other|RailVehicles\\Passenger\\Bmto\\Bmto.xml" }));
     EXPECT_FALSE(w.weitereGeladen());
+    // The closest is selected, with the picture its add-on ships.
+    EXPECT_EQ(liste->selectedRow(), 0);
+    EXPECT_FALSE(control<QLabel>(w, "Bild")->pixmap().isNull());
 
     // A search looks through the other providers too, off the GUI thread.
     control<QLineEdit>(w, "Suche")->setText(QStringLiteral("bmz"));
@@ -206,6 +212,14 @@ TEST_F(SwapWindow, ARuleIsAppliedToAllScenariosAfterAskingAndDeleted)
     control<QPushButton>(w, "RegelLoeschen")->click();
     EXPECT_EQ(regeln->rowCount(), 0);
     EXPECT_TRUE(SwapRules::list(f.t.programFolder).isEmpty());
+}
+
+TEST_F(SwapWindow, AScenarioTheCheckHasNotSeenCountsAmongThoseThatNeedTheBlueprint)
+{
+    deleteScenarioStock(f.t.con, QStringLiteral("R1S2"));
+    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S2") }, kFehlt);
+    EXPECT_EQ(
+        control<QLabel>(w, "AufgabenAnzahlText")->text(), QStringLiteral("(2 Aufgabe(n) brauchen dieses Fahrzeug)"));
 }
 
 // "Tauschen..." swaps the blueprint on the text cursor's line of the editor's list.

@@ -44,6 +44,9 @@ TFrmTausch::TFrmTausch(AppContext& context, const ScenarioRef& aufgabe, const Bl
         m_vorschau = previewSwap(s, aufgabe, fehlt);
         m_alleAufgaben = scenariosNeeding(m_context.con, fehlt);
     });
+    // The stock check may not have seen this scenario yet; it needs the blueprint all the same.
+    if (!m_alleAufgaben.contains(aufgabe))
+        m_alleAufgaben.prepend(aufgabe);
     m_ui->ArtText->setText(blueprintKindText(m_vorschau.kind));
     QString verwendung = tr("%1 Fahrzeug(e)").arg(m_vorschau.vehicles);
     if (m_vorschau.playerConsist)
@@ -152,9 +155,7 @@ void TFrmTausch::TauschenClick()
     }
     const BlueprintId neu = m_kandidaten[m_sichtbar[zeile]].blueprint;
     const bool alle = m_ui->InAllenAufgaben->isChecked();
-    QList<ScenarioRef> aufgaben = alle ? m_alleAufgaben : QList<ScenarioRef> { m_aufgabe };
-    if (alle && !aufgaben.contains(m_aufgabe))
-        aufgaben.prepend(m_aufgabe);
+    const QList<ScenarioRef> aufgaben = alle ? m_alleAufgaben : QList<ScenarioRef> { m_aufgabe };
     SwapSetup s = setup();
     if (!SwapRun::tausche(s, m_context.dialogs, aufgaben, m_fehlt, neu, alle))
         return;

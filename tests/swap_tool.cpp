@@ -1,5 +1,6 @@
 #if defined(FK_SCAN_TOOL)
 #include "TestContext.h"
+#include "store/SwapRules.h"
 #include "swap_Fixture.h"
 
 #include <QProcess>
@@ -66,6 +67,10 @@ TEST(SwapTool, SwapsPrintsAndUndoes)
     const ToolRun swapped = run({ QStringLiteral("--tausche"), bmto, bmz });
     EXPECT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
     EXPECT_EQ(swapped.out, QStringLiteral("Trat\t%1\t3\n").arg(id));
+    const QList<SwapRule> rules = SwapRules::list(programFolder + u'/');
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules[0].alt, bmto);
+    EXPECT_EQ(rules[0].neu, bmz);
     EXPECT_FALSE(run({ QStringLiteral("--fehlende-fahrzeuge") }).out.contains(missingBmto));
     const QByteArray afterSwap = scenarioBin();
     EXPECT_FALSE(afterSwap == original);

@@ -585,6 +585,21 @@ QList<ScenarioRef> scenariosNeeding(Database& con, const BlueprintId& blueprint)
 QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,
     const BlueprintId& newBlueprint)
 {
+    // A scenario named twice (the one open in the editor among all that need the blueprint) is
+    // swapped once: a second pass over the same files would find its temporary files renamed away.
+    QList<ScenarioRef> unique;
+    for (const ScenarioRef& scenario : scenarios) {
+        if (!unique.contains(scenario))
+            unique.append(scenario);
+    }
+    if (unique.size() != scenarios.size()) {
+        const QList<SwapOutcome> once = swapBlueprint(setup, unique, oldBlueprint, newBlueprint);
+        QList<SwapOutcome> outcomes;
+        for (const ScenarioRef& scenario : scenarios)
+            outcomes.append(once[unique.indexOf(scenario)]);
+        return outcomes;
+    }
+
     QList<SwapOutcome> outcomes;
     for (const ScenarioRef& scenario : scenarios)
         outcomes.append({ scenario, false, 0, false, QString() });

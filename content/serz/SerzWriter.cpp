@@ -18,11 +18,9 @@ quint32 characterCount(std::string_view utf8)
     return count;
 }
 
-template <typename T> void append(std::string& out, T value)
+template <typename T, typename Out> void append(Out& out, T value)
 {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, sizeof value);
+    out.put(&value, sizeof value);
 }
 
 } // namespace
@@ -39,7 +37,7 @@ std::size_t addressSlot(const void* address, std::size_t size, std::size_t extra
 
 SerzWriter::SerzWriter()
 {
-    m_out.append("SERZ\x00\x00\x01\x00", 8);
+    m_out.put("SERZ\x00\x00\x01\x00", 8);
     m_keyOfSlot.fill(-1);
 }
 
@@ -73,7 +71,7 @@ void SerzWriter::string(std::string_view utf8)
     } else {
         append(m_out, quint16(0xFFFF));
         u32(characterCount(utf8));
-        m_out.append(utf8);
+        m_out.put(utf8.data(), utf8.size());
         if (m_strings.size() < 0xFFFF) {
             index = int(m_strings.size());
             m_strings.emplace(std::string(utf8), quint16(index));
@@ -150,7 +148,7 @@ void SerzWriter::close(std::string_view name)
         const Frame frame = m_stack.back();
         m_stack.pop_back();
         if (frame.childrenAt >= 0)
-            std::memcpy(m_out.data() + frame.childrenAt, &frame.counted, sizeof frame.counted);
+            std::memcpy(m_out.at(std::size_t(frame.childrenAt)), &frame.counted, sizeof frame.counted);
     }
     lead(0x70, name, {}, true);
 }
@@ -252,7 +250,7 @@ void SerzWriter::blob(QByteArrayView bytes)
 {
     lead(0x42);
     u32(quint32(bytes.size()));
-    m_out.append(bytes.data(), std::size_t(bytes.size()));
+    m_out.put(bytes.data(), std::size_t(bytes.size()));
 }
 
 void SerzWriter::unknownMarker(quint32 value)

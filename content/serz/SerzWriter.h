@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +40,7 @@ public:
     void array(std::string_view name, SerzType type, std::span<const qint64> elements);
     void blob(QByteArrayView bytes);
     void unknownMarker(quint32 value);
-    void appendRaw(QByteArrayView bytes) { m_out.append(bytes.data(), std::size_t(bytes.size())); }
+    void appendRaw(QByteArrayView bytes) { m_out.put(bytes.data(), std::size_t(bytes.size())); }
 
     // Names and texts passed as views into this buffer are remembered by their address: for a caller
     // that copies a file record by record from a reader of the buffer, which must stay unchanged
@@ -48,7 +50,7 @@ public:
     void reserve(qsizetype bytes) { m_out.reserve(std::size_t(bytes)); }
     // Bytes written so far (the header included).
     qsizetype size() const { return qsizetype(m_out.size()); }
-    QByteArray finish() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
+    QByteArray finish() const { return m_out.bytes(); }
 
 private:
     // Writes the record's lead: its slot when the same kind, name and type sit in the history,
@@ -56,7 +58,7 @@ private:
     void lead(quint8 kind, std::string_view name = {}, std::string_view type = {}, bool hasName = false,
         bool hasType = false);
     void string(std::string_view utf8);
-    void u8(quint8 v) { m_out.push_back(char(v)); }
+    void u8(quint8 v) { m_out.put(char(v)); }
     void u32(quint32 v);
     void scalar(SerzType type, qint64 integer, double number);
     void childAdded();
@@ -67,7 +69,39 @@ private:
         quint32 counted;
     };
 
-    std::string m_out; // appended to in many small pieces, which a std::string takes cheapest
+    // The bytes written. A file is written in very many pieces of one to eight bytes: appended here
+    // without the checks of a string's append, the buffer grown by doubling.
+    class Out
+    {
+    public:
+        void put(const void* data, std::size_t size)
+        {
+            if (size > m_bytes.size() - m_size)
+                grow(size);
+            std::memcpy(m_bytes.data() + m_size, data, size);
+            m_size += size;
+        }
+        void put(char c)
+        {
+            if (m_size == m_bytes.size())
+                grow(1);
+            m_bytes[m_size++] = c;
+        }
+        char* at(std::size_t offset) { return m_bytes.data() + offset; }
+        std::size_t size() const { return m_size; }
+        void reserve(std::size_t size)
+        {
+            if (size > m_bytes.size())
+                m_bytes.resize(size);
+        }
+        QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_size)); }
+
+    private:
+        void grow(std::size_t more) { m_bytes.resize(std::max(m_bytes.size() * 2, m_size + more + 256)); }
+        std::vector<char> m_bytes;
+        std::size_t m_size = 0;
+    };
+    Out m_out;
 
     // The string table and the record kinds, looked up by their text the first time and interned.
     struct TextHash

@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 
 #include "common/SafeCopy.h"
+#include "store/PlayerFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 
 namespace {
 
-const QStringList databaseFiles = { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") };
+// The player file and its backup copy travel with the databases: they hold the player's own entries.
+const QStringList databaseFiles = { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db"),
+    PlayerFile::fileName(), PlayerFile::backupFileName() };
 
 } // namespace
 

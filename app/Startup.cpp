@@ -5,6 +5,7 @@
 #include "content/PathResolver.h"
 #include "store/Backup.h"
 #include "store/Database.h"
+#include "store/PlayerFile.h"
 #include "store/Schema.h"
 #include "store/SimulatorDatabase.h"
 
@@ -28,6 +29,12 @@ void oeffneDatenbanken(const QString& programFolder, Database& con, Dialogs& dia
         dialogs.warning(QCoreApplication::translate("Startup",
                             "Die Sicherungsdatei kann nicht bereitgestellt werden; das Programm startet ohne sie.\r\n")
             + e.message());
+    }
+    // Nor for the player file: a damaged one is set aside, and only the swap rules wait for a new one.
+    try {
+        PlayerFile::pruefeBeimStart(programFolder, dialogs);
+    } catch (const FkError& e) {
+        dialogs.warning(e.message());
     }
 }
 

@@ -16,4 +16,9 @@ public:
     virtual void openScenarioEditor(const QString& scenarioId, QWidget* parent) = 0;
     // The loco card for the loco name.
     virtual void openLocoCard(const QString& locoName, QWidget* parent) = 0;
+    // The swap window for a blueprint the scenario misses, written "Provider\Product\Path" as a
+    // scenario writes it. Returns whether a swap changed scenarios.
+    virtual bool openSwapWindow(
+        const QString& routenNummer, const QString& scenarioNummer, const QString& blueprint, QWidget* parent)
+        = 0;
 };

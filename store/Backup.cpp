@@ -4,6 +4,7 @@
 #include "common/SafeCopy.h"
 #include "common/Stamps.h"
 #include "store/Database.h"
+#include "store/PlayerFile.h"
 
 #include "content/PathResolver.h"
 #include "store/Schema.h"
@@ -144,19 +145,6 @@ QString fehlerText(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
-// An empty file is an empty database to SQLite; anything else must begin with its header.
-bool istDatenbank(const QString& datei)
-{
-    QFile file(datei);
-    if (file.size() == 0)
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        throw FkError(QCoreApplication::translate("Backup", "Die Sicherungsdatei %1 kann nicht gelesen werden: %2")
-                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
-    static const QByteArray kopf("SQLite format 3", 16); // with its closing zero byte
-    return file.read(kopf.size()) == kopf;
-}
-
 // A name beside the file that nothing holds yet: "FKD_Backup.s3db" with the addition "vorher" becomes
 // "FKD_Backup (vorher).s3db", and "FKD_Backup (vorher 2).s3db" when that name is taken.
 QString freierNameDaneben(const QString& datei, const QString& zusatz)
@@ -166,24 +154,6 @@ QString freierNameDaneben(const QString& datei, const QString& zusatz)
     QString ziel = info.dir().filePath(basis + QStringLiteral(").") + info.suffix());
     for (int nummer = 2; QFileInfo::exists(ziel); ++nummer)
         ziel = info.dir().filePath(basis + QStringLiteral(" %1).").arg(nummer) + info.suffix());
-    return ziel;
-}
-
-// "FKD_Backup.s3db" becomes "FKD_Backup (defekt 2024-03-05 14-07-09).s3db"; the file is kept, never
-// removed. A journal beside it goes along: left behind, SQLite would play it into the new file.
-QString legeBeiseite(const QString& datei)
-{
-    const QString ziel = freierNameDaneben(
-        datei, QStringLiteral("defekt ") + currentMoment().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
-    QFile file(datei);
-    if (!file.rename(ziel)) {
-        throw FkError(
-            QCoreApplication::translate("Backup", "Die unbrauchbare Sicherungsdatei %1 kann nicht umbenannt werden: %2")
-                .arg(QDir::toNativeSeparators(datei), file.errorString()));
-    }
-    const QString journal = datei + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal))
-        QFile::rename(journal, ziel + QStringLiteral("-journal"));
     return ziel;
 }
 
@@ -273,6 +243,33 @@ QString frageVorDemSichern(const Umfang& jetzt, const Umfang& bisher, const QStr
 
 } // namespace
 
+bool istDatenbankDatei(const QString& datei)
+{
+    QFile file(datei);
+    if (file.size() == 0)
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        throw FkError(QCoreApplication::translate("Backup", "Die Datei %1 kann nicht gelesen werden: %2")
+                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
+    static const QByteArray kopf("SQLite format 3", 16); // with its closing zero byte
+    return file.read(kopf.size()) == kopf;
+}
+
+QString legeDateiBeiseite(const QString& datei)
+{
+    const QString ziel = freierNameDaneben(
+        datei, QStringLiteral("defekt ") + currentMoment().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    QFile file(datei);
+    if (!file.rename(ziel)) {
+        throw FkError(QCoreApplication::translate("Backup", "Die unbrauchbare Datei %1 kann nicht umbenannt werden: %2")
+                          .arg(QDir::toNativeSeparators(datei), file.errorString()));
+    }
+    const QString journal = datei + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QFile::rename(journal, ziel + QStringLiteral("-journal"));
+    return ziel;
+}
+
 QString backupDateiIn(const QString& programFolder)
 {
     return programFolder + QStringLiteral("FKD_Backup.s3db");
@@ -283,8 +280,8 @@ bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialog
     const QString datei = backupDateiIn(programFolder);
     const QString real = resolvePath(datei);
     bool vorhanden = false;
-    if (QFileInfo::exists(real) && !istDatenbank(real)) {
-        const QString beiseite = legeBeiseite(real);
+    if (QFileInfo::exists(real) && !istDatenbankDatei(real)) {
+        const QString beiseite = legeDateiBeiseite(real);
         dialogs.warning(QCoreApplication::translate("Backup",
             "Die Sicherungsdatei %1 ist keine Datenbank. Sie wurde in %2 umbenannt, und "
             "eine neue, leere Sicherungsdatei wurde angelegt.")
@@ -298,7 +295,7 @@ bool stelleBackupDateiBereit(Database& con, const QString& programFolder, Dialog
             // so it would fail every start and every backup. Kept aside for whoever can still use it.
             if (!QFileInfo::exists(real))
                 throw;
-            const QString beiseite = legeBeiseite(real);
+            const QString beiseite = legeDateiBeiseite(real);
             dialogs.warning(QCoreApplication::translate("Backup",
                 "Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und "
                 "eine neue, leere Sicherungsdatei wurde angelegt.")
@@ -372,6 +369,19 @@ SicherungsErgebnis BackupSichern(Database& con, const QString& programFolder, Di
         return SicherungsErgebnis::Fehlgeschlagen;
     }
 
+    // The player file is copied whole: it is small, and a copy keeps every table it will ever hold.
+    // Without one (no rule yet) there is nothing to keep, and an older copy stays as it was.
+    const QString spieler = resolvePath(PlayerFile::fileIn(programFolder));
+    if (QFileInfo::exists(spieler)) {
+        const QString fehler = copyFileSafely(spieler, resolvePath(PlayerFile::backupFileIn(programFolder)));
+        if (!fehler.isEmpty()) {
+            dialogs.error(QCoreApplication::translate(
+                              "Backup", "Die Daten sind gesichert, die eigenen Einträge (Tauschregeln) nicht.\r\n")
+                + fehler);
+            return SicherungsErgebnis::Fehlgeschlagen;
+        }
+    }
+
     // The date claims a backup only once it is stored.
     try {
         Transaction transaktion(con);
@@ -427,6 +437,16 @@ SicherungsErgebnis Wiederherstellen(Database& con, const QString& programFolder,
                           "Backup", "Die Daten konnten nicht wiederhergestellt werden, es wurde nichts geändert.\r\n")
             + fehlerText(e));
         return SicherungsErgebnis::Fehlgeschlagen;
+    }
+    const QString spielerKopie = resolvePath(PlayerFile::backupFileIn(programFolder));
+    if (QFileInfo::exists(spielerKopie)) {
+        const QString fehler = copyFileSafely(spielerKopie, resolvePath(PlayerFile::fileIn(programFolder)));
+        if (!fehler.isEmpty()) {
+            dialogs.error(QCoreApplication::translate("Backup",
+                              "Die Daten sind wiederhergestellt, die eigenen Einträge (Tauschregeln) nicht.\r\n")
+                + fehler);
+            return SicherungsErgebnis::Fehlgeschlagen;
+        }
     }
     dialogs.information(QCoreApplication::translate("Backup", "Daten sind wiederhergestellt"));
     return SicherungsErgebnis::Erledigt;

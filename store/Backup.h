@@ -16,6 +16,15 @@ enum class SicherungsErgebnis {
 // The backup database beside FKD.s3db in the program's folder.
 QString backupDateiIn(const QString& programFolder);
 
+// Whether a file can be a database: an empty file is an empty database to SQLite, anything else
+// must begin with SQLite's header. Raises FkError when the file cannot be read.
+bool istDatenbankDatei(const QString& realFile);
+
+// Renames an unusable database file aside, never removing it: "FKD_Backup.s3db" becomes
+// "FKD_Backup (defekt 2024-03-05 14-07-09).s3db". A journal beside it goes along: left behind,
+// SQLite would play it into the new file. Returns the new name; raises FkError when the rename fails.
+QString legeDateiBeiseite(const QString& realFile);
+
 // Makes sure the backup file is a database with its three tables: a missing file is created, missing
 // tables are created in one transaction, and a file that is not a database or that SQLite cannot
 // read (cut short, zeros behind its header) is renamed aside, never removed (its name gets the

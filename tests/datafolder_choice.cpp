@@ -58,20 +58,25 @@ TEST_F(DataFolder, DatabasesOfAReadOnlyProgramFolderAreCopiedOnceAndNeverChanged
     const QByteArray haupt(3 << 20, 'h'); // more than one block of the copy
     write(programFolder + QStringLiteral("FKD.s3db"), haupt);
     write(programFolder + QStringLiteral("FKD_Backup.s3db"), "sicherung");
+    write(programFolder + QStringLiteral("FKD_Spieler.s3db"), "tauschregeln"); // the player's own entries
     write(programFolder + QStringLiteral("ErrorLog.txt"), "alt");
     const QDateTime before = QFileInfo(programFolder + QStringLiteral("FKD.s3db")).lastModified();
 
     const DataFolderChoice first = chooseDataFolder(programFolder, false, userData);
     EXPECT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-    EXPECT_EQ(first.copiedFiles, QStringList({ QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") }));
+    EXPECT_EQ(first.copiedFiles,
+        QStringList(
+            { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db"), QStringLiteral("FKD_Spieler.s3db") }));
+    EXPECT_EQ(read(userData + QStringLiteral("FKD_Spieler.s3db")), "tauschregeln");
     EXPECT_EQ(read(userData + QStringLiteral("FKD.s3db")), haupt);
     EXPECT_EQ(read(userData + QStringLiteral("FKD_Backup.s3db")), "sicherung");
-    // Copies, not moves; and nothing but the two databases lies in the data folder.
+    // Copies, not moves; and nothing but the databases lies in the data folder.
     EXPECT_EQ(read(programFolder + QStringLiteral("FKD.s3db")), haupt);
     EXPECT_EQ(read(programFolder + QStringLiteral("FKD_Backup.s3db")), "sicherung");
     EXPECT_EQ(QFileInfo(programFolder + QStringLiteral("FKD.s3db")).lastModified(), before);
     EXPECT_EQ(QDir(userData).entryList(QDir::Files | QDir::Hidden),
-        QStringList({ QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db") }));
+        QStringList(
+            { QStringLiteral("FKD.s3db"), QStringLiteral("FKD_Backup.s3db"), QStringLiteral("FKD_Spieler.s3db") }));
     const QString text = datenKopiertText(first, programFolder);
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(programFolder))) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(userData))) << text.toStdString();

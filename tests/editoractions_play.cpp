@@ -221,6 +221,7 @@ public:
         locos << locoName;
         parents << parent;
     }
+    bool openSwapWindow(const QString&, const QString&, const QString&, QWidget*) override { return false; }
     QStringList locos;
     QList<QWidget*> parents;
 };

@@ -49,6 +49,7 @@ class RecordingOpener : public WindowOpener
 public:
     void openScenarioEditor(const QString& scenarioId, QWidget*) override { ids << scenarioId; }
     void openLocoCard(const QString&, QWidget*) override { }
+    bool openSwapWindow(const QString&, const QString&, const QString&, QWidget*) override { return false; }
     QStringList ids;
 };
 

@@ -1,3 +1,4 @@
+#include "content/serz/SerzCopy.h"
 #include "content/serz/SerzReader.h"
 #include "content/serz/SerzWriter.h"
 
@@ -48,51 +49,15 @@ std::vector<std::string> events(const QByteArray& data)
     return out;
 }
 
-// Re-encodes what the reader reports through the writer.
+// Re-encodes what the reader reports through the writer, record by record.
 QByteArray reencode(const QByteArray& data)
 {
     SerzReader reader(data, QStringLiteral("test.bin"));
     reader.reportMarkers(true);
     SerzWriter writer;
-    for (SerzEvent e; (e = reader.next()) != SerzEvent::End;) {
-        switch (e) {
-        case SerzEvent::Open:
-            writer.open(reader.name(), reader.id(), reader.childCount());
-            break;
-        case SerzEvent::Close:
-            writer.close(reader.name());
-            break;
-        case SerzEvent::Value:
-            if (reader.type() == SerzType::String)
-                writer.text(reader.name(), reader.text());
-            else if (serzTypeIsFloat(reader.type()))
-                writer.value(reader.name(), reader.number(), reader.type());
-            else
-                writer.value(reader.name(), reader.type(), reader.integer());
-            break;
-        case SerzEvent::Array: {
-            std::vector<double> elements;
-            for (int i = 0; i < reader.arraySize(); ++i)
-                elements.push_back(reader.arrayElement(i));
-            writer.array(reader.name(), reader.type(), elements);
-            break;
-        }
-        case SerzEvent::Reference:
-            writer.reference(reader.name(), reader.id());
-            break;
-        case SerzEvent::Nil:
-            writer.nil();
-            break;
-        case SerzEvent::Blob:
-            writer.blob(reader.blob());
-            break;
-        case SerzEvent::Marker:
-            writer.unknownMarker(reader.marker());
-            break;
-        case SerzEvent::End:
-            break;
-        }
-    }
+    writer.setStableBuffer(data);
+    for (SerzEvent e; (e = reader.next()) != SerzEvent::End;)
+        copyRecord(e, reader, writer);
     return writer.finish();
 }
 

@@ -131,10 +131,6 @@
 <context>
     <name>Backup</name>
     <message>
-        <source>Die Sicherungsdatei %1 kann nicht gelesen werden: %2</source>
-        <translation>The backup file %1 cannot be read: %2</translation>
-    </message>
-    <message>
         <source>Die Daten konnten nicht gesichert werden; eine frühere Sicherung gibt es nicht.<byte value="xd"/>
 </source>
         <translation>The data could not be backed up; there is no earlier backup.<byte value="xd"/>
@@ -191,10 +187,6 @@
         <translation>Data restored</translation>
     </message>
     <message>
-        <source>Die unbrauchbare Sicherungsdatei %1 kann nicht umbenannt werden: %2</source>
-        <translation>The unusable backup file %1 cannot be renamed: %2</translation>
-    </message>
-    <message>
         <source>Die Sicherungsdatei %1 ist beschädigt (%2). Sie wurde in %3 umbenannt, und eine neue, leere Sicherungsdatei wurde angelegt.</source>
         <translation>The backup file %1 is damaged (%2). It was renamed to %3, and a new, empty backup file was created.</translation>
     </message>
@@ -225,6 +217,168 @@
     <message>
         <source>Die bisherige Sicherung liegt als %1 daneben.</source>
         <translation>The previous backup is kept beside it as %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die unbrauchbare Datei %1 kann nicht umbenannt werden: %2</source>
+        <translation>The unusable file %1 cannot be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Die Daten sind gesichert, die eigenen Einträge (Tauschregeln) nicht.<byte value="xd"/>
+</source>
+        <translation>The data are backed up, the own entries (swap rules) are not.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Die Daten sind wiederhergestellt, die eigenen Einträge (Tauschregeln) nicht.<byte value="xd"/>
+</source>
+        <translation>The data are restored, the own entries (swap rules) are not.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>BlueprintKind</name>
+    <message>
+        <source>Lok</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Wagen</source>
+        <translation>Wagon</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>Tender</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 ist kein lesbares XML.</source>
+        <translation>%1 is no readable XML.</translation>
+    </message>
+    <message>
+        <source>%1 ist weder Lok noch Wagen noch Tender.</source>
+        <translation>%1 is neither an engine nor a wagon nor a tender.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht installiert.</source>
+        <translation>%1 is not installed.</translation>
+    </message>
+    <message>
+        <source>Die Umlackierung %1 nennt als Vorlage %2, und die ist nicht lesbar installiert.</source>
+        <translation>The reskin %1 names %2 as its base, which is not installed in a readable form.</translation>
+    </message>
+</context>
+<context>
+    <name>BlueprintSwap</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht auf die Platte geschrieben werden: %2</source>
+        <translation>%1 cannot be written to the disk: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht auf die Platte geschrieben werden: %2</source>
+        <translation>The folder %1 cannot be written to the disk: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.</source>
+        <translation>%1 was not written to the disk as it was made.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht durch die neue Fassung ersetzt werden: %2</source>
+        <translation>%1 cannot be replaced by the new version: %2</translation>
+    </message>
+    <message>
+        <source>Der Sicherungsordner %1 kann nicht angelegt werden.</source>
+        <translation>The backup folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe %1 hat keine Scenario.bin.</source>
+        <translation>The scenario %1 has no Scenario.bin.</translation>
+    </message>
+    <message>
+        <source>Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2</source>
+        <translation>The Scenario.bin of the scenario %1 is damaged or cannot be read; nothing was changed. %2</translation>
+    </message>
+    <message>
+        <source>%1 ist in der Aufgabe %2 ein Fahrzeug der Art „%3“, %4 aber der Art „%5“. Nur Gleiches lässt sich tauschen; nichts wurde geändert.</source>
+        <translation>In the scenario %2, %1 is a vehicle of the kind “%3”, but %4 of the kind “%5”. Only like can be swapped for like; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgelehnt, nichts wurde geändert: %2</source>
+        <translation>Swap in %1 refused, nothing was changed: %2</translation>
+    </message>
+    <message>
+        <source>ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2</source>
+        <translation>The ScenarioProperties.xml of the scenario %1 cannot be adjusted; nothing was changed. %2</translation>
+    </message>
+    <message>
+        <source>Seit dem Tausch wurde geändert: %1. Soll trotzdem der Stand vor dem Tausch zurückgeholt werden?</source>
+        <translation>Changed since the swap: %1. Bring back the state before the swap anyway?</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht entfernt werden; die Sicherung liegt in %2.</source>
+        <translation>%1 cannot be removed; the backup is in %2.</translation>
+    </message>
+    <message>
+        <source>%1; die Sicherung liegt unverändert in %2.</source>
+        <translation>%1; the backup is unchanged in %2.</translation>
+    </message>
+    <message>
+        <source>Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar. %2</source>
+        <translation>The Scenario.bin of the scenario %1 is damaged or cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Nicht getauscht: in %1 ging es nicht, darum blieben alle Aufgaben unverändert.</source>
+        <translation>Not swapped: it failed in %1, so all scenarios were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Alter und neuer Blueprint sind derselbe: %1.</source>
+        <translation>The old and the new blueprint are the same: %1.</translation>
+    </message>
+    <message>
+        <source>Tausch abgelehnt, nichts wurde geändert: %1</source>
+        <translation>Swap refused, nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2</source>
+        <translation>The backup before the swap in %1 failed, nothing was changed: %2</translation>
+    </message>
+    <message>
+        <source>Angehalten vor dem Ersetzen von %1.</source>
+        <translation>Stopped before replacing %1.</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.</source>
+        <translation>Swap in %1 stopped: %2. The originals are in %3.</translation>
+    </message>
+    <message>
+        <source>Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.</source>
+        <translation>The scenario %1 has no swap to undo.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1</source>
+        <translation>The backup before the swap failed, nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Tausch abgebrochen, nichts wurde geändert: %1</source>
+        <translation>Swap stopped, nothing was changed: %1</translation>
     </message>
 </context>
 <context>
@@ -607,6 +761,13 @@ Please choose a path without these characters.</translation>
     </message>
 </context>
 <context>
+    <name>LocoProperties</name>
+    <message>
+        <source>ScenarioProperties.xml ist in UTF-16 geschrieben; so kann Fahrkontor es nicht ändern.</source>
+        <translation>ScenarioProperties.xml is written in UTF-16; Fahrkontor cannot change it in that form.</translation>
+    </message>
+</context>
+<context>
     <name>Lokschuppen</name>
     <message numerus="yes">
         <source>Ich habe %n Lok(s) Gefunden !</source>
@@ -668,6 +829,17 @@ It stays in the list of deleted scenarios.</translation>
     <message>
         <source>Es wurden noch keine Daten Aktualisiert.</source>
         <translation>No data has been updated yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>keine Datenbank</source>
+        <translation>not a database</translation>
+    </message>
+    <message>
+        <source>Die Datei der eigenen Einträge %1 ist unbrauchbar (%2). Sie wurde in %3 umbenannt; eine neue wird angelegt, sobald etwas eingetragen wird.</source>
+        <translation>The file of own entries %1 is unusable (%2). It was renamed to %3; a new one is made as soon as something is entered.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1428,73 @@ Please install Steam or start Train Simulator in Steam.</translation>
     </message>
 </context>
 <context>
+    <name>SwapRun</name>
+    <message>
+        <source>Keine Aufgabe braucht %1.</source>
+        <translation>No scenario needs %1.</translation>
+    </message>
+    <message>
+        <source>In allen Aufgaben tauschen</source>
+        <translation>Swap in all scenarios</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+wird in %2 Aufgabe(n) ersetzt durch<byte value="xd"/>
+%3<byte value="xd"/>
+Wirklich?</source>
+        <translation>%1<byte value="xd"/>
+will be replaced in %2 scenario(s) by<byte value="xd"/>
+%3<byte value="xd"/>
+Really?</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist fehlgeschlagen.<byte value="xd"/>
+</source>
+        <translation>The swap failed.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist fehlgeschlagen, keine Aufgabe wurde geändert.<byte value="xd"/>
+</source>
+        <translation>The swap failed, no scenario was changed.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e) in %2 Aufgabe(n) getauscht.</source>
+        <translation>%1 vehicle(s) swapped in %2 scenario(s).</translation>
+    </message>
+    <message>
+        <source>Gepackt war die Scenario.bin von %1; die geänderte liegt nun ungepackt neben dem Archiv.</source>
+        <translation>The Scenario.bin of %1 was packed; the changed one now lies unpacked beside the archive.</translation>
+    </message>
+    <message>
+        <source>Die Tauschregel konnte nicht gespeichert werden: </source>
+        <translation>The swap rule could not be saved: </translation>
+    </message>
+    <message>
+        <source>Tausch rückgängig</source>
+        <translation>Undo swap</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seit dem Tausch geändert. Trotzdem die Originale zurückholen?</source>
+        <translation>The file was changed since the swap. Bring back the originals all the same?</translation>
+    </message>
+    <message>
+        <source>Der Tausch konnte nicht rückgängig gemacht werden.<byte value="xd"/>
+</source>
+        <translation>The swap could not be undone.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Der Tausch ist rückgängig gemacht.</source>
+        <translation>The swap is undone.</translation>
+    </message>
+    <message>
+        <source>Für diese Aufgabe gibt es keinen Tausch, der rückgängig gemacht werden könnte.</source>
+        <translation>This scenario has no swap that could be undone.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbgeschlossene</name>
     <message>
         <source>Abgeschlossene Aufgaben</source>
@@ -1517,6 +1756,22 @@ Close TS.
 In Fahrkontor, now run a database update 
 and the scenario with the changed loco appears 
 in &quot;What&apos;s new&quot;.</translation>
+    </message>
+    <message>
+        <source>Tauschen...</source>
+        <translation>Swap...</translation>
+    </message>
+    <message>
+        <source>Das fehlende Fahrzeug, auf dem die Schreibmarke steht, durch ein installiertes ersetzen</source>
+        <translation>Replace the missing vehicle on the cursor&apos;s line by an installed one</translation>
+    </message>
+    <message>
+        <source>Tausch rückgängig</source>
+        <translation>Undo swap</translation>
+    </message>
+    <message>
+        <source>Die Dateien dieser Aufgabe vor dem letzten Tausch zurückholen</source>
+        <translation>Bring back this scenario&apos;s files as they were before the last swap</translation>
     </message>
 </context>
 <context>
@@ -2654,6 +2909,157 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
     </message>
 </context>
 <context>
+    <name>TFrmTausch</name>
+    <message>
+        <source>Fahrzeug tauschen</source>
+        <translation>Swap vehicle</translation>
+    </message>
+    <message>
+        <source>Fehlendes Fahrzeug</source>
+        <translation>Missing vehicle</translation>
+    </message>
+    <message>
+        <source>Anbieter:</source>
+        <translation>Provider:</translation>
+    </message>
+    <message>
+        <source>Produkt:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Pfad:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>In dieser Aufgabe:</source>
+        <translation>In this scenario:</translation>
+    </message>
+    <message>
+        <source>Suchen:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Anbieter, Produkt oder Pfad</source>
+        <translation>Provider, product or path</translation>
+    </message>
+    <message>
+        <source>Alle Anbieter durchsuchen</source>
+        <translation>Search all providers</translation>
+    </message>
+    <message>
+        <source>Auch die Fahrzeuge der anderen Anbieter zeigen</source>
+        <translation>Also show the vehicles of the other providers</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>Nur diese Aufgabe</source>
+        <translation>Only this scenario</translation>
+    </message>
+    <message>
+        <source>In allen Aufgaben</source>
+        <translation>In all scenarios</translation>
+    </message>
+    <message>
+        <source>Tauschen</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Das fehlende Fahrzeug durch das gewählte ersetzen</source>
+        <translation>Replace the missing vehicle by the chosen one</translation>
+    </message>
+    <message>
+        <source>Tauschregeln:</source>
+        <translation>Swap rules:</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Old</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Regel auf alle anwenden</source>
+        <translation>Apply rule to all</translation>
+    </message>
+    <message>
+        <source>Die gewählte Regel in allen Aufgaben anwenden, die das alte Fahrzeug brauchen</source>
+        <translation>Apply the chosen rule in every scenario that needs the old vehicle</translation>
+    </message>
+    <message>
+        <source>Regel löschen</source>
+        <translation>Delete rule</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e)</source>
+        <translation>%1 vehicle(s)</translation>
+    </message>
+    <message>
+        <source>, im Zug des Spielers</source>
+        <translation>, in the player&apos;s train</translation>
+    </message>
+    <message>
+        <source>(%1 Aufgabe(n) brauchen dieses Fahrzeug)</source>
+        <translation>(%1 scenario(s) need this vehicle)</translation>
+    </message>
+    <message>
+        <source>%1 passende Fahrzeuge; die anderen Anbieter werden durchsucht...</source>
+        <translation>%1 matching vehicles; searching the other providers...</translation>
+    </message>
+    <message>
+        <source>%1 passende Fahrzeuge</source>
+        <translation>%1 matching vehicles</translation>
+    </message>
+    <message>
+        <source>Bitte das Fahrzeug wählen, das an seine Stelle treten soll.</source>
+        <translation>Please choose the vehicle that is to take its place.</translation>
+    </message>
+    <message>
+        <source>Die Regel nennt kein Fahrzeug, wie eine Aufgabe es schreibt.</source>
+        <translation>The rule names no vehicle the way a scenario writes one.</translation>
+    </message>
+    <message>
+        <source>Die Regel<byte value="xd"/>
+%1 → %2<byte value="xd"/>
+löschen?</source>
+        <translation>Delete the rule<byte value="xd"/>
+%1 → %2<byte value="xd"/>
+?</translation>
+    </message>
+</context>
+<context>
     <name>TFrmVormerkungen</name>
     <message>
         <source>Vormerkungen</source>
@@ -2850,6 +3256,21 @@ The following message gives the line number</translation>
     <message>
         <source>Es wurden noch keine Festplattenpfade angegeben.</source>
         <translation>No folders have been set yet.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSwap</name>
+    <message>
+        <source>Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.</source>
+        <translation>The new file %1 differs from the old one at byte %2 (%3), where nothing was to change.</translation>
+    </message>
+    <message>
+        <source>In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.</source>
+        <translation>In the new file %1, vehicle %2 does not name the new blueprint.</translation>
+    </message>
+    <message>
+        <source>Die neue Datei ist nicht lesbar: %1</source>
+        <translation>The new file cannot be read: %1</translation>
     </message>
 </context>
 <context>

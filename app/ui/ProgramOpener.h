@@ -15,6 +15,8 @@ public:
 
     void openScenarioEditor(const QString& scenarioId, QWidget* parent) override;
     void openLocoCard(const QString& locoName, QWidget* parent) override;
+    bool openSwapWindow(
+        const QString& routenNummer, const QString& scenarioNummer, const QString& blueprint, QWidget* parent) override;
 
 private:
     AppContext& m_context;

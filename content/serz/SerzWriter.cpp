@@ -1,14 +1,10 @@
 #include "content/serz/SerzWriter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
-
-QByteArray bytesOf(std::string_view text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
 
 // Characters as the reader counts them: every byte that is not a UTF-8 continuation byte.
 quint32 characterCount(std::string_view utf8)
@@ -22,18 +18,27 @@ quint32 characterCount(std::string_view utf8)
     return count;
 }
 
-template <typename T> void append(QByteArray& out, T value)
+template <typename T, typename Out> void append(Out& out, T value)
 {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, qsizetype(sizeof value));
+    out.put(&value, sizeof value);
+}
+
+} // namespace
+
+namespace {
+
+std::size_t addressSlot(const void* address, std::size_t size, std::size_t extra)
+{
+    const std::size_t a = reinterpret_cast<std::uintptr_t>(address);
+    return ((a >> 3) ^ (a >> 14) ^ (size * 0x9E3779B1u) ^ extra) & (2048 - 1);
 }
 
 } // namespace
 
 SerzWriter::SerzWriter()
 {
-    m_out.append("SERZ\x00\x00\x01\x00", 8);
+    m_out.put("SERZ\x00\x00\x01\x00", 8);
+    m_keyOfSlot.fill(-1);
 }
 
 void SerzWriter::u32(quint32 v)
@@ -41,32 +46,71 @@ void SerzWriter::u32(quint32 v)
     append(m_out, v);
 }
 
+void SerzWriter::setStableBuffer(QByteArrayView buffer)
+{
+    m_stable = buffer;
+    m_recentKeys.assign(kRecent, RecentKey());
+    m_recentTexts.assign(kRecent, RecentText());
+}
+
 void SerzWriter::string(std::string_view utf8)
 {
-    const QByteArray key = bytesOf(utf8);
-    const auto found = m_strings.constFind(key);
-    if (found != m_strings.constEnd()) {
-        append(m_out, found.value());
-        return;
+    RecentText* recent = nullptr;
+    if (isStable(utf8)) {
+        recent = &m_recentTexts[addressSlot(utf8.data(), utf8.size(), 0)];
+        if (recent->data == utf8.data() && recent->size == utf8.size()) {
+            append(m_out, quint16(recent->index));
+            return;
+        }
     }
-    append(m_out, quint16(0xFFFF));
-    u32(characterCount(utf8));
-    m_out.append(key);
-    if (m_strings.size() < 0xFFFF)
-        m_strings.insert(key, quint16(m_strings.size()));
+    int index = -1;
+    const auto found = m_strings.find(utf8);
+    if (found != m_strings.end()) {
+        index = found->second;
+        append(m_out, found->second);
+    } else {
+        append(m_out, quint16(0xFFFF));
+        u32(characterCount(utf8));
+        m_out.put(utf8.data(), utf8.size());
+        if (m_strings.size() < 0xFFFF) {
+            index = int(m_strings.size());
+            m_strings.emplace(std::string(utf8), quint16(index));
+        }
+    }
+    if (recent && index >= 0)
+        *recent = RecentText { utf8.data(), quint32(utf8.size()), index };
+}
+
+int SerzWriter::keyIdOf(quint8 kind, std::string_view name, std::string_view type)
+{
+    RecentKey* recent = nullptr;
+    if (isStable(name)) {
+        recent = &m_recentKeys[addressSlot(name.data(), name.size(), std::size_t(kind) << 7)];
+        if (recent->name == name.data() && recent->nameSize == name.size() && recent->kind == kind
+            && recent->type == type.data())
+            return recent->id;
+    }
+    m_key.clear();
+    m_key.push_back(char(kind));
+    m_key.append(name);
+    m_key.push_back('\0');
+    m_key.append(type);
+    auto found = m_keyIds.find(std::string_view(m_key));
+    if (found == m_keyIds.end()) {
+        found = m_keyIds.emplace(m_key, int(m_keyIds.size())).first;
+        m_slotOfKey.push_back(-1);
+    }
+    if (recent)
+        *recent = RecentKey { name.data(), type.data(), quint32(name.size()), kind, found->second };
+    return found->second;
 }
 
 void SerzWriter::lead(quint8 kind, std::string_view name, std::string_view type, bool hasName, bool hasType)
 {
-    QByteArray key;
-    key.reserve(qsizetype(name.size() + type.size() + 2));
-    key.append(char(kind))
-        .append(name.data(), qsizetype(name.size()))
-        .append('\0')
-        .append(type.data(), qsizetype(type.size()));
-    const auto found = m_slotOf.constFind(key);
-    if (found != m_slotOf.constEnd()) {
-        u8(quint8(found.value()));
+    const int key = keyIdOf(kind, name, type);
+    const int held = m_slotOfKey[std::size_t(key)];
+    if (held >= 0) {
+        u8(quint8(held));
         return;
     }
     u8(0xFF);
@@ -76,10 +120,10 @@ void SerzWriter::lead(quint8 kind, std::string_view name, std::string_view type,
     if (hasType)
         string(type);
     const int slot = int(m_fullRecords % 255);
-    if (!m_slotKey[slot].isNull())
-        m_slotOf.remove(m_slotKey[slot]);
-    m_slotKey[slot] = key;
-    m_slotOf.insert(key, slot);
+    if (m_keyOfSlot[slot] >= 0)
+        m_slotOfKey[std::size_t(m_keyOfSlot[slot])] = -1;
+    m_keyOfSlot[slot] = key;
+    m_slotOfKey[std::size_t(key)] = slot;
     ++m_fullRecords;
 }
 
@@ -94,7 +138,7 @@ void SerzWriter::open(std::string_view name, quint32 id, quint32 children)
     childAdded();
     lead(0x50, name, {}, true);
     u32(id);
-    m_stack.push_back(Frame { children == countChildren ? m_out.size() : -1, 0 });
+    m_stack.push_back(Frame { children == countChildren ? qsizetype(m_out.size()) : -1, 0 });
     u32(children == countChildren ? 0 : children);
 }
 
@@ -104,7 +148,7 @@ void SerzWriter::close(std::string_view name)
         const Frame frame = m_stack.back();
         m_stack.pop_back();
         if (frame.childrenAt >= 0)
-            std::memcpy(m_out.data() + frame.childrenAt, &frame.counted, sizeof frame.counted);
+            std::memcpy(m_out.at(std::size_t(frame.childrenAt)), &frame.counted, sizeof frame.counted);
     }
     lead(0x70, name, {}, true);
 }
@@ -206,7 +250,7 @@ void SerzWriter::blob(QByteArrayView bytes)
 {
     lead(0x42);
     u32(quint32(bytes.size()));
-    m_out.append(bytes);
+    m_out.put(bytes.data(), std::size_t(bytes.size()));
 }
 
 void SerzWriter::unknownMarker(quint32 value)

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/serz/SerzReader.h"
@@ -37,11 +40,17 @@ public:
     void array(std::string_view name, SerzType type, std::span<const qint64> elements);
     void blob(QByteArrayView bytes);
     void unknownMarker(quint32 value);
-    void appendRaw(QByteArrayView bytes) { m_out.append(bytes); }
+    void appendRaw(QByteArrayView bytes) { m_out.put(bytes.data(), std::size_t(bytes.size())); }
 
+    // Names and texts passed as views into this buffer are remembered by their address: for a caller
+    // that copies a file record by record from a reader of the buffer, which must stay unchanged
+    // while the writer is used.
+    void setStableBuffer(QByteArrayView buffer);
+    // Room for this many bytes in all, for a caller that knows about how large the file becomes.
+    void reserve(qsizetype bytes) { m_out.reserve(std::size_t(bytes)); }
     // Bytes written so far (the header included).
-    qsizetype size() const { return m_out.size(); }
-    QByteArray finish() { return m_out; }
+    qsizetype size() const { return qsizetype(m_out.size()); }
+    QByteArray finish() const { return m_out.bytes(); }
 
 private:
     // Writes the record's lead: its slot when the same kind, name and type sit in the history,
@@ -49,7 +58,7 @@ private:
     void lead(quint8 kind, std::string_view name = {}, std::string_view type = {}, bool hasName = false,
         bool hasType = false);
     void string(std::string_view utf8);
-    void u8(quint8 v) { m_out.append(char(v)); }
+    void u8(quint8 v) { m_out.put(char(v)); }
     void u32(quint32 v);
     void scalar(SerzType type, qint64 integer, double number);
     void childAdded();
@@ -60,10 +69,80 @@ private:
         quint32 counted;
     };
 
-    QByteArray m_out;
-    QHash<QByteArray, quint16> m_strings;
-    QHash<QByteArray, int> m_slotOf; // record key -> slot
-    std::array<QByteArray, 255> m_slotKey;
+    // The bytes written. A file is written in very many pieces of one to eight bytes: appended here
+    // without the checks of a string's append, the buffer grown by doubling.
+    class Out
+    {
+    public:
+        void put(const void* data, std::size_t size)
+        {
+            if (size > m_bytes.size() - m_size)
+                grow(size);
+            std::memcpy(m_bytes.data() + m_size, data, size);
+            m_size += size;
+        }
+        void put(char c)
+        {
+            if (m_size == m_bytes.size())
+                grow(1);
+            m_bytes[m_size++] = c;
+        }
+        char* at(std::size_t offset) { return m_bytes.data() + offset; }
+        std::size_t size() const { return m_size; }
+        void reserve(std::size_t size)
+        {
+            if (size > m_bytes.size())
+                m_bytes.resize(size);
+        }
+        QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_size)); }
+
+    private:
+        void grow(std::size_t more) { m_bytes.resize(std::max(m_bytes.size() * 2, m_size + more + 256)); }
+        std::vector<char> m_bytes;
+        std::size_t m_size = 0;
+    };
+    Out m_out;
+
+    // The string table and the record kinds, looked up by their text the first time and interned.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, quint16, TextHash, std::equal_to<>> m_strings;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_keyIds; // record key -> its number
+    std::vector<int> m_slotOfKey; // by key number: its history slot, -1 when in none
+    std::array<int, 255> m_keyOfSlot; // by slot: the key number it holds, -1 when free
+    std::string m_key; // the key being looked up
+
+    // A caller copying a file passes the same few names and many repeated texts again and again as
+    // views into the file's buffer, each text at one address. Texts inside the stable buffer are found
+    // again by their address, without hashing their bytes (a direct-mapped cache: a miss only costs
+    // the lookup by text).
+    struct RecentKey
+    {
+        const char* name = nullptr;
+        const char* type = nullptr; // always one of serzTypeName's constant texts, or none
+        quint32 nameSize = 0;
+        quint8 kind = 0;
+        int id = -1;
+    };
+    struct RecentText
+    {
+        const char* data = nullptr;
+        quint32 size = 0;
+        int index = -1;
+    };
+    static constexpr std::size_t kRecent = 2048;
+    QByteArrayView m_stable;
+    std::vector<RecentKey> m_recentKeys;
+    std::vector<RecentText> m_recentTexts;
+    bool isStable(std::string_view text) const
+    {
+        return !m_stable.isEmpty() && text.data() >= m_stable.data()
+            && text.data() + text.size() <= m_stable.data() + m_stable.size();
+    }
+    int keyIdOf(quint8 kind, std::string_view name, std::string_view type);
     quint32 m_fullRecords = 0;
     std::vector<Frame> m_stack;
 };

@@ -1,9 +1,12 @@
 #include "scenarios/ui/TFrmAufgabeBearbeiten.h"
 #include "ui_TFrmAufgabeBearbeiten.h"
 
+#include "scenarios/BlueprintSwap.h"
 #include "scenarios/EditorActions.h"
+#include "scenarios/MissingStockLine.h"
 #include "scenarios/SimulatorResultText.h"
 #include "scenarios/StockText.h"
+#include "scenarios/SwapRun.h"
 
 #include "common/AppContext.h"
 #include "common/Dialogs.h"
@@ -53,6 +56,10 @@ TFrmAufgabeBearbeiten::TFrmAufgabeBearbeiten(AppContext& context, QWidget* paren
     connect(m_ui->Button1, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::CloseAnl);
     connect(m_ui->ImTsUebernehmen, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::ImTsUebernehmenClick);
     connect(m_ui->FahrzeugeKopieren, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::FahrzeugeKopierenClick);
+    connect(m_ui->FahrzeugTauschen, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::FahrzeugTauschenClick);
+    connect(m_ui->TauschRueckgaengig, &QPushButton::clicked, this, &TFrmAufgabeBearbeiten::TauschRueckgaengigClick);
+    connect(m_ui->FehlendeFahrzeuge, &QPlainTextEdit::cursorPositionChanged, this,
+        &TFrmAufgabeBearbeiten::zeigeTauschKnoepfe);
 
     setFixedSize(sizeHint());
     m_ui->Memo3->setFocus();
@@ -97,12 +104,9 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
     m_ui->ImTsGespeichert->setText(SimulatorResultText::gespeichertZeile(m_aufgabe.imTs()));
     m_ui->ImTsGespeichert->setVisible(!m_ui->ImTsGespeichert->text().isEmpty());
     // What to install before playing, grouped by provider and product.
-    const std::optional<ScenarioStockRecord>& fahrzeuge = m_aufgabe.fahrzeuge();
-    const bool fehlen = fahrzeuge && !fahrzeuge->missing.isEmpty();
-    m_ui->FahrzeugeText->setText(stockSummary(fahrzeuge));
-    m_ui->FehlendeFahrzeuge->setPlainText(fehlen ? missingStockList(fahrzeuge->missing) : QString());
-    m_ui->FehlendeFahrzeuge->setVisible(fehlen);
-    m_ui->FahrzeugeKopieren->setVisible(fehlen);
+    m_fahrzeuge = m_aufgabe.fahrzeuge();
+    m_gespeicherteLok = d.Lok;
+    zeigeFahrzeuge();
     zeigeMarken();
     m_ui->Edit10->setText(storedValueName(e.Startpunkt));
     m_ui->JahreszeitText->setText(storedValueName(e.Jahreszeit));
@@ -135,6 +139,79 @@ void TFrmAufgabeBearbeiten::LadeAufgabe()
         lokBild = TFrmImageList::bild(6);
     m_ui->ImgLokBild->setPixmap(lokBild.scaled(kLokBildGroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_laedt = false;
+}
+
+void TFrmAufgabeBearbeiten::zeigeFahrzeuge()
+{
+    const bool fehlen = m_fahrzeuge && !m_fahrzeuge->missing.isEmpty();
+    m_ui->FahrzeugeText->setText(stockSummary(m_fahrzeuge));
+    m_ui->FehlendeFahrzeuge->setPlainText(fehlen ? missingStockList(m_fahrzeuge->missing) : QString());
+    m_ui->FehlendeFahrzeuge->setVisible(fehlen);
+    m_ui->FahrzeugeKopieren->setVisible(fehlen);
+    m_ui->FahrzeugTauschen->setVisible(fehlen);
+    zeigeTauschKnoepfe();
+}
+
+void TFrmAufgabeBearbeiten::zeigeTauschKnoepfe()
+{
+    const bool fehlen = m_fahrzeuge && !m_fahrzeuge->missing.isEmpty();
+    m_ui->FahrzeugTauschen->setEnabled(fehlen
+        && missingStockAtLine(m_fahrzeuge->missing, m_ui->FehlendeFahrzeuge->textCursor().blockNumber()).has_value());
+    bool rueckgaengig = false;
+    if (m_aufgabe.geladen()) {
+        const AufgabeDaten& d = m_aufgabe.daten();
+        SwapSetup setup { m_context.con, m_aufgabe.settings().RWVerzeichnis, m_context.programFolder };
+        try {
+            rueckgaengig = hasSwapToUndo(setup, { d.RoutenNummer, d.ScenarioNummer });
+        } catch (const FkError&) {
+            // Unreadable backups offer nothing to undo; the undo itself would say why.
+        }
+    }
+    m_ui->TauschRueckgaengig->setEnabled(rueckgaengig);
+}
+
+void TFrmAufgabeBearbeiten::FahrzeugTauschenClick()
+{
+    if (!m_fahrzeuge || !m_context.opener)
+        return;
+    const std::optional<StockNeed> fehlt
+        = missingStockAtLine(m_fahrzeuge->missing, m_ui->FehlendeFahrzeuge->textCursor().blockNumber());
+    if (!fehlt)
+        return;
+    const AufgabeDaten& d = m_aufgabe.daten();
+    bool getauscht = false;
+    guarded(m_context.dialogs, [&] {
+        getauscht = m_context.opener->openSwapWindow(d.RoutenNummer, d.ScenarioNummer,
+            BlueprintId { fehlt->provider, fehlt->product, fehlt->path }.text(), this);
+    });
+    if (getauscht)
+        nachTausch();
+}
+
+void TFrmAufgabeBearbeiten::TauschRueckgaengigClick()
+{
+    const AufgabeDaten& d = m_aufgabe.daten();
+    SwapSetup setup { m_context.con, m_aufgabe.settings().RWVerzeichnis, m_context.programFolder };
+    SwapRun::machRueckgaengig(setup, m_context.dialogs, { d.RoutenNummer, d.ScenarioNummer });
+    // Also after a failure: a forced undo may have restored part of the files.
+    nachTausch();
+}
+
+void TFrmAufgabeBearbeiten::nachTausch()
+{
+    guarded(m_context.dialogs, [this] {
+        m_fahrzeuge = stockOf(m_context.con, m_aufgabe.id());
+        // The swap writes the new loco to the stored row; the field follows, so that saving keeps it.
+        const QString lok = ladeAufgabeNachId(m_context.con, m_aufgabe.id()).Lok;
+        if (lok != m_gespeicherteLok) {
+            m_gespeicherteLok = lok;
+            const bool laedt = m_laedt;
+            m_laedt = true;
+            m_ui->Edit11->setText(lok);
+            m_laedt = laedt;
+        }
+    });
+    zeigeFahrzeuge();
 }
 
 void TFrmAufgabeBearbeiten::zeigeMarken()

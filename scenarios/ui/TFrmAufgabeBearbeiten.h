@@ -45,6 +45,10 @@ public Q_SLOTS:
     void ImTsUebernehmenClick();
     // "Liste kopieren": the missing stock to the clipboard.
     void FahrzeugeKopierenClick();
+    // "Tauschen...": the swap window for the missing blueprint on the line of the text cursor.
+    void FahrzeugTauschenClick();
+    // "Tausch rückgängig": the scenario's files as they were before its last swap.
+    void TauschRueckgaengigClick();
 
     // Esc and the window manager's close request go through "Schließen", so nothing typed is lost.
     void reject() override;
@@ -56,9 +60,16 @@ private:
     void zeigeMarken();
     void platziereAnleitung();
     AufgabeEingaben eingaben() const;
+    void zeigeFahrzeuge();
+    void zeigeTauschKnoepfe();
+    // After a swap or its undo: the stock as checked again, and the loco when the swap changed it.
+    void nachTausch();
 
     std::unique_ptr<Ui::TFrmAufgabeBearbeiten> m_ui;
     AppContext& m_context;
     AufgabeBearbeiten m_aufgabe;
     bool m_laedt = false;
+    // The stock as last checked; a swap changes it while the editor is open.
+    std::optional<ScenarioStockRecord> m_fahrzeuge;
+    QString m_gespeicherteLok; // the scenario's loco as stored, to tell when a swap changed it
 };

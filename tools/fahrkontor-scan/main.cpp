@@ -1,4 +1,6 @@
 // fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts] [--fehlende-fahrzeuge]
+// fahrkontor-scan PROGRAMMORDNER --tausche ALT NEU [ROUTE/SCENARIO]
+// fahrkontor-scan PROGRAMMORDNER --tausch-zurueck ROUTE/SCENARIO
 //
 // Opens (or creates) the program's database in PROGRAMMORDNER. With --simulator it stores the
 // simulator paths as the configuration window would; with a mode it runs the update and answers
@@ -9,6 +11,16 @@
 // provider, product and the blueprint's path as the scenario writes it, separated by tabs. Exits with 1
 // when the run ended on an error or the program folder is in use by another Fahrkontor, with 2 on
 // wrong arguments.
+//
+// --tausche swaps the blueprint ALT for NEU (both written Provider\Product\Path\To\Blueprint.xml, as a
+// scenario writes a blueprint) in the scenario ROUTE/SCENARIO (RoutenNummer/ScenarioNummer) or, without
+// it, in every stored scenario that needs ALT, and prints one line per changed scenario: route,
+// scenario and the number of vehicles changed, separated by tabs. When it cannot (NEU not installed,
+// another kind, a damaged or unwritable file) it changes no file, prints the reason on stderr and
+// exits with 1. --tausch-zurueck restores the scenario's originals of its last swap; when a file was
+// changed since, it says so on stderr and exits with 1. After either, the changed scenarios' stock
+// is checked again, so that --fehlende-fahrzeuge shows the new state. A swap that changed a scenario
+// is remembered as the player's rule (ALT -> NEU), as the swap window remembers it.
 
 #include "ConsoleView.h"
 
@@ -18,10 +30,12 @@
 #include "common/ProgramFolderLock.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "scan/UpdateRun.h"
+#include "scenarios/BlueprintSwap.h"
 #include "store/Database.h"
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
+#include "store/SwapRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +53,9 @@ struct Arguments
     std::optional<bool> neu; // no mode: only open the database and store the paths
     bool imTs = false;
     bool fehlendeFahrzeuge = false;
+    std::optional<std::pair<BlueprintId, BlueprintId>> tausche;
+    std::optional<ScenarioRef> scenario; // of --tausche, or --tausch-zurueck's
+    bool tauschZurueck = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args)
@@ -54,6 +71,26 @@ std::optional<Arguments> parseArguments(const QStringList& args)
             parsed.imTs = true;
         } else if (arg == QLatin1String("--fehlende-fahrzeuge")) {
             parsed.fehlendeFahrzeuge = true;
+        } else if (arg == QLatin1String("--tausche")) {
+            if (i + 2 >= args.size() || parsed.tausche || parsed.tauschZurueck)
+                return std::nullopt;
+            const std::optional<BlueprintId> alt = BlueprintId::fromText(args[++i]);
+            const std::optional<BlueprintId> neu = BlueprintId::fromText(args[++i]);
+            if (!alt || !neu)
+                return std::nullopt;
+            parsed.tausche = std::pair(*alt, *neu);
+            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))) {
+                parsed.scenario = ScenarioRef::fromText(args[++i]);
+                if (!parsed.scenario)
+                    return std::nullopt;
+            }
+        } else if (arg == QLatin1String("--tausch-zurueck")) {
+            if (i + 1 >= args.size() || parsed.tausche || parsed.tauschZurueck)
+                return std::nullopt;
+            parsed.tauschZurueck = true;
+            parsed.scenario = ScenarioRef::fromText(args[++i]);
+            if (!parsed.scenario)
+                return std::nullopt;
         } else if (arg == QLatin1String("--simulator")) {
             if (i + 1 >= args.size() || parsed.simulatorFolder)
                 return std::nullopt;
@@ -64,7 +101,7 @@ std::optional<Arguments> parseArguments(const QStringList& args)
             parsed.programFolder = arg;
         }
     }
-    if (parsed.programFolder.isEmpty())
+    if (parsed.programFolder.isEmpty() || ((parsed.tausche || parsed.tauschZurueck) && parsed.neu))
         return std::nullopt;
     return parsed;
 }
@@ -127,6 +164,48 @@ void druckeFehlendeFahrzeuge(Database& con, QTextStream& out)
     out.flush();
 }
 
+// --tausche: the swap, with its lines on stdout or its reasons on stderr.
+int tausche(SwapSetup& setup, const Arguments& args, QTextStream& out, QTextStream& err)
+{
+    const auto& [alt, neu] = *args.tausche;
+    const QList<ScenarioRef> scenarios
+        = args.scenario ? QList<ScenarioRef> { *args.scenario } : scenariosNeeding(setup.con, alt);
+    if (scenarios.isEmpty()) {
+        err << QStringLiteral("Keine gespeicherte Aufgabe braucht %1.").arg(alt.text()) << Qt::endl;
+        return 1;
+    }
+    const QList<SwapOutcome> outcomes = swapBlueprint(setup, scenarios, alt, neu);
+    QStringList failures;
+    for (const SwapOutcome& outcome : outcomes) {
+        if (!outcome.done && !failures.contains(outcome.failure))
+            failures << outcome.failure;
+    }
+    if (!failures.isEmpty()) {
+        for (const QString& failure : failures)
+            err << oneLine(failure) << Qt::endl;
+        return 1;
+    }
+    bool changed = false;
+    for (const SwapOutcome& outcome : outcomes) {
+        if (outcome.vehiclesChanged > 0) {
+            changed = true;
+            out << outcome.scenario.routenNummer << '\t' << outcome.scenario.scenarioNummer << '\t'
+                << outcome.vehiclesChanged << '\n';
+        }
+    }
+    out.flush();
+    if (!changed)
+        return 0;
+    // The swap is remembered as the player's rule, as the swap window does.
+    try {
+        SwapRules::remember(setup.programFolder, alt.text(), neu.text());
+    } catch (const std::exception& e) {
+        err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,7 +217,9 @@ int main(int argc, char** argv)
     const auto args = parseArguments(QCoreApplication::arguments());
     if (!args) {
         err << "Aufruf: fahrkontor-scan PROGRAMMORDNER [--neu | --update] [--simulator ORDNER] [--im-ts] "
-               "[--fehlende-fahrzeuge]"
+               "[--fehlende-fahrzeuge]\n"
+               "       fahrkontor-scan PROGRAMMORDNER --tausche ALT NEU [ROUTE/SCENARIO]\n"
+               "       fahrkontor-scan PROGRAMMORDNER --tausch-zurueck ROUTE/SCENARIO"
             << Qt::endl;
         return 2;
     }
@@ -195,6 +276,23 @@ int main(int argc, char** argv)
         }
         return 0;
     };
+    if (args->tausche || args->tauschZurueck) {
+        try {
+            SimulatorDatabase::attach(con);
+            SwapSetup setup { con, settings.RWVerzeichnis, programFolder };
+            if (args->tausche)
+                return tausche(setup, *args, out, err);
+            const UndoOutcome undone = undoLastSwap(setup, *args->scenario);
+            if (undone.status != UndoStatus::Restored) {
+                err << oneLine(undone.message) << Qt::endl;
+                return 1;
+            }
+            return 0;
+        } catch (const std::exception& e) {
+            err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+            return 1;
+        }
+    }
     if (!args->neu)
         return imTs() | fehlendeFahrzeuge();
 

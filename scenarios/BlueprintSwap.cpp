@@ -1,0 +1,809 @@
+#include "scenarios/BlueprintSwap.h"
+
+#include "scenarios/FlushBatch.h"
+
+#include "common/ErrorLog.h"
+#include "common/FkError.h"
+#include "common/Stamps.h"
+#include "content/ContentFile.h"
+#include "content/Path.h"
+#include "content/serz/VehicleSwap.h"
+#include "scan/SpielerLok.h"
+#include "scan/stock/StockCheck.h"
+#include "scenarios/LocoProperties.h"
+#include "scenarios/ScenarioFiles.h"
+#include "store/Database.h"
+#include "store/StockTables.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+// Where the simulator looks first. A scenario shipped with a route lies packed in the route's ".ap";
+// the simulator reads a loose file before a packed one of the same name (how a player's edited copy of
+// a shipped file takes effect, and the order the peer tool LocoSwap follows when it looks up
+// blueprints: loose ".bin" first, then the product's archives). This program's ContentFile looks up
+// in that order everywhere. So a packed scenario is swapped by writing the changed files loose beside
+// the archive, which stays untouched; undo removes them again.
+
+namespace {
+
+const QString kBackupFolder = QStringLiteral("Tauschsicherungen");
+const QString kManifest = QStringLiteral("Tausch.txt");
+
+// Tells whether a file is still the one the swap wrote. BLAKE2b: as sure as SHA-256 and several
+// times faster here, which counts when a thousand scenarios are swapped at once.
+QString hashOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex());
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// One file of a scenario that a swap replaces.
+struct SwappedFile
+{
+    QString relative; // below the route folder, "/"-separated: "Scenarios/<nr>/Scenario.bin"
+    QString target; // its real loose path
+    bool wasLoose = false; // else it was only packed, and undo removes the loose one again
+    QByteArray original; // what the simulator read so far (from the archive when packed)
+    QByteArray written;
+    QString writtenHash; // of `written`, made with it (on the threads that change the scenarios)
+};
+
+// A scenario read, changed and checked in memory, ready to be written.
+struct Prepared
+{
+    ScenarioRef scenario;
+    int vehicles = 0;
+    std::vector<SwappedFile> files; // Scenario.bin first
+    QString binShown; // its name in messages
+    QString backupFolder;
+};
+
+QString routeFolderText(const QString& rw, const QString& route)
+{
+    return rw + QStringLiteral("\\Content\\Routes\\") + route;
+}
+
+bool readFile(const QString& path, QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Writes the bytes under the path; the caller flushes them.
+bool writeUnflushed(const QString& path, const QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Writes the bytes under the path and flushes them.
+bool writeFlushed(const SwapSetup& setup, const QString& path, const QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    file.close();
+    std::string reason;
+    if (!setup.flush(FlushTarget::File, fsPath(path), reason)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht auf die Platte geschrieben werden: %2")
+                      .arg(shown(path), QString::fromStdString(reason));
+        return false;
+    }
+    return true;
+}
+
+bool flushFolder(const SwapSetup& setup, const QString& folder, QString& failure)
+{
+    std::string reason;
+    if (!setup.flush(FlushTarget::Folder, fsPath(folder), reason)) {
+        failure = QCoreApplication::translate(
+            "BlueprintSwap", "Der Ordner %1 kann nicht auf die Platte geschrieben werden: %2")
+                      .arg(shown(folder), QString::fromStdString(reason));
+        return false;
+    }
+    return true;
+}
+
+enum class PlaceResult { Done, Failed, Stopped };
+
+// The name a new file is written under beside its target until it is complete.
+QString temporaryOf(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fahrkontor-neu");
+}
+
+// Puts the bytes in place of the target: written to a temporary name beside it, flushed, read back
+// and compared, then renamed over the target and the folder flushed. The target is untouched until
+// the rename. (Undo puts back one scenario's files; a swap writes in stages over all its scenarios.)
+PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByteArray& bytes, QString& failure)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder)) {
+            failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                          .arg(shown(folder));
+            return PlaceResult::Failed;
+        }
+        if (!flushFolder(setup, QFileInfo(folder).absolutePath(), failure))
+            return PlaceResult::Failed;
+    }
+    const QString temporary = temporaryOf(target);
+    const auto failed = [&](const QString& what) {
+        QFile::remove(temporary);
+        failure = what;
+        return PlaceResult::Failed;
+    };
+    if (!writeFlushed(setup, temporary, bytes, failure))
+        return failed(failure);
+    QByteArray back;
+    if (!readFile(temporary, back, failure))
+        return failed(failure);
+    if (back != bytes)
+        return failed(QCoreApplication::translate(
+            "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
+                          .arg(shown(temporary)));
+    if (setup.beforeRename && !setup.beforeRename(target))
+        return PlaceResult::Stopped;
+    std::error_code error;
+    std::filesystem::rename(fsPath(temporary), fsPath(target), error);
+    if (error)
+        return failed(
+            QCoreApplication::translate("BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                .arg(shown(target), QString::fromStdString(error.message())));
+    if (!flushFolder(setup, folder, failure))
+        return PlaceResult::Failed;
+    return PlaceResult::Done;
+}
+
+// The scenario's backups, newest last: the stamp folders holding a manifest (one without it was
+// cut short before any file was replaced).
+QStringList backupsOf(const SwapSetup& setup, const ScenarioRef& scenario)
+{
+    const QString folder = setup.programFolder + kBackupFolder + QLatin1Char('/') + scenario.routenNummer
+        + QLatin1Char('/') + scenario.scenarioNummer;
+    QStringList found;
+    const QStringList stamps = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& stamp : stamps) {
+        if (QFile::exists(folder + QLatin1Char('/') + stamp + QLatin1Char('/') + kManifest))
+            found << folder + QLatin1Char('/') + stamp;
+    }
+    return found;
+}
+
+// Writes the originals and the manifest that names them with the hash of what replaces them, and
+// gathers their flushes (and those of the folders made for them), to be made before anything is
+// replaced.
+bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
+{
+    const QString scenarioFolder = setup.programFolder + kBackupFolder + QLatin1Char('/')
+        + prepared.scenario.routenNummer + QLatin1Char('/') + prepared.scenario.scenarioNummer;
+    const QString base = scenarioFolder + QLatin1Char('/');
+    QString stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    for (int n = 2; QFileInfo::exists(base + stamp); ++n)
+        stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QLatin1Char('-') + QString::number(n);
+    prepared.backupFolder = base + stamp;
+    if (!QDir().mkpath(prepared.backupFolder)) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Der Sicherungsordner %1 kann nicht angelegt werden.")
+                      .arg(shown(prepared.backupFolder));
+        return false;
+    }
+    QByteArray manifest;
+    manifest += "Alt\t" + oldBlueprint.text().toUtf8() + "\n";
+    manifest += "Neu\t" + newBlueprint.text().toUtf8() + "\n";
+    for (const SwappedFile& file : prepared.files) {
+        const QString name = QFileInfo(file.relative).fileName();
+        const QString copy = prepared.backupFolder + QLatin1Char('/') + name;
+        if (file.wasLoose) {
+            // The original's own data under a second name where the file system allows: the swap
+            // replaces the file by a rename and never writes into it, so after the swap the backup
+            // is the original's only name. It costs no copying, which for a thousand scenarios is
+            // most of the backup's time. A link (whose second name would follow the first) or
+            // another volume gets a copy.
+            std::error_code error;
+            if (QFileInfo(file.target).isSymLink() || QFileInfo(file.target).size() != file.original.size()
+                || (std::filesystem::create_hard_link(fsPath(file.target), fsPath(copy), error), error)) {
+                if (!writeUnflushed(copy, file.original, failure))
+                    return false;
+            }
+            files.add(FlushTarget::File, copy);
+        }
+        manifest += "Datei\t" + (file.wasLoose ? name.toUtf8() : QByteArray()) + '\t' + file.relative.toUtf8() + '\t'
+            + file.writtenHash.toLatin1() + '\n';
+    }
+    const QString manifestPath = prepared.backupFolder + QLatin1Char('/') + kManifest;
+    if (!writeUnflushed(manifestPath, manifest, failure))
+        return false;
+    files.add(FlushTarget::File, manifestPath);
+    // The stamp folder's entries, and the entry of each folder that may have been made for it.
+    folders.add(FlushTarget::Folder, prepared.backupFolder);
+    folders.add(FlushTarget::Folder, scenarioFolder);
+    folders.add(FlushTarget::Folder, QFileInfo(scenarioFolder).absolutePath());
+    folders.add(FlushTarget::Folder, setup.programFolder + kBackupFolder);
+    folders.add(FlushTarget::Folder, QDir(setup.programFolder).absolutePath());
+    return true;
+}
+
+struct ManifestEntry
+{
+    QString backupName; // empty: the file was packed only; undo removes the loose one
+    QString relative;
+    QString writtenHash;
+};
+
+std::vector<ManifestEntry> readManifest(const QString& backupFolder)
+{
+    QFile file(backupFolder + QLatin1Char('/') + kManifest);
+    std::vector<ManifestEntry> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 4 && parts[0] == "Datei")
+            entries.push_back(
+                { QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), QString::fromLatin1(parts[3]) });
+    }
+    return entries;
+}
+
+// Brings the scenario's loco in TblAufgaben (and its TblLoks row, when new) to what the properties
+// file now names, as the scan would.
+void updateStoredLoco(Database& con, const ScenarioRef& scenario, const QByteArray& properties)
+{
+    const SpielerLok lok = leseSpielerLok(properties);
+    Transaction transaction(con);
+    con.execute(QStringLiteral("UPDATE TblAufgaben SET Lok=:Lok WHERE RoutenNummer=:r AND ScenarioNummer=:s"),
+        { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("r"), scenario.routenNummer },
+            { QStringLiteral("s"), scenario.scenarioNummer } });
+    if (lok.lok != QStringLiteral("Keine Lok ausgewählt")) {
+        con.execute(
+            QStringLiteral("INSERT OR IGNORE INTO TblLoks "
+                           "(Lok,LokProvider,LokProdukt,LokKategorie,DatensatzAngelegt,LokoHTML,Deleted) VALUES "
+                           "(:Lok,:LokProvider,:LokProdukt,:LokKategorie,:DatensatzAngelegt,:LokoHTML,:Deleted)"),
+            { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("LokProvider"), lok.provider },
+                { QStringLiteral("LokProdukt"), lok.produkt }, { QStringLiteral("LokKategorie"), lok.kategorie },
+                { QStringLiteral("DatensatzAngelegt"), regionalStampNow() },
+                { QStringLiteral("LokoHTML"), lok.lokoHtml }, { QStringLiteral("Deleted"), std::nullopt } });
+    }
+    transaction.commit();
+}
+
+// After the files changed: the database shows their new state. A failure here leaves the files
+// swapped; it goes to the error log, and the next update run checks again.
+void afterFilesChanged(SwapSetup& setup, const ScenarioRef& scenario, const QByteArray* properties)
+{
+    try {
+        if (properties)
+            updateStoredLoco(setup.con, scenario, *properties);
+    } catch (const FkError& error) {
+        SchreibeFehlerLog(setup.programFolder, error.message());
+    }
+}
+
+void recheckStock(SwapSetup& setup)
+{
+    if (!setup.recheckStock)
+        return;
+    try {
+        PruefeFahrzeuge(setup.con, setup.rwVerzeichnis, setup.programFolder, nullptr);
+    } catch (const FkError& error) {
+        SchreibeFehlerLog(setup.programFolder, error.message());
+    }
+}
+
+// Finds and reads the scenario's Scenario.bin and ScenarioProperties.xml (from disk or archive, one
+// scenario after the other: archives are not read from several threads). False with the reason when
+// there is no readable Scenario.bin.
+bool readScenario(const SwapSetup& setup, const ScenarioRef& scenario, Prepared& prepared, QString& failure)
+{
+    prepared.scenario = scenario;
+    const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
+    const ContentFile bin = findRouteFile(setup.rwVerzeichnis, scenario.routenNummer,
+        QStringLiteral("Scenarios\\") + scenario.scenarioNummer + QStringLiteral("\\Scenario.bin"));
+    if (!bin.exists()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Die Aufgabe %1 hat keine Scenario.bin.")
+                      .arg(scenario.text());
+        return false;
+    }
+    SwappedFile& binFile = prepared.files.emplace_back();
+    binFile.relative = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
+    binFile.target = routeFolder.join(binFile.relative).toString();
+    binFile.wasLoose = !bin.isPacked();
+    prepared.binShown = bin.isPacked() ? bin.pathText() + QLatin1Char('/') + bin.entryName() : bin.pathText();
+    try {
+        binFile.original = bin.read();
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    const ContentFile properties
+        = scenarioPropertiesFile(setup.rwVerzeichnis, scenario.routenNummer, scenario.scenarioNummer);
+    if (!properties.exists())
+        return true;
+    SwappedFile& propertiesFile = prepared.files.emplace_back();
+    propertiesFile.relative
+        = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/ScenarioProperties.xml");
+    propertiesFile.target = routeFolder.join(propertiesFile.relative).toString();
+    propertiesFile.wasLoose = !properties.isPacked();
+    try {
+        propertiesFile.original = properties.read();
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    return true;
+}
+
+// Changes and checks a scenario read by readScenario, in memory; works on its bytes alone, so that
+// scenarios are changed on several threads at once. Leaves in `prepared.files` only the files that
+// change. False with the reason when it cannot be swapped.
+bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, const BlueprintId& newBlueprint,
+    const InstalledBlueprint& installed, Prepared& prepared, QString& failure)
+{
+    const ScenarioRef& scenario = prepared.scenario;
+    std::vector<SwappedFile> files = std::move(prepared.files);
+    prepared.files.clear();
+    SwappedFile& binFile = files.front();
+    std::vector<VehicleUse> uses;
+    try {
+        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint);
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    prepared.vehicles = int(uses.size());
+    if (uses.empty())
+        return true;
+    for (const VehicleUse& use : uses) {
+        if (use.kind != installed.kind) {
+            failure = QCoreApplication::translate("BlueprintSwap",
+                "%1 ist in der Aufgabe %2 ein Fahrzeug der Art „%3“, %4 aber der Art „%5“. Nur Gleiches "
+                "lässt sich tauschen; nichts wurde geändert.")
+                          .arg(oldBlueprint.text(), scenario.text(), blueprintKindText(use.kind), newBlueprint.text(),
+                              blueprintKindText(installed.kind));
+            return false;
+        }
+    }
+    VehicleReplacement replacement;
+    replacement.base = installed.base;
+    if (installed.reskin)
+        replacement.reskin = newBlueprint;
+    replacement.name = installed.name;
+    replacement.cargoLevels = installed.cargoLevels;
+    replacement.childEntities = installed.childEntities;
+    try {
+        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement);
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    if (setup.alterWritten)
+        setup.alterWritten(binFile.written);
+    // The read-back check, before anything is written: record by record, only the swapped vehicles'
+    // tied fields may differ. (What lies on the disk is compared byte for byte with these bytes.)
+    const QString difference
+        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement);
+    if (!difference.isEmpty()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgelehnt, nichts wurde geändert: %2")
+                      .arg(scenario.text(), difference);
+        return false;
+    }
+    binFile.writtenHash = hashOf(binFile.written);
+    prepared.files.push_back(std::move(binFile));
+    if (files.size() < 2)
+        return true;
+    SwappedFile& propertiesFile = files[1];
+    try {
+        LocoChange change { oldBlueprint, newBlueprint, installed.displayNames };
+        QByteArray bytes = propertiesFile.original;
+        if (std::optional<QByteArray> changed = changeLocoInProperties(bytes, change))
+            bytes = *changed;
+        if (std::optional<QByteArray> changed = addPreloadSet(bytes, newBlueprint.provider, newBlueprint.product))
+            bytes = *changed;
+        if (installed.reskin) {
+            if (std::optional<QByteArray> changed
+                = addPreloadSet(bytes, installed.base.provider, installed.base.product))
+                bytes = *changed;
+        }
+        if (bytes != propertiesFile.original) {
+            propertiesFile.written = bytes;
+            propertiesFile.writtenHash = hashOf(bytes);
+            prepared.files.push_back(std::move(propertiesFile));
+        }
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    return true;
+}
+
+// Puts the backup's originals back; without `force` only where the current file is the one the swap
+// wrote. The files it would not touch are listed in `changed`.
+UndoOutcome restore(
+    SwapSetup& setup, const ScenarioRef& scenario, const QString& backupFolder, bool force, bool updateDatabase = true)
+{
+    const std::vector<ManifestEntry> entries = readManifest(backupFolder);
+    const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
+    QStringList changed;
+    for (const ManifestEntry& entry : entries) {
+        const QString target = routeFolder.join(entry.relative).toString();
+        QFile file(target);
+        if (!file.open(QIODevice::ReadOnly) || hashOf(file.readAll()) != entry.writtenHash)
+            changed << shown(target);
+    }
+    if (!changed.isEmpty() && !force)
+        return { UndoStatus::ChangedSince,
+            QCoreApplication::translate("BlueprintSwap",
+                "Seit dem Tausch wurde geändert: %1. Soll trotzdem der Stand vor dem Tausch zurückgeholt werden?")
+                .arg(changed.join(QStringLiteral(", "))) };
+    const QByteArray* restoredProperties = nullptr;
+    QByteArray properties;
+    for (const ManifestEntry& entry : entries) {
+        const QString target = routeFolder.join(entry.relative).toString();
+        QString failure;
+        if (entry.backupName.isEmpty()) {
+            // Packed before the swap: the loose copy goes, and the archive's is read again.
+            if (QFile::exists(target) && !QFile::remove(target))
+                return { UndoStatus::Failed,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "%1 kann nicht entfernt werden; die Sicherung liegt in %2.")
+                        .arg(shown(target), shown(backupFolder)) };
+            if (!flushFolder(setup, QFileInfo(target).absolutePath(), failure))
+                return { UndoStatus::Failed, failure };
+            continue;
+        }
+        QByteArray original;
+        if (!readFile(backupFolder + QLatin1Char('/') + entry.backupName, original, failure))
+            return { UndoStatus::Failed, failure };
+        const PlaceResult placed = placeFile(setup, target, original, failure);
+        if (placed == PlaceResult::Stopped)
+            return { UndoStatus::Failed, QString() };
+        if (placed == PlaceResult::Failed)
+            return { UndoStatus::Failed,
+                QCoreApplication::translate("BlueprintSwap", "%1; die Sicherung liegt unverändert in %2.")
+                    .arg(failure, shown(backupFolder)) };
+        if (entry.relative.endsWith(QLatin1String("ScenarioProperties.xml"))) {
+            properties = original;
+            restoredProperties = &properties;
+        }
+    }
+    // Used up: the next undo reaches the swap before this one.
+    QDir(backupFolder).removeRecursively();
+    if (updateDatabase)
+        afterFilesChanged(setup, scenario, restoredProperties);
+    return { UndoStatus::Restored, QString() };
+}
+
+} // namespace
+
+std::optional<ScenarioRef> ScenarioRef::fromText(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    for (const QString& part : parts)
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
+            || part.contains(QLatin1Char('\\')))
+            return std::nullopt;
+    return ScenarioRef { parts[0], parts[1] };
+}
+
+SwapPreview previewSwap(const SwapSetup& setup, const ScenarioRef& scenario, const BlueprintId& oldBlueprint)
+{
+    SwapPreview preview;
+    preview.scenario = scenario;
+    const ContentFile bin = findRouteFile(setup.rwVerzeichnis, scenario.routenNummer,
+        QStringLiteral("Scenarios\\") + scenario.scenarioNummer + QStringLiteral("\\Scenario.bin"));
+    if (!bin.exists()) {
+        preview.problem = QCoreApplication::translate("BlueprintSwap", "Die Aufgabe %1 hat keine Scenario.bin.")
+                              .arg(scenario.text());
+        return preview;
+    }
+    preview.packed = bin.isPacked();
+    try {
+        const std::vector<VehicleUse> uses = findVehicleUses(bin.read(), bin.pathText(), oldBlueprint);
+        preview.vehicles = int(uses.size());
+        if (!uses.empty())
+            preview.kind = uses.front().kind;
+        for (const VehicleUse& use : uses)
+            preview.playerConsist = preview.playerConsist || use.player;
+    } catch (const FkError& error) {
+        preview.problem = QCoreApplication::translate(
+            "BlueprintSwap", "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar. %2")
+                              .arg(scenario.text(), error.message());
+    }
+    return preview;
+}
+
+QList<ScenarioRef> scenariosNeeding(Database& con, const BlueprintId& blueprint)
+{
+    QList<ScenarioRef> found;
+    const QHash<QString, ScenarioStockRecord> records = loadScenarioStock(con, true);
+    for (const ScenarioStockRecord& record : records) {
+        for (const StockNeed& need : record.needs) {
+            if (sameBlueprint({ need.provider, need.product, need.path }, blueprint)) {
+                found.append({ record.routenNummer, record.scenarioNummer });
+                break;
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const ScenarioRef& a, const ScenarioRef& b) {
+        return std::pair(a.routenNummer, a.scenarioNummer) < std::pair(b.routenNummer, b.scenarioNummer);
+    });
+    return found;
+}
+
+QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint)
+{
+    // A scenario named twice (the one open in the editor among all that need the blueprint) is
+    // swapped once: a second pass over the same files would find its temporary files renamed away.
+    QList<ScenarioRef> unique;
+    for (const ScenarioRef& scenario : scenarios) {
+        if (!unique.contains(scenario))
+            unique.append(scenario);
+    }
+    if (unique.size() != scenarios.size()) {
+        const QList<SwapOutcome> once = swapBlueprint(setup, unique, oldBlueprint, newBlueprint);
+        QList<SwapOutcome> outcomes;
+        for (const ScenarioRef& scenario : scenarios)
+            outcomes.append(once[unique.indexOf(scenario)]);
+        return outcomes;
+    }
+
+    QList<SwapOutcome> outcomes;
+    for (const ScenarioRef& scenario : scenarios)
+        outcomes.append({ scenario, false, 0, false, QString() });
+    const auto failAll = [&](int failed, const QString& reason) {
+        for (int i = 0; i < outcomes.size(); ++i) {
+            outcomes[i].done = false;
+            outcomes[i].vehiclesChanged = 0;
+            outcomes[i].writtenLoose = false;
+            outcomes[i].failure = i == failed || failed < 0
+                ? reason
+                : QCoreApplication::translate(
+                    "BlueprintSwap", "Nicht getauscht: in %1 ging es nicht, darum blieben alle Aufgaben unverändert.")
+                      .arg(outcomes[failed].scenario.text());
+        }
+        return outcomes;
+    };
+
+    if (sameBlueprint(oldBlueprint, newBlueprint))
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Alter und neuer Blueprint sind derselbe: %1.")
+                .arg(newBlueprint.text()));
+    QString problem;
+    const std::optional<InstalledBlueprint> installed
+        = readInstalledBlueprint(setup.rwVerzeichnis, newBlueprint, &problem);
+    if (!installed)
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
+
+    // Everything read, changed and checked before the first file is written.
+    std::vector<Prepared> prepared(std::size_t(scenarios.size()));
+    for (int i = 0; i < scenarios.size(); ++i) {
+        QString failure;
+        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure))
+            return failAll(i, failure);
+    }
+    // Changing is most of a swap's work and each scenario's is its own: on as many threads as the
+    // machine has cores.
+    std::vector<QString> failures(prepared.size());
+    std::atomic<std::size_t> next { 0 };
+    const auto change = [&] {
+        for (std::size_t i = next++; i < prepared.size(); i = next++)
+            changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t threads
+        = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(change);
+    change();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i].isEmpty())
+            return failAll(int(i), failures[i]);
+    }
+
+    // Writing in three stages over all scenarios, each stage's flushes made together (see
+    // FlushBatch): the originals, then the new files under temporary names, read back, then the
+    // renames. A failure before the renames leaves every original where it was.
+    std::vector<QString> temporaries;
+    const auto removeUnused = [&] {
+        for (const QString& temporary : temporaries)
+            QFile::remove(temporary);
+        for (const Prepared& scenario : prepared) {
+            if (!scenario.backupFolder.isEmpty())
+                QDir(scenario.backupFolder).removeRecursively();
+        }
+    };
+    FlushBatch files(setup.flush);
+    FlushBatch folders(setup.flush);
+    QString failure;
+    for (int i = 0; i < scenarios.size(); ++i) {
+        Prepared& scenario = prepared[std::size_t(i)];
+        if (!scenario.files.empty()
+            && !writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, failure)) {
+            removeUnused();
+            return failAll(i,
+                QCoreApplication::translate(
+                    "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
+                    .arg(scenario.scenario.text(), failure));
+        }
+    }
+    if (!files.run(failure) || !folders.run(failure)) {
+        removeUnused();
+        return failAll(-1,
+            QCoreApplication::translate(
+                "BlueprintSwap", "Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1")
+                .arg(failure));
+    }
+
+    for (int i = 0; i < scenarios.size(); ++i) {
+        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
+            const QString folder = QFileInfo(file.target).absolutePath();
+            if (!QDir(folder).exists()) {
+                // A packed scenario has no folder of its own yet.
+                if (!QDir().mkpath(folder))
+                    failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                                  .arg(shown(folder));
+                folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
+                folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
+            }
+            temporaries.push_back(temporaryOf(file.target));
+            if (!failure.isEmpty() || !writeUnflushed(temporaries.back(), file.written, failure)) {
+                removeUnused();
+                return failAll(i,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                        .arg(scenarios[i].text(), failure, shown(prepared[std::size_t(i)].backupFolder)));
+            }
+            files.add(FlushTarget::File, temporaries.back());
+        }
+    }
+    if (!files.run(failure) || !folders.run(failure)) {
+        removeUnused();
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
+    }
+    // Read back: what lies on the disk is what was made and checked.
+    for (int i = 0; i < scenarios.size(); ++i) {
+        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
+            QByteArray back;
+            if (!readFile(temporaryOf(file.target), back, failure) || back != file.written) {
+                if (failure.isEmpty())
+                    failure = QCoreApplication::translate(
+                        "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
+                                  .arg(shown(temporaryOf(file.target)));
+                removeUnused();
+                return failAll(i,
+                    QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1")
+                        .arg(failure));
+            }
+        }
+    }
+
+    std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
+    const auto rollBack = [&](int failed, const QString& reason) {
+        for (const int i : renamed)
+            restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
+        for (const QString& temporary : temporaries)
+            QFile::remove(temporary);
+        return failAll(failed, reason);
+    };
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const Prepared& scenario = prepared[std::size_t(i)];
+        for (const SwappedFile& file : scenario.files) {
+            if (setup.beforeRename && !setup.beforeRename(file.target)) {
+                // As if the program had been killed here: nothing more happens, nothing is cleaned.
+                outcomes[i].failure
+                    = QCoreApplication::translate("BlueprintSwap", "Angehalten vor dem Ersetzen von %1.")
+                          .arg(shown(file.target));
+                return outcomes;
+            }
+            std::error_code error;
+            std::filesystem::rename(fsPath(temporaryOf(file.target)), fsPath(file.target), error);
+            if (error)
+                return rollBack(i,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                        .arg(scenario.scenario.text(),
+                            QCoreApplication::translate(
+                                "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                                .arg(shown(file.target), QString::fromStdString(error.message())),
+                            shown(scenario.backupFolder)));
+            if (renamed.empty() || renamed.back() != i)
+                renamed.push_back(i);
+            folders.add(FlushTarget::Folder, QFileInfo(file.target).absolutePath());
+        }
+    }
+    if (!folders.run(failure))
+        return rollBack(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
+
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const Prepared& scenario = prepared[std::size_t(i)];
+        outcomes[i].done = true;
+        outcomes[i].vehiclesChanged = scenario.vehicles;
+        const QByteArray* properties = nullptr;
+        for (const SwappedFile& file : scenario.files) {
+            outcomes[i].writtenLoose = outcomes[i].writtenLoose || !file.wasLoose;
+            if (file.relative.endsWith(QLatin1String("ScenarioProperties.xml")))
+                properties = &file.written;
+        }
+        if (properties)
+            afterFilesChanged(setup, scenario.scenario, properties);
+    }
+    recheckStock(setup);
+    return outcomes;
+}
+
+bool hasSwapToUndo(const SwapSetup& setup, const ScenarioRef& scenario)
+{
+    return !backupsOf(setup, scenario).isEmpty();
+}
+
+UndoOutcome undoLastSwap(SwapSetup& setup, const ScenarioRef& scenario, bool force)
+{
+    const QStringList backups = backupsOf(setup, scenario);
+    if (backups.isEmpty())
+        return { UndoStatus::NothingToUndo,
+            QCoreApplication::translate(
+                "BlueprintSwap", "Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.")
+                .arg(scenario.text()) };
+    const UndoOutcome outcome = restore(setup, scenario, backups.last(), force);
+    if (outcome.status == UndoStatus::Restored)
+        recheckStock(setup);
+    return outcome;
+}

@@ -1,0 +1,272 @@
+#include "content/ScenarioStock.h"
+#include "swap_Fixture.h"
+#include "tools/simgen/ScenarioBin.h"
+
+#include <mutex>
+
+namespace {
+
+const QString kTrat = QStringLiteral("MasterPK__Trat-240");
+const QString kMixed = QStringLiteral("a29bccd1-2ac7-4fa3-a61e-c5ca34fbf121");
+const BlueprintId kBmto
+    = *BlueprintId::fromText(QStringLiteral("CS_addon\\Majkl\\RailVehicles\\Passenger\\Bmto\\Bmto.xml"));
+const BlueprintId kBmz
+    = *BlueprintId::fromText(QStringLiteral("DTG\\CzechCoaches\\RailVehicles\\Passenger\\Bmz\\Bmz.xml"));
+
+QStringList needsOf(const QByteArray& bin)
+{
+    QStringList needs;
+    for (const StockNeed& need : readScenarioStock(bin, QStringLiteral("Scenario.bin")))
+        needs << need.provider + u'\\' + need.product + u'\\' + need.path;
+    needs.sort();
+    return needs;
+}
+
+// The Bmz wagon installed with the sample's cargo and child counts, and the mixed sample loose.
+void prepareMixed(SwapFixture& f, const QString& route = QStringLiteral("Trat"))
+{
+    f.looseScenario(route, kTrat, kMixed);
+    f.blueprint(kBmz, SwapFixture::blueprintBin("cWagonBlueprint", "Bmz", "Bmz", { 0, 0, 0, 0 }, 6));
+}
+
+QString backupRoot(const SwapFixture& f)
+{
+    return f.t.programFolder + QStringLiteral("Tauschsicherungen/Trat/") + kMixed;
+}
+
+} // namespace
+
+// A reskin is named as ReskinBlueprintID beside its base. Swapping the reskin away gives the vehicle
+// the new blueprint without a reskin; swapping a base for a reskin names the reskin's base and the
+// reskin, and drops the reskin made for the old base.
+TEST(BlueprintSwap, ReskinnedVehicles)
+{
+    const simgen::BinVehicle reskinned { "Old", "Base", "RailVehicles\\Wagon\\base.xml", "Skins", "Red",
+        "RailVehicles\\Wagon\\red.xml" };
+    const simgen::BinVehicle plain { "Old", "Base", "RailVehicles\\Wagon\\base.xml", {}, {}, {} };
+    const BlueprintId base = *BlueprintId::fromText(QStringLiteral("Old\\Base\\RailVehicles\\Wagon\\base.xml"));
+    const BlueprintId red = *BlueprintId::fromText(QStringLiteral("Skins\\Red\\RailVehicles\\Wagon\\red.xml"));
+    const BlueprintId newWagon = *BlueprintId::fromText(QStringLiteral("New\\Wagons\\RailVehicles\\W\\w.xml"));
+    const BlueprintId blueSkin = *BlueprintId::fromText(QStringLiteral("Skins\\Blue\\RailVehicles\\W\\blue.xml"));
+    struct Case
+    {
+        const char* what;
+        BlueprintId oldBlueprint;
+        BlueprintId newBlueprint;
+        int vehicles;
+        QStringList needs;
+    };
+    const std::vector<Case> cases = {
+        { "the reskin for a plain wagon", red, newWagon, 1,
+            { "New\\Wagons\\RailVehicles\\W\\w.xml", "Old\\Base\\RailVehicles\\Wagon\\base.xml" } },
+        { "the base for another reskin", base, blueSkin, 2,
+            { "New\\Wagons\\RailVehicles\\W\\w.xml", "Skins\\Blue\\RailVehicles\\W\\blue.xml" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwapFixture f;
+        f.scenario(
+            QStringLiteral("R"), QStringLiteral("S"), { { simgen::BinConsist::Driver::Ai, { reskinned, plain } } });
+        f.blueprint(newWagon, SwapFixture::blueprintBin("cWagonBlueprint", "W", "W"));
+        f.blueprint(blueSkin, SwapFixture::blueprintBin("cReskinBlueprint", "Blue", "Blue", {}, 0, newWagon));
+        const QList<SwapOutcome> outcomes
+            = swapBlueprint(f.setup, { { QStringLiteral("R"), QStringLiteral("S") } }, c.oldBlueprint, c.newBlueprint);
+        ASSERT_TRUE(outcomes[0].done) << outcomes[0].failure.toStdString();
+        EXPECT_EQ(outcomes[0].vehiclesChanged, c.vehicles);
+        EXPECT_EQ(needsOf(f.scenarioFile("R", "S", "Scenario.bin")), c.needs);
+    }
+}
+
+// A scenario shipped in the route's archive: the simulator reads a loose file first, so the swap
+// writes Scenario.bin (and ScenarioProperties.xml) loose beside the archive, which stays as it was;
+// undo removes the loose files again.
+TEST(BlueprintSwap, PackedScenarioIsWrittenLooseBesideTheArchive)
+{
+    SwapFixture f;
+    const QString dir = SwapFixture::sampleScenario(kTrat, kMixed);
+    f.file(QStringLiteral("Content/Routes/Trat/RouteProperties.xml"), "<x/>");
+    f.zip(QStringLiteral("Content/Routes/Trat/MainContent.ap"),
+        { { QStringLiteral("Scenarios/%1/Scenario.bin").arg(kMixed), SwapFixture::sample(dir + "/Scenario.bin") },
+            { QStringLiteral("Scenarios/%1/ScenarioProperties.xml").arg(kMixed),
+                SwapFixture::sample(dir + "/ScenarioProperties.xml") } });
+    f.blueprint(kBmz, SwapFixture::blueprintBin("cWagonBlueprint", "Bmz", "Bmz", { 0, 0, 0, 0 }, 6));
+    QFile archiveFile(f.rw + QStringLiteral("/Content/Routes/Trat/MainContent.ap"));
+    ASSERT_TRUE(archiveFile.open(QIODevice::ReadOnly));
+    const QByteArray archive = archiveFile.readAll();
+    archiveFile.close();
+    const ScenarioRef scenario { QStringLiteral("Trat"), kMixed };
+
+    EXPECT_TRUE(previewSwap(f.setup, scenario, kBmto).packed);
+    const QList<SwapOutcome> outcomes = swapBlueprint(f.setup, { scenario }, kBmto, kBmz);
+    ASSERT_TRUE(outcomes[0].done) << outcomes[0].failure.toStdString();
+    EXPECT_TRUE(outcomes[0].writtenLoose);
+    EXPECT_EQ(outcomes[0].vehiclesChanged, 3);
+    EXPECT_TRUE(needsOf(f.scenarioFile("Trat", kMixed, "Scenario.bin"))
+                    .contains("DTG\\CzechCoaches\\RailVehicles\\Passenger\\Bmz\\Bmz.xml"));
+    ASSERT_TRUE(archiveFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(archiveFile.readAll() == archive);
+    archiveFile.close();
+
+    EXPECT_EQ(undoLastSwap(f.setup, scenario).status, UndoStatus::Restored);
+    EXPECT_FALSE(
+        QFileInfo::exists(f.rw + QStringLiteral("/Content/Routes/Trat/Scenarios/%1/Scenario.bin").arg(kMixed)));
+    EXPECT_FALSE(QFileInfo::exists(
+        f.rw + QStringLiteral("/Content/Routes/Trat/Scenarios/%1/ScenarioProperties.xml").arg(kMixed)));
+}
+
+// Killed between writing the new file and renaming it into place: the original is whole where it
+// was, and so is its copy in the backup folder (flushed before anything else happened).
+TEST(BlueprintSwap, KilledBeforeTheRenameLeavesOriginalAndBackupWhole)
+{
+    SwapFixture f;
+    prepareMixed(f);
+    const QByteArray bin = f.scenarioFile("Trat", kMixed, "Scenario.bin");
+    QStringList flushed;
+    std::mutex flushing; // flushes run on several threads at once
+    f.setup.flush = [&](FlushTarget, const std::filesystem::path& path, std::string&) {
+        const std::lock_guard lock(flushing);
+        flushed << QString::fromStdU16String(path.u16string());
+        return true;
+    };
+    f.setup.beforeRename = [](const QString&) {
+        return false;
+    };
+
+    const QList<SwapOutcome> outcomes = swapBlueprint(f.setup, { { QStringLiteral("Trat"), kMixed } }, kBmto, kBmz);
+    EXPECT_FALSE(outcomes[0].done);
+    EXPECT_TRUE(f.scenarioFile("Trat", kMixed, "Scenario.bin") == bin);
+    const QStringList stamps = QDir(backupRoot(f)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(stamps.size(), 1);
+    const QString backup = backupRoot(f) + u'/' + stamps[0];
+    QFile copy(backup + QStringLiteral("/Scenario.bin"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll() == bin);
+    EXPECT_TRUE(flushed.contains(backup + QStringLiteral("/Scenario.bin")));
+    EXPECT_TRUE(flushed.contains(backup + QStringLiteral("/Tausch.txt")));
+    // The new file was flushed under its temporary name before the rename would have come.
+    EXPECT_TRUE(
+        std::any_of(flushed.begin(), flushed.end(), [](const QString& p) { return p.endsWith(".fahrkontor-neu"); }));
+}
+
+// A file that is flushed to no avail fails the swap before the original is replaced, says where,
+// and leaves the original.
+TEST(BlueprintSwap, FailedFlushLeavesTheOriginal)
+{
+    SwapFixture f;
+    prepareMixed(f);
+    const QByteArray bin = f.scenarioFile("Trat", kMixed, "Scenario.bin");
+    f.setup.flush = [](FlushTarget target, const std::filesystem::path& path, std::string& reason) {
+        if (target == FlushTarget::File && path.filename().string().ends_with(".fahrkontor-neu")) {
+            reason = "Eingabe-/Ausgabefehler";
+            return false;
+        }
+        return true;
+    };
+    const QList<SwapOutcome> outcomes = swapBlueprint(f.setup, { { QStringLiteral("Trat"), kMixed } }, kBmto, kBmz);
+    EXPECT_FALSE(outcomes[0].done);
+    EXPECT_TRUE(outcomes[0].failure.contains("Eingabe-/Ausgabefehler")) << outcomes[0].failure.toStdString();
+    EXPECT_TRUE(f.scenarioFile("Trat", kMixed, "Scenario.bin") == bin);
+    EXPECT_EQ(QDir(f.rw + QStringLiteral("/Content/Routes/Trat/Scenarios/") + kMixed)
+                  .entryList(QDir::Files | QDir::Hidden)
+                  .size(),
+        2);
+}
+
+// Undo only replaces what the swap wrote: a file changed since is reported and left alone until the
+// caller forces it, and then the original comes back byte for byte.
+TEST(BlueprintSwap, UndoAfterTheFileChangedOutsideAsksFirst)
+{
+    SwapFixture f;
+    prepareMixed(f);
+    const QByteArray bin = f.scenarioFile("Trat", kMixed, "Scenario.bin");
+    const ScenarioRef scenario { QStringLiteral("Trat"), kMixed };
+    ASSERT_TRUE(swapBlueprint(f.setup, { scenario }, kBmto, kBmz)[0].done);
+    const QByteArray edited = f.scenarioFile("Trat", kMixed, "Scenario.bin") + "x";
+    f.file(QStringLiteral("Content/Routes/Trat/Scenarios/%1/Scenario.bin").arg(kMixed), edited);
+
+    const UndoOutcome asked = undoLastSwap(f.setup, scenario);
+    EXPECT_EQ(asked.status, UndoStatus::ChangedSince);
+    EXPECT_TRUE(asked.message.contains(QStringLiteral("Scenario.bin"))) << asked.message.toStdString();
+    EXPECT_TRUE(f.scenarioFile("Trat", kMixed, "Scenario.bin") == edited);
+    EXPECT_TRUE(hasSwapToUndo(f.setup, scenario));
+
+    EXPECT_EQ(undoLastSwap(f.setup, scenario, true).status, UndoStatus::Restored);
+    EXPECT_TRUE(f.scenarioFile("Trat", kMixed, "Scenario.bin") == bin);
+    EXPECT_EQ(undoLastSwap(f.setup, scenario).status, UndoStatus::NothingToUndo);
+}
+
+// "In allen Aufgaben": the stored scenarios that need the blueprint, all swapped or none; after the
+// swap their stock is checked again and no longer misses it.
+TEST(BlueprintSwap, AllScenariosSwapTogetherOrNotAtAll)
+{
+    SwapFixture f;
+    prepareMixed(f, QStringLiteral("A"));
+    prepareMixed(f, QStringLiteral("B"));
+    f.looseScenario(QStringLiteral("C"), kTrat, kMixed);
+    QByteArray damaged = f.scenarioFile("C", kMixed, "Scenario.bin");
+    f.check();
+    damaged.truncate(damaged.size() / 2);
+    f.file(QStringLiteral("Content/Routes/C/Scenarios/%1/Scenario.bin").arg(kMixed), damaged);
+
+    const QList<ScenarioRef> needing = scenariosNeeding(f.t.con, kBmto);
+    ASSERT_EQ(needing.size(), 3);
+    EXPECT_EQ(needing[0].routenNummer, QStringLiteral("A"));
+    const QByteArray bin = f.scenarioFile("A", kMixed, "Scenario.bin");
+    const QList<SwapOutcome> refused = swapBlueprint(f.setup, needing, kBmto, kBmz);
+    EXPECT_TRUE(std::none_of(refused.begin(), refused.end(), [](const SwapOutcome& o) { return o.done; }));
+    EXPECT_TRUE(refused[2].failure.contains(QStringLiteral("beschädigt"))) << refused[2].failure.toStdString();
+    EXPECT_TRUE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
+    EXPECT_TRUE(f.scenarioFile("B", kMixed, "Scenario.bin") == bin);
+
+    // B named twice, as the window names the scenario open in the editor beside all others: swapped once.
+    f.setup.recheckStock = true;
+    const QList<SwapOutcome> swapped = swapBlueprint(f.setup, { needing[1], needing[0], needing[1] }, kBmto, kBmz);
+    ASSERT_EQ(swapped.size(), 3);
+    for (const SwapOutcome& outcome : swapped) {
+        EXPECT_TRUE(outcome.done) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.vehiclesChanged, 3);
+    }
+    EXPECT_EQ(QDir(f.t.programFolder + QStringLiteral("Tauschsicherungen/B/") + kMixed)
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+        1);
+    for (const QString& route : { QStringLiteral("A"), QStringLiteral("B") }) {
+        bool missesOld = false;
+        for (const StockNeed& need : f.result(route, kMixed).missing)
+            missesOld = missesOld || sameBlueprint({ need.provider, need.product, need.path }, kBmto);
+        EXPECT_FALSE(missesOld) << route.toStdString();
+    }
+    // C, damaged, was checked again too: a file that cannot be read needs nothing the check can name.
+    EXPECT_EQ(scenariosNeeding(f.t.con, kBmto).size(), 0);
+}
+
+// The kind of an installed blueprint, read from its own file wherever it lies; a reskin counts as
+// its base; what is not there or builds no rail vehicle has none, with a reason.
+TEST(BlueprintKind, ReadFromTheInstalledFile)
+{
+    SwapFixture f;
+    const BlueprintId engine = *BlueprintId::fromText(QStringLiteral("P\\Locos\\RailVehicles\\E\\e.xml"));
+    const BlueprintId packedWagon = *BlueprintId::fromText(QStringLiteral("P\\Packed\\RailVehicles\\W\\w.xml"));
+    const BlueprintId tender = *BlueprintId::fromText(QStringLiteral("P\\Steam\\RailVehicles\\T\\t.xml"));
+    const BlueprintId skin = *BlueprintId::fromText(QStringLiteral("P\\Skins\\RailVehicles\\E\\blue.xml"));
+    const BlueprintId scenery = *BlueprintId::fromText(QStringLiteral("P\\Scenery\\Houses\\h.xml"));
+    f.blueprint(engine, SwapFixture::blueprintBin("cEngineBlueprint", "E", "E"));
+    f.zip(QStringLiteral("Assets/P/Packed/Packed.ap"),
+        { { QStringLiteral("RailVehicles/W/w.bin"), SwapFixture::blueprintBin("cWagonBlueprint", "W", "W") } });
+    f.file(QStringLiteral("Assets/P/Steam/RailVehicles/T/t.xml"),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<cBlueprintLoader><Blueprint><cTenderBlueprint>"
+        "<Name>T</Name></cTenderBlueprint></Blueprint></cBlueprintLoader>\n");
+    f.blueprint(skin, SwapFixture::blueprintBin("cReskinBlueprint", "Blue", "Blue", {}, 0, engine));
+    f.blueprint(scenery, SwapFixture::blueprintBin("cSceneryBlueprint", "H", "H"));
+
+    const std::vector<std::pair<BlueprintId, BlueprintKind>> cases
+        = { { engine, BlueprintKind::Engine }, { packedWagon, BlueprintKind::Wagon }, { tender, BlueprintKind::Tender },
+              { skin, BlueprintKind::Engine }, { scenery, BlueprintKind::Unknown },
+              { *BlueprintId::fromText(QStringLiteral("P\\Gone\\RailVehicles\\g.xml")), BlueprintKind::Unknown } };
+    for (const auto& [blueprint, kind] : cases) {
+        SCOPED_TRACE(blueprint.text().toStdString());
+        QString problem;
+        EXPECT_EQ(installedBlueprintKind(f.rw, blueprint, &problem), kind);
+        EXPECT_EQ(problem.isEmpty(), kind != BlueprintKind::Unknown) << problem.toStdString();
+    }
+}

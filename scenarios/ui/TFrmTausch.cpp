@@ -55,7 +55,8 @@ TFrmTausch::TFrmTausch(AppContext& context, const ScenarioRef& aufgabe, const Bl
     m_ui->HinweisText->setText(m_vorschau.problem);
     m_ui->HinweisText->setVisible(!m_vorschau.problem.isEmpty());
     m_ui->AufgabenAnzahlText->setText(tr("(%1 Aufgabe(n) brauchen dieses Fahrzeug)").arg(m_alleAufgaben.size()));
-    m_ui->Tauschen->setEnabled(m_vorschau.problem.isEmpty());
+    // A scenario that could not be read (its error was shown) offers nothing to swap.
+    m_ui->Tauschen->setEnabled(m_vorschau.problem.isEmpty() && m_vorschau.kind != BlueprintKind::Unknown);
 
     // The own provider is walked at once: it holds the closest candidates and is small.
     m_suche = std::make_unique<SwapCandidates>(m_context.settings.RWVerzeichnis, fehlt, m_vorschau.kind);

@@ -102,6 +102,7 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahrzeug tauschen"));
 
     auto* liste = control<ReportList>(w, "Kandidaten");
+    ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
     EXPECT_EQ(zeilen(*liste),
         QStringList(
             { "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml", "CS|Other|RailVehicles\\Passenger\\Bmto\\Bmto.xml" }));
@@ -117,6 +118,24 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
         QStringList({ "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml",
             "DTG|CzechCoaches|RailVehicles\\Passenger\\Bmz\\Bmz.xml" }));
     EXPECT_EQ(control<QLabel>(w, "KandidatenText")->text(), QStringLiteral("2 passende Fahrzeuge"));
+}
+
+TEST_F(SwapWindow, AllProvidersAddTheirCandidatesAndTheChoiceStays)
+{
+    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S1") }, kFehlt);
+    auto* liste = control<ReportList>(w, "Kandidaten");
+    ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
+    liste->selectRow(1);
+    auto* alle = control<QPushButton>(w, "AlleAnbieter");
+    alle->click();
+    EXPECT_FALSE(alle->isEnabled());
+    ASSERT_TRUE(warteBis([&] { return w.weitereGeladen(); }));
+    EXPECT_EQ(zeilen(*liste),
+        QStringList(
+            { "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml", "CS|Other|RailVehicles\\Passenger\\Bmto\\Bmto.xml",
+                "DTG|CzechCoaches|RailVehicles\\Passenger\\Bmz\\Bmz.xml" }));
+    EXPECT_EQ(liste->selectedRow(), 1);
+    EXPECT_EQ(control<QLabel>(w, "KandidatenText")->text(), QStringLiteral("3 passende Fahrzeuge"));
 }
 
 // The done-when: in the editor, a scenario missing a wagon is complete after a swap in the window,
@@ -138,6 +157,7 @@ TEST_F(SwapWindow, SwapInAllScenariosFromTheEditorAsksRecordsTheRuleAndTheEditor
                          "ersetzt durch\r\nCS\\Majkl\\RailVehicles\\Passenger\\Bmz\\Bmz.xml\r\nWirklich?");
     f.t.dialogs.onNextModal([&](QObject& fenster) {
         auto& w = static_cast<TFrmTausch&>(fenster);
+        ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
         control<QRadioButton>(w, "InAllenAufgaben")->click();
         // "Nein" writes nothing and leaves the window open.
         f.t.dialogs.answer(DialogAnswer::No);

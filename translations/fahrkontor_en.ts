@@ -3050,6 +3050,10 @@ löschen?</source>
 %1 → %2<byte value="xd"/>
 ?</translation>
     </message>
+    <message>
+        <source>Fahrzeuge werden gesucht...</source>
+        <translation>Searching vehicles...</translation>
+    </message>
 </context>
 <context>
     <name>TFrmVormerkungen</name>

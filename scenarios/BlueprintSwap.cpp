@@ -1,5 +1,7 @@
 #include "scenarios/BlueprintSwap.h"
 
+#include "scenarios/FlushBatch.h"
+
 #include "common/ErrorLog.h"
 #include "common/FkError.h"
 #include "common/Stamps.h"
@@ -34,9 +36,11 @@ namespace {
 const QString kBackupFolder = QStringLiteral("Tauschsicherungen");
 const QString kManifest = QStringLiteral("Tausch.txt");
 
+// Tells whether a file is still the one the swap wrote. BLAKE2b: as sure as SHA-256 and several
+// times faster here, which counts when a thousand scenarios are swapped at once.
 QString hashOf(const QByteArray& bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex());
 }
 
 QString shown(const QString& path)
@@ -90,8 +94,19 @@ bool readFile(const QString& path, QByteArray& bytes, QString& failure)
     return true;
 }
 
-// Writes the bytes under the path and flushes them; no rename: for the backups, which no one reads
-// before the manifest naming them is written.
+// Writes the bytes under the path; the caller flushes them.
+bool writeUnflushed(const QString& path, const QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
+                      .arg(shown(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Writes the bytes under the path and flushes them.
 bool writeFlushed(const SwapSetup& setup, const QString& path, const QByteArray& bytes, QString& failure)
 {
     QFile file(path);
@@ -124,11 +139,17 @@ bool flushFolder(const SwapSetup& setup, const QString& folder, QString& failure
 
 enum class PlaceResult { Done, Failed, Stopped };
 
+// The name a new file is written under beside its target until it is complete.
+QString temporaryOf(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fahrkontor-neu");
+}
+
 // Puts the bytes in place of the target: written to a temporary name beside it, flushed, read back
-// and checked (`check` says what is wrong with the bytes read, or nothing), then renamed over the
-// target and the folder flushed. The target is untouched until the rename.
-PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByteArray& bytes,
-    const std::function<QString(const QByteArray&)>& check, QString& failure)
+// and compared, then renamed over the target and the folder flushed. The target is untouched until
+// the rename. (Undo puts back one scenario's files; a swap writes in stages over all its scenarios.)
+PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByteArray& bytes, QString& failure)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
@@ -141,7 +162,7 @@ PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByte
         if (!flushFolder(setup, QFileInfo(folder).absolutePath(), failure))
             return PlaceResult::Failed;
     }
-    const QString temporary = folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fahrkontor-neu");
+    const QString temporary = temporaryOf(target);
     const auto failed = [&](const QString& what) {
         QFile::remove(temporary);
         failure = what;
@@ -156,11 +177,6 @@ PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByte
         return failed(QCoreApplication::translate(
             "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
                           .arg(shown(temporary)));
-    if (check) {
-        const QString wrong = check(back);
-        if (!wrong.isEmpty())
-            return failed(wrong);
-    }
     if (setup.beforeRename && !setup.beforeRename(target))
         return PlaceResult::Stopped;
     std::error_code error;
@@ -189,12 +205,15 @@ QStringList backupsOf(const SwapSetup& setup, const ScenarioRef& scenario)
     return found;
 }
 
-// Writes the originals and then the manifest that names them with the hash of what replaces them.
+// Writes the originals and the manifest that names them with the hash of what replaces them, and
+// gathers their flushes (and those of the folders made for them), to be made before anything is
+// replaced.
 bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& oldBlueprint,
-    const BlueprintId& newBlueprint, QString& failure)
+    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
 {
-    const QString base = setup.programFolder + kBackupFolder + QLatin1Char('/') + prepared.scenario.routenNummer
-        + QLatin1Char('/') + prepared.scenario.scenarioNummer + QLatin1Char('/');
+    const QString scenarioFolder = setup.programFolder + kBackupFolder + QLatin1Char('/')
+        + prepared.scenario.routenNummer + QLatin1Char('/') + prepared.scenario.scenarioNummer;
+    const QString base = scenarioFolder + QLatin1Char('/');
     QString stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     for (int n = 2; QFileInfo::exists(base + stamp); ++n)
         stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QLatin1Char('-') + QString::number(n);
@@ -209,15 +228,35 @@ bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& 
     manifest += "Neu\t" + newBlueprint.text().toUtf8() + "\n";
     for (const SwappedFile& file : prepared.files) {
         const QString name = QFileInfo(file.relative).fileName();
-        if (file.wasLoose
-            && !writeFlushed(setup, prepared.backupFolder + QLatin1Char('/') + name, file.original, failure))
-            return false;
+        const QString copy = prepared.backupFolder + QLatin1Char('/') + name;
+        if (file.wasLoose) {
+            // The original's own data under a second name where the file system allows: the swap
+            // replaces the file by a rename and never writes into it, so after the swap the backup
+            // is the original's only name. It costs no copying, which for a thousand scenarios is
+            // most of the backup's time. A link (whose second name would follow the first) or
+            // another volume gets a copy.
+            std::error_code error;
+            if (QFileInfo(file.target).isSymLink() || QFileInfo(file.target).size() != file.original.size()
+                || (std::filesystem::create_hard_link(fsPath(file.target), fsPath(copy), error), error)) {
+                if (!writeUnflushed(copy, file.original, failure))
+                    return false;
+            }
+            files.add(FlushTarget::File, copy);
+        }
         manifest += "Datei\t" + (file.wasLoose ? name.toUtf8() : QByteArray()) + '\t' + file.relative.toUtf8() + '\t'
             + hashOf(file.written).toLatin1() + '\n';
     }
-    return writeFlushed(setup, prepared.backupFolder + QLatin1Char('/') + kManifest, manifest, failure)
-        && flushFolder(setup, prepared.backupFolder, failure)
-        && flushFolder(setup, QFileInfo(prepared.backupFolder).absolutePath(), failure);
+    const QString manifestPath = prepared.backupFolder + QLatin1Char('/') + kManifest;
+    if (!writeUnflushed(manifestPath, manifest, failure))
+        return false;
+    files.add(FlushTarget::File, manifestPath);
+    // The stamp folder's entries, and the entry of each folder that may have been made for it.
+    folders.add(FlushTarget::Folder, prepared.backupFolder);
+    folders.add(FlushTarget::Folder, scenarioFolder);
+    folders.add(FlushTarget::Folder, QFileInfo(scenarioFolder).absolutePath());
+    folders.add(FlushTarget::Folder, setup.programFolder + kBackupFolder);
+    folders.add(FlushTarget::Folder, QDir(setup.programFolder).absolutePath());
+    return true;
 }
 
 struct ManifestEntry
@@ -394,7 +433,8 @@ bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const Blueprin
 
 // Puts the backup's originals back; without `force` only where the current file is the one the swap
 // wrote. The files it would not touch are listed in `changed`.
-UndoOutcome restore(SwapSetup& setup, const ScenarioRef& scenario, const QString& backupFolder, bool force)
+UndoOutcome restore(
+    SwapSetup& setup, const ScenarioRef& scenario, const QString& backupFolder, bool force, bool updateDatabase = true)
 {
     const std::vector<ManifestEntry> entries = readManifest(backupFolder);
     const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
@@ -429,7 +469,7 @@ UndoOutcome restore(SwapSetup& setup, const ScenarioRef& scenario, const QString
         QByteArray original;
         if (!readFile(backupFolder + QLatin1Char('/') + entry.backupName, original, failure))
             return { UndoStatus::Failed, failure };
-        const PlaceResult placed = placeFile(setup, target, original, nullptr, failure);
+        const PlaceResult placed = placeFile(setup, target, original, failure);
         if (placed == PlaceResult::Stopped)
             return { UndoStatus::Failed, QString() };
         if (placed == PlaceResult::Failed)
@@ -443,7 +483,8 @@ UndoOutcome restore(SwapSetup& setup, const ScenarioRef& scenario, const QString
     }
     // Used up: the next undo reaches the swap before this one.
     QDir(backupFolder).removeRecursively();
-    afterFilesChanged(setup, scenario, restoredProperties);
+    if (updateDatabase)
+        afterFilesChanged(setup, scenario, restoredProperties);
     return { UndoStatus::Restored, QString() };
 }
 
@@ -545,56 +586,121 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
             return failAll(i, failure);
     }
 
-    std::vector<int> written; // scenarios whose files were replaced, to be restored when a later one fails
-    const auto rollBack = [&](int failed, const QString& reason) {
-        for (const int i : written) {
-            const QStringList backups = backupsOf(setup, scenarios[i]);
-            if (!backups.isEmpty())
-                restore(setup, scenarios[i], backups.last(), true);
+    // Writing in three stages over all scenarios, each stage's flushes made together (see
+    // FlushBatch): the originals, then the new files under temporary names, read back, then the
+    // renames. A failure before the renames leaves every original where it was.
+    std::vector<QString> temporaries;
+    const auto removeUnused = [&] {
+        for (const QString& temporary : temporaries)
+            QFile::remove(temporary);
+        for (const Prepared& scenario : prepared) {
+            if (!scenario.backupFolder.isEmpty())
+                QDir(scenario.backupFolder).removeRecursively();
         }
-        return failAll(failed, reason);
     };
+    FlushBatch files(setup.flush);
+    FlushBatch folders(setup.flush);
+    QString failure;
     for (int i = 0; i < scenarios.size(); ++i) {
         Prepared& scenario = prepared[std::size_t(i)];
-        if (scenario.files.empty())
-            continue;
-        QString failure;
-        if (!writeBackup(setup, scenario, oldBlueprint, newBlueprint, failure))
-            return rollBack(i,
+        if (!scenario.files.empty()
+            && !writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, failure)) {
+            removeUnused();
+            return failAll(i,
                 QCoreApplication::translate(
                     "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
                     .arg(scenario.scenario.text(), failure));
-        written.push_back(i);
-        for (const SwappedFile& file : scenario.files) {
-            const bool isBin = file.relative.endsWith(QLatin1String("Scenario.bin"));
-            std::function<QString(const QByteArray&)> check;
-            if (isBin) {
-                // The read-back check on what is really on the disk.
-                check = [&, i](const QByteArray& back) -> QString {
-                    const QByteArray& original = prepared[std::size_t(i)].files.front().original;
-                    const std::vector<VehicleUse> before = findVehicleUses(original, file.target, oldBlueprint);
-                    VehicleReplacement replacement;
-                    replacement.base = installed->base;
-                    if (installed->reskin)
-                        replacement.reskin = newBlueprint;
-                    return differenceBeyondSwap(original, back, shown(file.target), before, replacement);
-                };
+        }
+    }
+    if (!files.run(failure) || !folders.run(failure)) {
+        removeUnused();
+        return failAll(-1,
+            QCoreApplication::translate(
+                "BlueprintSwap", "Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1")
+                .arg(failure));
+    }
+
+    for (int i = 0; i < scenarios.size(); ++i) {
+        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
+            const QString folder = QFileInfo(file.target).absolutePath();
+            if (!QDir(folder).exists()) {
+                // A packed scenario has no folder of its own yet.
+                if (!QDir().mkpath(folder))
+                    failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                                  .arg(shown(folder));
+                folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
+                folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
             }
-            const PlaceResult placed = placeFile(setup, file.target, file.written, check, failure);
-            if (placed == PlaceResult::Stopped) {
+            temporaries.push_back(temporaryOf(file.target));
+            if (!failure.isEmpty() || !writeUnflushed(temporaries.back(), file.written, failure)) {
+                removeUnused();
+                return failAll(i,
+                    QCoreApplication::translate(
+                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                        .arg(scenarios[i].text(), failure, shown(prepared[std::size_t(i)].backupFolder)));
+            }
+            files.add(FlushTarget::File, temporaries.back());
+        }
+    }
+    if (!files.run(failure) || !folders.run(failure)) {
+        removeUnused();
+        return failAll(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
+    }
+    // Read back: what lies on the disk is what was made and checked.
+    for (int i = 0; i < scenarios.size(); ++i) {
+        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
+            QByteArray back;
+            if (!readFile(temporaryOf(file.target), back, failure) || back != file.written) {
+                if (failure.isEmpty())
+                    failure = QCoreApplication::translate(
+                        "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
+                                  .arg(shown(temporaryOf(file.target)));
+                removeUnused();
+                return failAll(i,
+                    QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1")
+                        .arg(failure));
+            }
+        }
+    }
+
+    std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
+    const auto rollBack = [&](int failed, const QString& reason) {
+        for (const int i : renamed)
+            restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
+        for (const QString& temporary : temporaries)
+            QFile::remove(temporary);
+        return failAll(failed, reason);
+    };
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const Prepared& scenario = prepared[std::size_t(i)];
+        for (const SwappedFile& file : scenario.files) {
+            if (setup.beforeRename && !setup.beforeRename(file.target)) {
                 // As if the program had been killed here: nothing more happens, nothing is cleaned.
                 outcomes[i].failure
                     = QCoreApplication::translate("BlueprintSwap", "Angehalten vor dem Ersetzen von %1.")
                           .arg(shown(file.target));
                 return outcomes;
             }
-            if (placed == PlaceResult::Failed)
+            std::error_code error;
+            std::filesystem::rename(fsPath(temporaryOf(file.target)), fsPath(file.target), error);
+            if (error)
                 return rollBack(i,
                     QCoreApplication::translate(
                         "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                        .arg(scenario.scenario.text(), failure, shown(scenario.backupFolder)));
+                        .arg(scenario.scenario.text(),
+                            QCoreApplication::translate(
+                                "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                                .arg(shown(file.target), QString::fromStdString(error.message())),
+                            shown(scenario.backupFolder)));
+            if (renamed.empty() || renamed.back() != i)
+                renamed.push_back(i);
+            folders.add(FlushTarget::Folder, QFileInfo(file.target).absolutePath());
         }
     }
+    if (!folders.run(failure))
+        return rollBack(-1,
+            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
 
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];

@@ -2,6 +2,8 @@
 #include "swap_Fixture.h"
 #include "tools/simgen/ScenarioBin.h"
 
+#include <mutex>
+
 namespace {
 
 const QString kTrat = QStringLiteral("MasterPK__Trat-240");
@@ -120,7 +122,9 @@ TEST(BlueprintSwap, KilledBeforeTheRenameLeavesOriginalAndBackupWhole)
     prepareMixed(f);
     const QByteArray bin = f.scenarioFile("Trat", kMixed, "Scenario.bin");
     QStringList flushed;
+    std::mutex flushing; // flushes run on several threads at once
     f.setup.flush = [&](FlushTarget, const std::filesystem::path& path, std::string&) {
+        const std::lock_guard lock(flushing);
         flushed << QString::fromStdU16String(path.u16string());
         return true;
     };

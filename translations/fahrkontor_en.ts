@@ -372,6 +372,14 @@
         <source>Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.</source>
         <translation>The scenario %1 has no swap to undo.</translation>
     </message>
+    <message>
+        <source>Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1</source>
+        <translation>The backup before the swap failed, nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Tausch abgebrochen, nichts wurde geändert: %1</source>
+        <translation>Swap stopped, nothing was changed: %1</translation>
+    </message>
 </context>
 <context>
     <name>ContentFile</name>

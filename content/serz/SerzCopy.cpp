@@ -2,7 +2,8 @@
 
 #include "content/serz/SerzWriter.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 void copyRecord(SerzEvent event, const SerzReader& reader, SerzWriter& writer)
 {
@@ -21,19 +22,22 @@ void copyRecord(SerzEvent event, const SerzReader& reader, SerzWriter& writer)
         else
             writer.value(reader.name(), reader.type(), reader.integer());
         break;
-    case SerzEvent::Array:
+    case SerzEvent::Array: {
+        // At most 255 elements (the count is one byte): room on the stack, no allocation per array.
+        const std::size_t size = std::size_t(reader.arraySize());
         if (serzTypeIsFloat(reader.type())) {
-            std::vector<double> elements(std::size_t(reader.arraySize()));
-            for (int i = 0; i < reader.arraySize(); ++i)
-                elements[std::size_t(i)] = reader.arrayElement(i);
-            writer.array(reader.name(), reader.type(), elements);
+            std::array<double, 255> elements;
+            for (std::size_t i = 0; i < size; ++i)
+                elements[i] = reader.arrayElement(int(i));
+            writer.array(reader.name(), reader.type(), std::span<const double>(elements.data(), size));
         } else {
-            std::vector<qint64> elements(std::size_t(reader.arraySize()));
-            for (int i = 0; i < reader.arraySize(); ++i)
-                elements[std::size_t(i)] = reader.arrayInteger(i);
-            writer.array(reader.name(), reader.type(), elements);
+            std::array<qint64, 255> elements;
+            for (std::size_t i = 0; i < size; ++i)
+                elements[i] = reader.arrayInteger(int(i));
+            writer.array(reader.name(), reader.type(), std::span<const qint64>(elements.data(), size));
         }
         break;
+    }
     case SerzEvent::Reference:
         writer.reference(reader.name(), reader.id());
         break;

@@ -1,14 +1,10 @@
 #include "content/serz/SerzWriter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
-
-QByteArray bytesOf(std::string_view text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
 
 // Characters as the reader counts them: every byte that is not a UTF-8 continuation byte.
 quint32 characterCount(std::string_view utf8)
@@ -22,11 +18,21 @@ quint32 characterCount(std::string_view utf8)
     return count;
 }
 
-template <typename T> void append(QByteArray& out, T value)
+template <typename T> void append(std::string& out, T value)
 {
     char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, qsizetype(sizeof value));
+    out.append(bytes, sizeof value);
+}
+
+} // namespace
+
+namespace {
+
+std::size_t addressSlot(const void* address, std::size_t size, std::size_t extra)
+{
+    const std::size_t a = reinterpret_cast<std::uintptr_t>(address);
+    return ((a >> 3) ^ (a >> 15) ^ (size * 0x9E3779B1u) ^ extra) & 4095;
 }
 
 } // namespace
@@ -34,6 +40,7 @@ template <typename T> void append(QByteArray& out, T value)
 SerzWriter::SerzWriter()
 {
     m_out.append("SERZ\x00\x00\x01\x00", 8);
+    m_keyOfSlot.fill(-1);
 }
 
 void SerzWriter::u32(quint32 v)
@@ -43,30 +50,66 @@ void SerzWriter::u32(quint32 v)
 
 void SerzWriter::string(std::string_view utf8)
 {
-    const QByteArray key = bytesOf(utf8);
-    const auto found = m_strings.constFind(key);
-    if (found != m_strings.constEnd()) {
-        append(m_out, found.value());
+    RecentText& recent = m_recentTexts[addressSlot(utf8.data(), utf8.size(), 0)];
+    if (recent.data == utf8.data() && recent.size == utf8.size() && recent.bytes == utf8) {
+        append(m_out, quint16(recent.index));
         return;
     }
-    append(m_out, quint16(0xFFFF));
-    u32(characterCount(utf8));
-    m_out.append(key);
-    if (m_strings.size() < 0xFFFF)
-        m_strings.insert(key, quint16(m_strings.size()));
+    int index = -1;
+    const auto found = m_strings.find(utf8);
+    if (found != m_strings.end()) {
+        index = found->second;
+        append(m_out, found->second);
+    } else {
+        append(m_out, quint16(0xFFFF));
+        u32(characterCount(utf8));
+        m_out.append(utf8);
+        if (m_strings.size() < 0xFFFF) {
+            index = int(m_strings.size());
+            m_strings.emplace(std::string(utf8), quint16(index));
+        }
+    }
+    if (index >= 0) {
+        recent.data = utf8.data();
+        recent.size = quint32(utf8.size());
+        recent.index = index;
+        recent.bytes.assign(utf8);
+    }
+}
+
+int SerzWriter::keyIdOf(quint8 kind, std::string_view name, std::string_view type)
+{
+    RecentKey& recent = m_recentKeys[addressSlot(name.data(), name.size(), std::size_t(kind) << 7)];
+    if (recent.name == name.data() && recent.nameSize == name.size() && recent.kind == kind
+        && recent.type == type.data() && recent.bytes == name)
+        return recent.id;
+    m_key.clear();
+    m_key.push_back(char(kind));
+    m_key.append(name);
+    m_key.push_back('\0');
+    m_key.append(type);
+    auto found = m_keyIds.find(std::string_view(m_key));
+    if (found == m_keyIds.end()) {
+        found = m_keyIds.emplace(m_key, int(m_keyIds.size())).first;
+        m_slotOfKey.push_back(-1);
+    }
+    // Type names are the constant texts of serzTypeName, one address each; another address holding
+    // the same type name is only looked up by its text.
+    recent.name = name.data();
+    recent.nameSize = quint32(name.size());
+    recent.kind = kind;
+    recent.type = type.data();
+    recent.id = found->second;
+    recent.bytes.assign(name);
+    return found->second;
 }
 
 void SerzWriter::lead(quint8 kind, std::string_view name, std::string_view type, bool hasName, bool hasType)
 {
-    QByteArray key;
-    key.reserve(qsizetype(name.size() + type.size() + 2));
-    key.append(char(kind))
-        .append(name.data(), qsizetype(name.size()))
-        .append('\0')
-        .append(type.data(), qsizetype(type.size()));
-    const auto found = m_slotOf.constFind(key);
-    if (found != m_slotOf.constEnd()) {
-        u8(quint8(found.value()));
+    const int key = keyIdOf(kind, name, type);
+    const int held = m_slotOfKey[std::size_t(key)];
+    if (held >= 0) {
+        u8(quint8(held));
         return;
     }
     u8(0xFF);
@@ -76,10 +119,10 @@ void SerzWriter::lead(quint8 kind, std::string_view name, std::string_view type,
     if (hasType)
         string(type);
     const int slot = int(m_fullRecords % 255);
-    if (!m_slotKey[slot].isNull())
-        m_slotOf.remove(m_slotKey[slot]);
-    m_slotKey[slot] = key;
-    m_slotOf.insert(key, slot);
+    if (m_keyOfSlot[slot] >= 0)
+        m_slotOfKey[std::size_t(m_keyOfSlot[slot])] = -1;
+    m_keyOfSlot[slot] = key;
+    m_slotOfKey[std::size_t(key)] = slot;
     ++m_fullRecords;
 }
 
@@ -94,7 +137,7 @@ void SerzWriter::open(std::string_view name, quint32 id, quint32 children)
     childAdded();
     lead(0x50, name, {}, true);
     u32(id);
-    m_stack.push_back(Frame { children == countChildren ? m_out.size() : -1, 0 });
+    m_stack.push_back(Frame { children == countChildren ? qsizetype(m_out.size()) : -1, 0 });
     u32(children == countChildren ? 0 : children);
 }
 
@@ -206,7 +249,7 @@ void SerzWriter::blob(QByteArrayView bytes)
 {
     lead(0x42);
     u32(quint32(bytes.size()));
-    m_out.append(bytes);
+    m_out.append(bytes.data(), std::size_t(bytes.size()));
 }
 
 void SerzWriter::unknownMarker(quint32 value)

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QtGlobal>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/serz/SerzReader.h"
@@ -37,11 +38,13 @@ public:
     void array(std::string_view name, SerzType type, std::span<const qint64> elements);
     void blob(QByteArrayView bytes);
     void unknownMarker(quint32 value);
-    void appendRaw(QByteArrayView bytes) { m_out.append(bytes); }
+    void appendRaw(QByteArrayView bytes) { m_out.append(bytes.data(), std::size_t(bytes.size())); }
 
+    // Room for this many bytes in all, for a caller that knows about how large the file becomes.
+    void reserve(qsizetype bytes) { m_out.reserve(std::size_t(bytes)); }
     // Bytes written so far (the header included).
-    qsizetype size() const { return m_out.size(); }
-    QByteArray finish() { return m_out; }
+    qsizetype size() const { return qsizetype(m_out.size()); }
+    QByteArray finish() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
 
 private:
     // Writes the record's lead: its slot when the same kind, name and type sit in the history,
@@ -49,7 +52,7 @@ private:
     void lead(quint8 kind, std::string_view name = {}, std::string_view type = {}, bool hasName = false,
         bool hasType = false);
     void string(std::string_view utf8);
-    void u8(quint8 v) { m_out.append(char(v)); }
+    void u8(quint8 v) { m_out.push_back(char(v)); }
     void u32(quint32 v);
     void scalar(SerzType type, qint64 integer, double number);
     void childAdded();
@@ -60,10 +63,43 @@ private:
         quint32 counted;
     };
 
-    QByteArray m_out;
-    QHash<QByteArray, quint16> m_strings;
-    QHash<QByteArray, int> m_slotOf; // record key -> slot
-    std::array<QByteArray, 255> m_slotKey;
+    std::string m_out; // appended to in many small pieces, which a std::string takes cheapest
+
+    // The string table and the record kinds, looked up by their text the first time and interned.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, quint16, TextHash, std::equal_to<>> m_strings;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_keyIds; // record key -> its number
+    std::vector<int> m_slotOfKey; // by key number: its history slot, -1 when in none
+    std::array<int, 255> m_keyOfSlot; // by slot: the key number it holds, -1 when free
+    std::string m_key; // the key being looked up
+
+    // A caller that copies a file passes the same few names and many repeated texts again and again
+    // as views into one buffer, each text at one address. These caches find them by address (and
+    // make sure the bytes there are still the same), so that a record costs no hashing of its text.
+    struct RecentKey
+    {
+        const char* name = nullptr;
+        const char* type = nullptr;
+        quint32 nameSize = 0;
+        quint8 kind = 0;
+        int id = -1;
+        std::string bytes; // the name as it was, to be sure the address still holds it
+    };
+    struct RecentText
+    {
+        const char* data = nullptr;
+        quint32 size = 0;
+        int index = -1;
+        std::string bytes;
+    };
+    static constexpr std::size_t kRecent = 4096;
+    std::vector<RecentKey> m_recentKeys = std::vector<RecentKey>(kRecent);
+    std::vector<RecentText> m_recentTexts = std::vector<RecentText>(kRecent);
+    int keyIdOf(quint8 kind, std::string_view name, std::string_view type);
     quint32 m_fullRecords = 0;
     std::vector<Frame> m_stack;
 };

@@ -266,6 +266,7 @@ QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const st
     SerzReader reader(bin, fileName);
     reader.reportMarkers(true);
     SerzWriter writer;
+    writer.reserve(bin.size() + 4096);
     ConsistPlace place;
     VehicleFields fields;
     bool swapped = false;
@@ -367,11 +368,39 @@ QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, co
                 if (place.vehicle && depth == place.vehicle) {
                     swapped = used.contains(place.ordinal);
                     fields = VehicleFields();
-                } else if (swapped && place.vehicle && fields.open(place.vehicle, depth, a.name()) != Tied::None) {
-                    // A tied field: the swap gave it anew; what it holds is checked below.
-                    a.skipElement();
-                    b.skipElement();
-                    continue;
+                } else if (swapped && place.vehicle) {
+                    const Tied tied = fields.open(place.vehicle, depth, a.name());
+                    if (tied != Tied::None) {
+                        // A tied field: the swap gave it anew. A blueprint reference must name the
+                        // replacement; the others follow the blueprint and are not compared.
+                        a.skipElement();
+                        if (tied != Tied::BlueprintId && tied != Tied::ReskinId) {
+                            b.skipElement();
+                            continue;
+                        }
+                        const bool base = tied == Tied::BlueprintId;
+                        const BlueprintId& expected = base ? replacement.base : replacement.reskin;
+                        BlueprintId named;
+                        for (SerzEvent inner = b.next(); !(inner == SerzEvent::Close && b.depth() == depth);
+                             inner = b.next()) {
+                            if (inner == SerzEvent::End)
+                                return differs("end");
+                            if (inner != SerzEvent::Value || b.type() != SerzType::String)
+                                continue;
+                            if (b.name() == "Provider")
+                                named.provider = b.textAsQString();
+                            else if (b.name() == "Product")
+                                named.product = b.textAsQString();
+                            else if (b.name() == "BlueprintID")
+                                named.path = b.textAsQString();
+                        }
+                        if (!(named == expected))
+                            return QCoreApplication::translate(
+                                "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
+                                .arg(fileName)
+                                .arg(place.ordinal + 1);
+                        continue;
+                    }
                 }
                 if (a.id() != b.id() || a.childCount() != b.childCount())
                     return differs("element");
@@ -419,18 +448,6 @@ QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, co
             case SerzEvent::End:
                 break;
             }
-        }
-        // The tied fields passed over above: every swapped vehicle must now name the replacement.
-        const bool reskin = !replacement.reskin.isEmpty();
-        const std::vector<VehicleUse> now
-            = findVehicleUses(written, fileName, reskin ? replacement.reskin : replacement.base);
-        const UsedOrdinals renamed(now);
-        for (const VehicleUse& use : uses) {
-            if (!renamed.contains(use.ordinal))
-                return QCoreApplication::translate(
-                    "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
-                    .arg(fileName)
-                    .arg(use.ordinal + 1);
         }
         return {};
     } catch (const FkError& error) {

@@ -19,7 +19,8 @@
 // another kind, a damaged or unwritable file) it changes no file, prints the reason on stderr and
 // exits with 1. --tausch-zurueck restores the scenario's originals of its last swap; when a file was
 // changed since, it says so on stderr and exits with 1. After either, the changed scenarios' stock
-// is checked again, so that --fehlende-fahrzeuge shows the new state.
+// is checked again, so that --fehlende-fahrzeuge shows the new state. A swap that changed a scenario
+// is remembered as the player's rule (ALT -> NEU), as the swap window remembers it.
 
 #include "ConsoleView.h"
 
@@ -34,6 +35,7 @@
 #include "store/Settings.h"
 #include "store/SimulatorDatabase.h"
 #include "store/StockTables.h"
+#include "store/SwapRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -183,12 +185,24 @@ int tausche(SwapSetup& setup, const Arguments& args, QTextStream& out, QTextStre
             err << oneLine(failure) << Qt::endl;
         return 1;
     }
+    bool changed = false;
     for (const SwapOutcome& outcome : outcomes) {
-        if (outcome.vehiclesChanged > 0)
+        if (outcome.vehiclesChanged > 0) {
+            changed = true;
             out << outcome.scenario.routenNummer << '\t' << outcome.scenario.scenarioNummer << '\t'
                 << outcome.vehiclesChanged << '\n';
+        }
     }
     out.flush();
+    if (!changed)
+        return 0;
+    // The swap is remembered as the player's rule, as the swap window does.
+    try {
+        SwapRules::remember(setup.programFolder, alt.text(), neu.text());
+    } catch (const std::exception& e) {
+        err << QString::fromLocal8Bit(e.what()) << Qt::endl;
+        return 1;
+    }
     return 0;
 }
 

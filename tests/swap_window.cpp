@@ -96,7 +96,8 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
             // What the scenario's vehicles say of the missing blueprint.
             { "AnbieterText", QStringLiteral("CS") }, { "ProduktText", QStringLiteral("Majkl") },
             { "PfadText", QStringLiteral("RailVehicles\\Passenger\\Bmto\\Bmto.xml") },
-            { "ArtText", QStringLiteral("Wagen") }, { "VerwendungText", QStringLiteral("2 Fahrzeug(e)") },
+            { "ArtText", QStringLiteral("Wagen") },
+            { "VerwendungText", QStringLiteral("2 Fahrzeug(e), keins im Zug des Spielers") },
             { "AufgabenAnzahlText", QStringLiteral("(2 Aufgabe(n) brauchen dieses Fahrzeug)") } });
     expectButtonsNamedByCaption(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahrzeug tauschen"));
@@ -234,12 +235,16 @@ TEST_F(SwapWindow, ARuleIsAppliedToAllScenariosAfterAskingAndDeleted)
     EXPECT_TRUE(SwapRules::list(f.t.programFolder).isEmpty());
 }
 
+// A scenario added after the last stock check, whose player's train uses the blueprint: it counts
+// among those that need it, and the window says that the player's train uses it.
 TEST_F(SwapWindow, AScenarioTheCheckHasNotSeenCountsAmongThoseThatNeedTheBlueprint)
 {
-    deleteScenarioStock(f.t.con, QStringLiteral("R1S2"));
-    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S2") }, kFehlt);
-    EXPECT_EQ(
-        control<QLabel>(w, "AufgabenAnzahlText")->text(), QStringLiteral("(2 Aufgabe(n) brauchen dieses Fahrzeug)"));
+    f.scenario(QStringLiteral("R1"), QStringLiteral("S3"),
+        { { simgen::BinConsist::Driver::Player, { { kFehlt.provider, kFehlt.product, kFehlt.path, {}, {}, {} } } } });
+    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S3") }, kFehlt);
+    expectFixedTexts(w,
+        { { "AufgabenAnzahlText", QStringLiteral("(3 Aufgabe(n) brauchen dieses Fahrzeug)") },
+            { "VerwendungText", QStringLiteral("1 Fahrzeug(e), davon im Zug des Spielers") } });
 }
 
 // "Tauschen..." swaps the blueprint on the text cursor's line of the editor's list.

@@ -48,10 +48,9 @@ TFrmTausch::TFrmTausch(AppContext& context, const ScenarioRef& aufgabe, const Bl
     if (!m_alleAufgaben.contains(aufgabe))
         m_alleAufgaben.prepend(aufgabe);
     m_ui->ArtText->setText(blueprintKindText(m_vorschau.kind));
-    QString verwendung = tr("%1 Fahrzeug(e)").arg(m_vorschau.vehicles);
-    if (m_vorschau.playerConsist)
-        verwendung += tr(", im Zug des Spielers");
-    m_ui->VerwendungText->setText(verwendung);
+    m_ui->VerwendungText->setText(m_vorschau.playerConsist
+            ? tr("%1 Fahrzeug(e), davon im Zug des Spielers").arg(m_vorschau.vehicles)
+            : tr("%1 Fahrzeug(e), keins im Zug des Spielers").arg(m_vorschau.vehicles));
     m_ui->HinweisText->setText(m_vorschau.problem);
     m_ui->HinweisText->setVisible(!m_vorschau.problem.isEmpty());
     m_ui->AufgabenAnzahlText->setText(tr("(%1 Aufgabe(n) brauchen dieses Fahrzeug)").arg(m_alleAufgaben.size()));

@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 // Where the simulator looks first. A scenario shipped with a route lies packed in the route's ".ap";
 // the simulator reads a loose file before a packed one of the same name (how a player's edited copy of
@@ -61,6 +63,7 @@ struct SwappedFile
     bool wasLoose = false; // else it was only packed, and undo removes the loose one again
     QByteArray original; // what the simulator read so far (from the archive when packed)
     QByteArray written;
+    QString writtenHash; // of `written`, made with it (on the threads that change the scenarios)
 };
 
 // A scenario read, changed and checked in memory, ready to be written.
@@ -69,6 +72,7 @@ struct Prepared
     ScenarioRef scenario;
     int vehicles = 0;
     std::vector<SwappedFile> files; // Scenario.bin first
+    QString binShown; // its name in messages
     QString backupFolder;
 };
 
@@ -244,7 +248,7 @@ bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& 
             files.add(FlushTarget::File, copy);
         }
         manifest += "Datei\t" + (file.wasLoose ? name.toUtf8() : QByteArray()) + '\t' + file.relative.toUtf8() + '\t'
-            + hashOf(file.written).toLatin1() + '\n';
+            + file.writtenHash.toLatin1() + '\n';
     }
     const QString manifestPath = prepared.backupFolder + QLatin1Char('/') + kManifest;
     if (!writeUnflushed(manifestPath, manifest, failure))
@@ -326,15 +330,13 @@ void recheckStock(SwapSetup& setup)
     }
 }
 
-// Reads, changes and checks one scenario in memory. False with the reason when it cannot be swapped.
-bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const BlueprintId& oldBlueprint,
-    const BlueprintId& newBlueprint, const InstalledBlueprint& installed, Prepared& prepared, QString& failure)
+// Finds and reads the scenario's Scenario.bin and ScenarioProperties.xml (from disk or archive, one
+// scenario after the other: archives are not read from several threads). False with the reason when
+// there is no readable Scenario.bin.
+bool readScenario(const SwapSetup& setup, const ScenarioRef& scenario, Prepared& prepared, QString& failure)
 {
     prepared.scenario = scenario;
-    const QString routeText = routeFolderText(setup.rwVerzeichnis, scenario.routenNummer);
-    const Path routeFolder = Path::resolved(routeText);
-    const QString binRelative
-        = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
+    const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
     const ContentFile bin = findRouteFile(setup.rwVerzeichnis, scenario.routenNummer,
         QStringLiteral("Scenarios\\") + scenario.scenarioNummer + QStringLiteral("\\Scenario.bin"));
     if (!bin.exists()) {
@@ -342,15 +344,52 @@ bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const Blueprin
                       .arg(scenario.text());
         return false;
     }
-    SwappedFile binFile;
-    binFile.relative = binRelative;
-    binFile.target = routeFolder.join(binRelative).toString();
+    SwappedFile& binFile = prepared.files.emplace_back();
+    binFile.relative = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
+    binFile.target = routeFolder.join(binFile.relative).toString();
     binFile.wasLoose = !bin.isPacked();
-    const QString binShown = bin.isPacked() ? bin.pathText() + QLatin1Char('/') + bin.entryName() : bin.pathText();
-    std::vector<VehicleUse> uses;
+    prepared.binShown = bin.isPacked() ? bin.pathText() + QLatin1Char('/') + bin.entryName() : bin.pathText();
     try {
         binFile.original = bin.read();
-        uses = findVehicleUses(binFile.original, binShown, oldBlueprint);
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    const ContentFile properties
+        = scenarioPropertiesFile(setup.rwVerzeichnis, scenario.routenNummer, scenario.scenarioNummer);
+    if (!properties.exists())
+        return true;
+    SwappedFile& propertiesFile = prepared.files.emplace_back();
+    propertiesFile.relative
+        = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/ScenarioProperties.xml");
+    propertiesFile.target = routeFolder.join(propertiesFile.relative).toString();
+    propertiesFile.wasLoose = !properties.isPacked();
+    try {
+        propertiesFile.original = properties.read();
+    } catch (const FkError& error) {
+        failure = QCoreApplication::translate("BlueprintSwap",
+            "ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2")
+                      .arg(scenario.text(), error.message());
+        return false;
+    }
+    return true;
+}
+
+// Changes and checks a scenario read by readScenario, in memory; works on its bytes alone, so that
+// scenarios are changed on several threads at once. Leaves in `prepared.files` only the files that
+// change. False with the reason when it cannot be swapped.
+bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, const BlueprintId& newBlueprint,
+    const InstalledBlueprint& installed, Prepared& prepared, QString& failure)
+{
+    const ScenarioRef& scenario = prepared.scenario;
+    std::vector<SwappedFile> files = std::move(prepared.files);
+    prepared.files.clear();
+    SwappedFile& binFile = files.front();
+    std::vector<VehicleUse> uses;
+    try {
+        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -378,7 +417,7 @@ bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const Blueprin
     replacement.cargoLevels = installed.cargoLevels;
     replacement.childEntities = installed.childEntities;
     try {
-        binFile.written = replaceVehicles(binFile.original, binShown, uses, replacement);
+        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -387,26 +426,21 @@ bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const Blueprin
     }
     if (setup.alterWritten)
         setup.alterWritten(binFile.written);
-    // The check before anything is written; the same runs again on the bytes read back from disk.
-    const QString difference = differenceBeyondSwap(binFile.original, binFile.written, binShown, uses, replacement);
+    // The read-back check, before anything is written: record by record, only the swapped vehicles'
+    // tied fields may differ. (What lies on the disk is compared byte for byte with these bytes.)
+    const QString difference
+        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement);
     if (!difference.isEmpty()) {
         failure = QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgelehnt, nichts wurde geändert: %2")
                       .arg(scenario.text(), difference);
         return false;
     }
+    binFile.writtenHash = hashOf(binFile.written);
     prepared.files.push_back(std::move(binFile));
-
-    const ContentFile properties
-        = scenarioPropertiesFile(setup.rwVerzeichnis, scenario.routenNummer, scenario.scenarioNummer);
-    if (!properties.exists())
+    if (files.size() < 2)
         return true;
+    SwappedFile& propertiesFile = files[1];
     try {
-        SwappedFile propertiesFile;
-        propertiesFile.relative
-            = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/ScenarioProperties.xml");
-        propertiesFile.target = routeFolder.join(propertiesFile.relative).toString();
-        propertiesFile.wasLoose = !properties.isPacked();
-        propertiesFile.original = properties.read();
         LocoChange change { oldBlueprint, newBlueprint, installed.displayNames };
         QByteArray bytes = propertiesFile.original;
         if (std::optional<QByteArray> changed = changeLocoInProperties(bytes, change))
@@ -420,6 +454,7 @@ bool prepare(const SwapSetup& setup, const ScenarioRef& scenario, const Blueprin
         }
         if (bytes != propertiesFile.original) {
             propertiesFile.written = bytes;
+            propertiesFile.writtenHash = hashOf(bytes);
             prepared.files.push_back(std::move(propertiesFile));
         }
     } catch (const FkError& error) {
@@ -550,6 +585,21 @@ QList<ScenarioRef> scenariosNeeding(Database& con, const BlueprintId& blueprint)
 QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,
     const BlueprintId& newBlueprint)
 {
+    // A scenario named twice (the one open in the editor among all that need the blueprint) is
+    // swapped once: a second pass over the same files would find its temporary files renamed away.
+    QList<ScenarioRef> unique;
+    for (const ScenarioRef& scenario : scenarios) {
+        if (!unique.contains(scenario))
+            unique.append(scenario);
+    }
+    if (unique.size() != scenarios.size()) {
+        const QList<SwapOutcome> once = swapBlueprint(setup, unique, oldBlueprint, newBlueprint);
+        QList<SwapOutcome> outcomes;
+        for (const ScenarioRef& scenario : scenarios)
+            outcomes.append(once[unique.indexOf(scenario)]);
+        return outcomes;
+    }
+
     QList<SwapOutcome> outcomes;
     for (const ScenarioRef& scenario : scenarios)
         outcomes.append({ scenario, false, 0, false, QString() });
@@ -582,8 +632,28 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     std::vector<Prepared> prepared(std::size_t(scenarios.size()));
     for (int i = 0; i < scenarios.size(); ++i) {
         QString failure;
-        if (!prepare(setup, scenarios[i], oldBlueprint, newBlueprint, *installed, prepared[std::size_t(i)], failure))
+        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure))
             return failAll(i, failure);
+    }
+    // Changing is most of a swap's work and each scenario's is its own: on as many threads as the
+    // machine has cores.
+    std::vector<QString> failures(prepared.size());
+    std::atomic<std::size_t> next { 0 };
+    const auto change = [&] {
+        for (std::size_t i = next++; i < prepared.size(); i = next++)
+            changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t threads
+        = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(change);
+    change();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i].isEmpty())
+            return failAll(int(i), failures[i]);
     }
 
     // Writing in three stages over all scenarios, each stage's flushes made together (see

@@ -55,6 +55,7 @@ QByteArray reencode(const QByteArray& data)
     SerzReader reader(data, QStringLiteral("test.bin"));
     reader.reportMarkers(true);
     SerzWriter writer;
+    writer.setStableBuffer(data);
     for (SerzEvent e; (e = reader.next()) != SerzEvent::End;)
         copyRecord(e, reader, writer);
     return writer.finish();

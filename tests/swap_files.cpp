@@ -218,9 +218,18 @@ TEST(BlueprintSwap, AllScenariosSwapTogetherOrNotAtAll)
     EXPECT_TRUE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
     EXPECT_TRUE(f.scenarioFile("B", kMixed, "Scenario.bin") == bin);
 
+    // B named twice, as the window names the scenario open in the editor beside all others: swapped once.
     f.setup.recheckStock = true;
-    const QList<SwapOutcome> swapped = swapBlueprint(f.setup, needing.mid(0, 2), kBmto, kBmz);
-    EXPECT_TRUE(swapped[0].done && swapped[1].done);
+    const QList<SwapOutcome> swapped = swapBlueprint(f.setup, { needing[1], needing[0], needing[1] }, kBmto, kBmz);
+    ASSERT_EQ(swapped.size(), 3);
+    for (const SwapOutcome& outcome : swapped) {
+        EXPECT_TRUE(outcome.done) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.vehiclesChanged, 3);
+    }
+    EXPECT_EQ(QDir(f.t.programFolder + QStringLiteral("Tauschsicherungen/B/") + kMixed)
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+        1);
     for (const QString& route : { QStringLiteral("A"), QStringLiteral("B") }) {
         bool missesOld = false;
         for (const StockNeed& need : f.result(route, kMixed).missing)

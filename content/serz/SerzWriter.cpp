@@ -32,7 +32,7 @@ namespace {
 std::size_t addressSlot(const void* address, std::size_t size, std::size_t extra)
 {
     const std::size_t a = reinterpret_cast<std::uintptr_t>(address);
-    return ((a >> 3) ^ (a >> 15) ^ (size * 0x9E3779B1u) ^ extra) & 4095;
+    return ((a >> 3) ^ (a >> 14) ^ (size * 0x9E3779B1u) ^ extra) & (2048 - 1);
 }
 
 } // namespace
@@ -48,12 +48,22 @@ void SerzWriter::u32(quint32 v)
     append(m_out, v);
 }
 
+void SerzWriter::setStableBuffer(QByteArrayView buffer)
+{
+    m_stable = buffer;
+    m_recentKeys.assign(kRecent, RecentKey());
+    m_recentTexts.assign(kRecent, RecentText());
+}
+
 void SerzWriter::string(std::string_view utf8)
 {
-    RecentText& recent = m_recentTexts[addressSlot(utf8.data(), utf8.size(), 0)];
-    if (recent.data == utf8.data() && recent.size == utf8.size() && recent.bytes == utf8) {
-        append(m_out, quint16(recent.index));
-        return;
+    RecentText* recent = nullptr;
+    if (isStable(utf8)) {
+        recent = &m_recentTexts[addressSlot(utf8.data(), utf8.size(), 0)];
+        if (recent->data == utf8.data() && recent->size == utf8.size()) {
+            append(m_out, quint16(recent->index));
+            return;
+        }
     }
     int index = -1;
     const auto found = m_strings.find(utf8);
@@ -69,20 +79,19 @@ void SerzWriter::string(std::string_view utf8)
             m_strings.emplace(std::string(utf8), quint16(index));
         }
     }
-    if (index >= 0) {
-        recent.data = utf8.data();
-        recent.size = quint32(utf8.size());
-        recent.index = index;
-        recent.bytes.assign(utf8);
-    }
+    if (recent && index >= 0)
+        *recent = RecentText { utf8.data(), quint32(utf8.size()), index };
 }
 
 int SerzWriter::keyIdOf(quint8 kind, std::string_view name, std::string_view type)
 {
-    RecentKey& recent = m_recentKeys[addressSlot(name.data(), name.size(), std::size_t(kind) << 7)];
-    if (recent.name == name.data() && recent.nameSize == name.size() && recent.kind == kind
-        && recent.type == type.data() && recent.bytes == name)
-        return recent.id;
+    RecentKey* recent = nullptr;
+    if (isStable(name)) {
+        recent = &m_recentKeys[addressSlot(name.data(), name.size(), std::size_t(kind) << 7)];
+        if (recent->name == name.data() && recent->nameSize == name.size() && recent->kind == kind
+            && recent->type == type.data())
+            return recent->id;
+    }
     m_key.clear();
     m_key.push_back(char(kind));
     m_key.append(name);
@@ -93,14 +102,8 @@ int SerzWriter::keyIdOf(quint8 kind, std::string_view name, std::string_view typ
         found = m_keyIds.emplace(m_key, int(m_keyIds.size())).first;
         m_slotOfKey.push_back(-1);
     }
-    // Type names are the constant texts of serzTypeName, one address each; another address holding
-    // the same type name is only looked up by its text.
-    recent.name = name.data();
-    recent.nameSize = quint32(name.size());
-    recent.kind = kind;
-    recent.type = type.data();
-    recent.id = found->second;
-    recent.bytes.assign(name);
+    if (recent)
+        *recent = RecentKey { name.data(), type.data(), quint32(name.size()), kind, found->second };
     return found->second;
 }
 

@@ -40,6 +40,10 @@ public:
     void unknownMarker(quint32 value);
     void appendRaw(QByteArrayView bytes) { m_out.append(bytes.data(), std::size_t(bytes.size())); }
 
+    // Names and texts passed as views into this buffer are remembered by their address: for a caller
+    // that copies a file record by record from a reader of the buffer, which must stay unchanged
+    // while the writer is used.
+    void setStableBuffer(QByteArrayView buffer);
     // Room for this many bytes in all, for a caller that knows about how large the file becomes.
     void reserve(qsizetype bytes) { m_out.reserve(std::size_t(bytes)); }
     // Bytes written so far (the header included).
@@ -77,28 +81,33 @@ private:
     std::array<int, 255> m_keyOfSlot; // by slot: the key number it holds, -1 when free
     std::string m_key; // the key being looked up
 
-    // A caller that copies a file passes the same few names and many repeated texts again and again
-    // as views into one buffer, each text at one address. These caches find them by address (and
-    // make sure the bytes there are still the same), so that a record costs no hashing of its text.
+    // A caller copying a file passes the same few names and many repeated texts again and again as
+    // views into the file's buffer, each text at one address. Texts inside the stable buffer are found
+    // again by their address, without hashing their bytes (a direct-mapped cache: a miss only costs
+    // the lookup by text).
     struct RecentKey
     {
         const char* name = nullptr;
-        const char* type = nullptr;
+        const char* type = nullptr; // always one of serzTypeName's constant texts, or none
         quint32 nameSize = 0;
         quint8 kind = 0;
         int id = -1;
-        std::string bytes; // the name as it was, to be sure the address still holds it
     };
     struct RecentText
     {
         const char* data = nullptr;
         quint32 size = 0;
         int index = -1;
-        std::string bytes;
     };
-    static constexpr std::size_t kRecent = 4096;
-    std::vector<RecentKey> m_recentKeys = std::vector<RecentKey>(kRecent);
-    std::vector<RecentText> m_recentTexts = std::vector<RecentText>(kRecent);
+    static constexpr std::size_t kRecent = 2048;
+    QByteArrayView m_stable;
+    std::vector<RecentKey> m_recentKeys;
+    std::vector<RecentText> m_recentTexts;
+    bool isStable(std::string_view text) const
+    {
+        return !m_stable.isEmpty() && text.data() >= m_stable.data()
+            && text.data() + text.size() <= m_stable.data() + m_stable.size();
+    }
     int keyIdOf(quint8 kind, std::string_view name, std::string_view type);
     quint32 m_fullRecords = 0;
     std::vector<Frame> m_stack;

@@ -267,6 +267,7 @@ QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const st
     reader.reportMarkers(true);
     SerzWriter writer;
     writer.reserve(bin.size() + 4096);
+    writer.setStableBuffer(bin);
     ConsistPlace place;
     VehicleFields fields;
     bool swapped = false;

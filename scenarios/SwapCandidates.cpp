@@ -67,7 +67,7 @@ SwapCandidates::SwapCandidates(
     }
 }
 
-QList<SwapCandidate> SwapCandidates::nahe() const
+QList<SwapCandidate> SwapCandidates::nahe(const std::atomic_bool* stop) const
 {
     QStringList eigene;
     const QString anbieter = m_missing.provider.toCaseFolded();
@@ -75,7 +75,7 @@ QList<SwapCandidate> SwapCandidates::nahe() const
         if (ordner.fileName().toCaseFolded() == anbieter)
             eigene << ordner.filePath();
     }
-    return vonAnbietern(eigene, nullptr);
+    return vonAnbietern(eigene, stop);
 }
 
 QList<SwapCandidate> SwapCandidates::weitere(const std::atomic_bool* stop) const

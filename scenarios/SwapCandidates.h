@@ -32,8 +32,9 @@ public:
 
     SwapCandidates(const QString& rwVerzeichnis, const BlueprintId& missing, BlueprintKind kind, KindOf kindOf = {});
 
-    // Those of the missing blueprint's product and provider, closest first.
-    QList<SwapCandidate> nahe() const;
+    // Those of the missing blueprint's product and provider, closest first. Like weitere(), ends
+    // early once `stop` is set.
+    QList<SwapCandidate> nahe(const std::atomic_bool* stop = nullptr) const;
     // Those of every other provider, closest first. Ends early, with what it found so far, once
     // `stop` is set (the window closing).
     QList<SwapCandidate> weitere(const std::atomic_bool* stop = nullptr) const;

@@ -96,12 +96,14 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
             // What the scenario's vehicles say of the missing blueprint.
             { "AnbieterText", QStringLiteral("CS") }, { "ProduktText", QStringLiteral("Majkl") },
             { "PfadText", QStringLiteral("RailVehicles\\Passenger\\Bmto\\Bmto.xml") },
-            { "ArtText", QStringLiteral("Wagen") }, { "VerwendungText", QStringLiteral("2 Fahrzeug(e)") },
+            { "ArtText", QStringLiteral("Wagen") },
+            { "VerwendungText", QStringLiteral("2 Fahrzeug(e), keins im Zug des Spielers") },
             { "AufgabenAnzahlText", QStringLiteral("(2 Aufgabe(n) brauchen dieses Fahrzeug)") } });
     expectButtonsNamedByCaption(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahrzeug tauschen"));
 
     auto* liste = control<ReportList>(w, "Kandidaten");
+    ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
     EXPECT_EQ(zeilen(*liste),
         QStringList(
             { "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml", "CS|Other|RailVehicles\\Passenger\\Bmto\\Bmto.xml" }));
@@ -117,6 +119,24 @@ TEST_F(SwapWindow, ShowsTheMissingBlueprintAndCandidatesOfItsKindClosestFirstSea
         QStringList({ "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml",
             "DTG|CzechCoaches|RailVehicles\\Passenger\\Bmz\\Bmz.xml" }));
     EXPECT_EQ(control<QLabel>(w, "KandidatenText")->text(), QStringLiteral("2 passende Fahrzeuge"));
+}
+
+TEST_F(SwapWindow, AllProvidersAddTheirCandidatesAndTheChoiceStays)
+{
+    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S1") }, kFehlt);
+    auto* liste = control<ReportList>(w, "Kandidaten");
+    ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
+    liste->selectRow(1);
+    auto* alle = control<QPushButton>(w, "AlleAnbieter");
+    alle->click();
+    EXPECT_FALSE(alle->isEnabled());
+    ASSERT_TRUE(warteBis([&] { return w.weitereGeladen(); }));
+    EXPECT_EQ(zeilen(*liste),
+        QStringList(
+            { "CS|Majkl|RailVehicles\\Passenger\\Bmz\\Bmz.xml", "CS|Other|RailVehicles\\Passenger\\Bmto\\Bmto.xml",
+                "DTG|CzechCoaches|RailVehicles\\Passenger\\Bmz\\Bmz.xml" }));
+    EXPECT_EQ(liste->selectedRow(), 1);
+    EXPECT_EQ(control<QLabel>(w, "KandidatenText")->text(), QStringLiteral("3 passende Fahrzeuge"));
 }
 
 // The done-when: in the editor, a scenario missing a wagon is complete after a swap in the window,
@@ -138,6 +158,7 @@ TEST_F(SwapWindow, SwapInAllScenariosFromTheEditorAsksRecordsTheRuleAndTheEditor
                          "ersetzt durch\r\nCS\\Majkl\\RailVehicles\\Passenger\\Bmz\\Bmz.xml\r\nWirklich?");
     f.t.dialogs.onNextModal([&](QObject& fenster) {
         auto& w = static_cast<TFrmTausch&>(fenster);
+        ASSERT_TRUE(warteBis([&] { return w.naheGeladen(); }));
         control<QRadioButton>(w, "InAllenAufgaben")->click();
         // "Nein" writes nothing and leaves the window open.
         f.t.dialogs.answer(DialogAnswer::No);
@@ -214,12 +235,16 @@ TEST_F(SwapWindow, ARuleIsAppliedToAllScenariosAfterAskingAndDeleted)
     EXPECT_TRUE(SwapRules::list(f.t.programFolder).isEmpty());
 }
 
+// A scenario added after the last stock check, whose player's train uses the blueprint: it counts
+// among those that need it, and the window says that the player's train uses it.
 TEST_F(SwapWindow, AScenarioTheCheckHasNotSeenCountsAmongThoseThatNeedTheBlueprint)
 {
-    deleteScenarioStock(f.t.con, QStringLiteral("R1S2"));
-    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S2") }, kFehlt);
-    EXPECT_EQ(
-        control<QLabel>(w, "AufgabenAnzahlText")->text(), QStringLiteral("(2 Aufgabe(n) brauchen dieses Fahrzeug)"));
+    f.scenario(QStringLiteral("R1"), QStringLiteral("S3"),
+        { { simgen::BinConsist::Driver::Player, { { kFehlt.provider, kFehlt.product, kFehlt.path, {}, {}, {} } } } });
+    TFrmTausch w(f.t.context, { QStringLiteral("R1"), QStringLiteral("S3") }, kFehlt);
+    expectFixedTexts(w,
+        { { "AufgabenAnzahlText", QStringLiteral("(3 Aufgabe(n) brauchen dieses Fahrzeug)") },
+            { "VerwendungText", QStringLiteral("1 Fahrzeug(e), davon im Zug des Spielers") } });
 }
 
 // "Tauschen..." swaps the blueprint on the text cursor's line of the editor's list.

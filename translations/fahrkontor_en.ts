@@ -3023,14 +3023,6 @@ Make a picture of the route&apos;s 2D map and save it as .jpg, e.g. on your desk
         <translation>Close</translation>
     </message>
     <message>
-        <source>%1 Fahrzeug(e)</source>
-        <translation>%1 vehicle(s)</translation>
-    </message>
-    <message>
-        <source>, im Zug des Spielers</source>
-        <translation>, in the player&apos;s train</translation>
-    </message>
-    <message>
         <source>(%1 Aufgabe(n) brauchen dieses Fahrzeug)</source>
         <translation>(%1 scenario(s) need this vehicle)</translation>
     </message>
@@ -3057,6 +3049,18 @@ löschen?</source>
         <translation>Delete the rule<byte value="xd"/>
 %1 → %2<byte value="xd"/>
 ?</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge werden gesucht...</source>
+        <translation>Searching vehicles...</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e), davon im Zug des Spielers</source>
+        <translation>%1 vehicle(s), some in the player&apos;s train</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeug(e), keins im Zug des Spielers</source>
+        <translation>%1 vehicle(s), none in the player&apos;s train</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,7 @@ void TFrmAufgabeBearbeiten::zeigeFahrzeuge()
     m_ui->FahrzeugeKopieren->setVisible(fehlen);
     m_ui->FahrzeugTauschen->setVisible(fehlen);
     zeigeTauschKnoepfe();
+    zeigeRueckgaengig();
 }
 
 void TFrmAufgabeBearbeiten::zeigeTauschKnoepfe()
@@ -157,6 +158,10 @@ void TFrmAufgabeBearbeiten::zeigeTauschKnoepfe()
     const bool fehlen = m_fahrzeuge && !m_fahrzeuge->missing.isEmpty();
     m_ui->FahrzeugTauschen->setEnabled(fehlen
         && missingStockAtLine(m_fahrzeuge->missing, m_ui->FehlendeFahrzeuge->textCursor().blockNumber()).has_value());
+}
+
+void TFrmAufgabeBearbeiten::zeigeRueckgaengig()
+{
     bool rueckgaengig = false;
     if (m_aufgabe.geladen()) {
         const AufgabeDaten& d = m_aufgabe.daten();

@@ -62,6 +62,7 @@ private:
     AufgabeEingaben eingaben() const;
     void zeigeFahrzeuge();
     void zeigeTauschKnoepfe();
+    void zeigeRueckgaengig();
     // After a swap or its undo: the stock as checked again, and the loco when the swap changed it.
     void nachTausch();
 

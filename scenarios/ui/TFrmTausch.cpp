@@ -48,27 +48,27 @@ TFrmTausch::TFrmTausch(AppContext& context, const ScenarioRef& aufgabe, const Bl
     if (!m_alleAufgaben.contains(aufgabe))
         m_alleAufgaben.prepend(aufgabe);
     m_ui->ArtText->setText(blueprintKindText(m_vorschau.kind));
-    QString verwendung = tr("%1 Fahrzeug(e)").arg(m_vorschau.vehicles);
-    if (m_vorschau.playerConsist)
-        verwendung += tr(", im Zug des Spielers");
-    m_ui->VerwendungText->setText(verwendung);
+    m_ui->VerwendungText->setText(m_vorschau.playerConsist
+            ? tr("%1 Fahrzeug(e), davon im Zug des Spielers").arg(m_vorschau.vehicles)
+            : tr("%1 Fahrzeug(e), keins im Zug des Spielers").arg(m_vorschau.vehicles));
     m_ui->HinweisText->setText(m_vorschau.problem);
     m_ui->HinweisText->setVisible(!m_vorschau.problem.isEmpty());
     m_ui->AufgabenAnzahlText->setText(tr("(%1 Aufgabe(n) brauchen dieses Fahrzeug)").arg(m_alleAufgaben.size()));
-    m_ui->Tauschen->setEnabled(m_vorschau.problem.isEmpty());
+    // A scenario that could not be read (its error was shown) offers nothing to swap.
+    m_ui->Tauschen->setEnabled(m_vorschau.problem.isEmpty() && m_vorschau.kind != BlueprintKind::Unknown);
 
-    // The own provider is walked at once: it holds the closest candidates and is small.
+    // The own provider is searched at once, the others when asked for.
     m_suche = std::make_unique<SwapCandidates>(m_context.settings.RWVerzeichnis, fehlt, m_vorschau.kind);
-    guarded(m_context.dialogs, [this] { m_kandidaten = m_suche->nahe(); });
+    starteSuche(false);
     zeigeKandidaten();
     zeigeRegeln();
 }
 
 TFrmTausch::~TFrmTausch()
 {
-    if (m_weitereSuche) {
+    if (m_suchlauf) {
         m_stop = true;
-        m_weitereSuche->wait();
+        m_suchlauf->wait();
     }
 }
 
@@ -79,24 +79,34 @@ SwapSetup TFrmTausch::setup()
 
 void TFrmTausch::zeigeKandidaten()
 {
+    // The chosen candidate stays chosen while further ones arrive or the search narrows.
+    const int vorher = m_ui->Kandidaten->selectedRow();
+    const std::optional<BlueprintId> gewaehlt = vorher >= 0 && vorher < m_sichtbar.size()
+        ? std::optional(m_kandidaten[m_sichtbar[vorher]].blueprint)
+        : std::nullopt;
     const QString suche = m_ui->Suche->text();
     m_ui->Kandidaten->clearRows();
     m_sichtbar.clear();
+    int auswahl = 0;
     for (int i = 0; i < m_kandidaten.size(); ++i) {
         const SwapCandidate& k = m_kandidaten[i];
         if (!SwapCandidates::passt(k, suche))
             continue;
+        if (gewaehlt && k.blueprint == *gewaehlt)
+            auswahl = int(m_sichtbar.size());
         m_sichtbar << i;
         m_ui->Kandidaten->addRow({ k.blueprint.provider, k.blueprint.product, k.blueprint.path });
     }
-    if (m_weitereSuche && !m_weitereGeladen)
+    if (!m_naheGeladen)
+        m_ui->KandidatenText->setText(tr("Fahrzeuge werden gesucht..."));
+    else if (m_weitereGewuenscht && !m_weitereGeladen)
         m_ui->KandidatenText->setText(
             tr("%1 passende Fahrzeuge; die anderen Anbieter werden durchsucht...").arg(m_sichtbar.size()));
     else
         m_ui->KandidatenText->setText(tr("%1 passende Fahrzeuge").arg(m_sichtbar.size()));
-    m_ui->AlleAnbieter->setEnabled(!m_weitereSuche);
+    m_ui->AlleAnbieter->setEnabled(!m_weitereGewuenscht);
     if (!m_sichtbar.isEmpty())
-        m_ui->Kandidaten->selectRow(0);
+        m_ui->Kandidaten->selectRow(auswahl);
     KandidatenClick();
 }
 
@@ -116,19 +126,35 @@ void TFrmTausch::AlleAnbieterClick()
 
 void TFrmTausch::ladeWeitere()
 {
-    if (m_weitereSuche)
+    if (m_weitereGewuenscht)
         return;
-    // A real Assets folder holds hundreds of providers: walked off the GUI thread.
+    m_weitereGewuenscht = true;
+    if (m_naheGeladen)
+        starteSuche(true);
+}
+
+void TFrmTausch::starteSuche(bool weitere)
+{
+    if (m_suchlauf)
+        m_suchlauf->wait();
     auto gefunden = std::make_shared<QList<SwapCandidate>>();
     const SwapCandidates suche = *m_suche;
-    m_weitereSuche.reset(QThread::create([suche, gefunden, stop = &m_stop] { *gefunden = suche.weitere(stop); }));
-    connect(m_weitereSuche.get(), &QThread::finished, this, [this, gefunden] {
+    m_suchlauf.reset(QThread::create([suche, gefunden, weitere, stop = &m_stop] {
+        try {
+            *gefunden = weitere ? suche.weitere(stop) : suche.nahe(stop);
+        } catch (...) {
+            // A thread must not end in an exception; what was found until then is shown.
+        }
+    }));
+    connect(m_suchlauf.get(), &QThread::finished, this, [this, gefunden, weitere] {
         m_kandidaten += *gefunden;
         SwapCandidates::sortiere(m_kandidaten);
-        m_weitereGeladen = true;
+        (weitere ? m_weitereGeladen : m_naheGeladen) = true;
         zeigeKandidaten();
+        if (!weitere && m_weitereGewuenscht)
+            starteSuche(true);
     });
-    m_weitereSuche->start();
+    m_suchlauf->start();
 }
 
 void TFrmTausch::KandidatenClick()

@@ -29,7 +29,9 @@ public:
 
     // Whether a swap changed scenarios while the window was open.
     bool getauscht() const { return m_getauscht; }
-    // Whether the other providers' blueprints have been searched and are listed.
+    // Whether the own provider's blueprints, and the other providers' ones, have been searched and
+    // are listed. Both searches run off the GUI thread: a provider alone may hold hundreds of products.
+    bool naheGeladen() const { return m_naheGeladen; }
     bool weitereGeladen() const { return m_weitereGeladen; }
 
 public Q_SLOTS:
@@ -46,6 +48,7 @@ private:
     void zeigeKandidaten();
     void zeigeRegeln();
     void ladeWeitere();
+    void starteSuche(bool weitere);
 
     std::unique_ptr<Ui::TFrmTausch> m_ui;
     AppContext& m_context;
@@ -57,8 +60,10 @@ private:
     QList<SwapCandidate> m_kandidaten;
     QList<int> m_sichtbar; // the index in m_kandidaten of each row shown
     QList<SwapRule> m_regeln;
-    std::unique_ptr<QThread> m_weitereSuche;
+    std::unique_ptr<QThread> m_suchlauf;
     std::atomic_bool m_stop = false;
+    bool m_naheGeladen = false;
+    bool m_weitereGewuenscht = false;
     bool m_weitereGeladen = false;
     bool m_getauscht = false;
 };

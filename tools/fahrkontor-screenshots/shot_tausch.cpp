@@ -12,6 +12,8 @@
 #include "tools/simgen/ScenarioBin.h"
 #include "tools/simgen/TinyPng.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +62,12 @@ QWidget* tauschFenster(AppContext& c)
     schreibe(assets + QStringLiteral("CzechCoaches/RailVehicles/Passenger/Bmto/Bmto_CD.bin"), wagenBlueprint("Bmto"));
     SwapRules::remember(c.programFolder, QStringLiteral("CS\\Majkl\\RailVehicles\\Passenger\\ABmz\\ABmz.xml"),
         QStringLiteral("CS\\Majkl\\RailVehicles\\Passenger\\Bmz\\Bmz.xml"));
-    return new TFrmTausch(c, aufgabe, fehlt);
+    auto* fenster = new TFrmTausch(c, aufgabe, fehlt);
+    // The candidates are searched off the GUI thread; the picture shows them found.
+    QDeadlineTimer frist(10000);
+    while (!fenster->naheGeladen() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return fenster;
 }
 
 } // namespace

@@ -474,10 +474,26 @@ UndoOutcome restore(
     const std::vector<ManifestEntry> entries = readManifest(backupFolder);
     const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
     QStringList changed;
-    for (const ManifestEntry& entry : entries) {
+    // Files still as they were before the swap need nothing back: a swap cut short (killed before
+    // its renames) leaves the originals in place and only its temporary files beside them.
+    std::vector<bool> original(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ManifestEntry& entry = entries[i];
         const QString target = routeFolder.join(entry.relative).toString();
         QFile file(target);
-        if (!file.open(QIODevice::ReadOnly) || hashOf(file.readAll()) != entry.writtenHash)
+        if (!file.open(QIODevice::ReadOnly)) {
+            // A file packed before the swap had no loose copy.
+            original[i] = entry.backupName.isEmpty() && !file.exists();
+            if (!original[i])
+                changed << shown(target);
+            continue;
+        }
+        const QByteArray current = file.readAll();
+        if (hashOf(current) == entry.writtenHash)
+            continue;
+        QFile backup(backupFolder + QLatin1Char('/') + entry.backupName);
+        original[i] = !entry.backupName.isEmpty() && backup.open(QIODevice::ReadOnly) && backup.readAll() == current;
+        if (!original[i])
             changed << shown(target);
     }
     if (!changed.isEmpty() && !force)
@@ -487,9 +503,14 @@ UndoOutcome restore(
                 .arg(changed.join(QStringLiteral(", "))) };
     const QByteArray* restoredProperties = nullptr;
     QByteArray properties;
-    for (const ManifestEntry& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ManifestEntry& entry = entries[i];
         const QString target = routeFolder.join(entry.relative).toString();
         QString failure;
+        if (original[i]) {
+            QFile::remove(temporaryOf(target));
+            continue;
+        }
         if (entry.backupName.isEmpty()) {
             // Packed before the swap: the loose copy goes, and the archive's is read again.
             if (QFile::exists(target) && !QFile::remove(target))

@@ -146,6 +146,18 @@ TEST(BlueprintSwap, KilledBeforeTheRenameLeavesOriginalAndBackupWhole)
     // The new file was flushed under its temporary name before the rename would have come.
     EXPECT_TRUE(
         std::any_of(flushed.begin(), flushed.end(), [](const QString& p) { return p.endsWith(".fahrkontor-neu"); }));
+
+    // The next start finds a swap to undo whose files are still the originals: undoing it asks
+    // nothing, clears what the cut-short swap left, and keeps the original as it is.
+    const ScenarioRef scenario { QStringLiteral("Trat"), kMixed };
+    ASSERT_TRUE(hasSwapToUndo(f.setup, scenario));
+    f.setup.beforeRename = nullptr;
+    EXPECT_EQ(undoLastSwap(f.setup, scenario).status, UndoStatus::Restored);
+    EXPECT_TRUE(f.scenarioFile("Trat", kMixed, "Scenario.bin") == bin);
+    EXPECT_FALSE(hasSwapToUndo(f.setup, scenario));
+    EXPECT_EQ(QDir(f.rw + QStringLiteral("/Content/Routes/Trat/Scenarios/") + kMixed)
+                  .entryList({ QStringLiteral("*.fahrkontor-neu") }, QDir::Files | QDir::Hidden),
+        QStringList());
 }
 
 // A file that is flushed to no avail fails the swap before the original is replaced, says where,

@@ -186,8 +186,7 @@ std::optional<BlueprintFile> readBlueprintFile(
         const ContentFile found = findAssetFile(rwVerzeichnis, stem + extension);
         if (!found.exists())
             continue;
-        const QString shown
-            = found.isPacked() ? found.pathText() + QLatin1Char('/') + found.entryName() : found.pathText();
+        const QString shown = found.shownPath();
         try {
             const QByteArray bytes = found.read();
             BlueprintFile file = extension == QLatin1String(".bin") ? readBinBlueprint(bytes, shown)

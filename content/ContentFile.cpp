@@ -136,6 +136,14 @@ QString ContentFile::entryName() const
     return m_entry ? m_entry->name : QString();
 }
 
+QString ContentFile::shownPath() const
+{
+    if (m_kind == Kind::Missing)
+        return QString();
+    const QString real = QDir::toNativeSeparators(resolvePath(m_pathText));
+    return m_kind == Kind::Packed ? real + QLatin1Char('/') + entryName() : real;
+}
+
 QByteArray ContentFile::read() const
 {
     switch (m_kind) {

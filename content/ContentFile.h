@@ -34,6 +34,9 @@ public:
     const QString& pathText() const { return m_pathText; }
     // Packed: the entry's name as the archive stores it; otherwise empty.
     QString entryName() const;
+    // Where the file lies, for messages: the real path in the platform's separators, a packed entry's
+    // name after its archive's.
+    QString shownPath() const;
 
     // The file's bytes, at most 64 MB, packed entries within the archive's limits. Raises FkError
     // with a German message naming the file (and the archive) when it cannot be read.

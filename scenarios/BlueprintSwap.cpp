@@ -348,7 +348,7 @@ bool readScenario(const SwapSetup& setup, const ScenarioRef& scenario, Prepared&
     binFile.relative = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
     binFile.target = routeFolder.join(binFile.relative).toString();
     binFile.wasLoose = !bin.isPacked();
-    prepared.binShown = bin.isPacked() ? bin.pathText() + QLatin1Char('/') + bin.entryName() : bin.pathText();
+    prepared.binShown = bin.shownPath();
     try {
         binFile.original = bin.read();
     } catch (const FkError& error) {

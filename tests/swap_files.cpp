@@ -281,4 +281,12 @@ TEST(BlueprintKind, ReadFromTheInstalledFile)
         EXPECT_EQ(installedBlueprintKind(f.rw, blueprint, &problem), kind);
         EXPECT_EQ(problem.isEmpty(), kind != BlueprintKind::Unknown) << problem.toStdString();
     }
+
+    // A damaged file is named where it really lies, as the player's file manager shows it.
+    const BlueprintId damaged = *BlueprintId::fromText(QStringLiteral("P\\Locos\\RailVehicles\\D\\d.xml"));
+    f.blueprint(damaged, QByteArray("SERZ\0\0\1\0", 8));
+    QString problem;
+    EXPECT_EQ(installedBlueprintKind(f.rw, damaged, &problem), BlueprintKind::Unknown);
+    const QString real = QDir::toNativeSeparators(f.rw + QStringLiteral("/Assets/P/Locos/RailVehicles/D/d.bin"));
+    EXPECT_TRUE(problem.contains(real)) << problem.toStdString();
 }

@@ -1,12 +1,12 @@
 #include "StockPlan.h"
 
+#include "BlueprintBin.h"
+
 namespace simgen {
 
 namespace {
 
 const char* const kWagons[] = { "Bpmz", "Eaos", "Rgs", "Falns", "Habbins", "Avmz", "Tads", "Sgns" };
-
-const QByteArray kBlueprintBytes = QByteArray("SERZ\0\0\1\0", 8);
 
 QString keyOf(const QString& provider, const QString& product, const QString& path)
 {
@@ -38,11 +38,11 @@ StockPlan::StockPlan(quint64 seed)
 {
 }
 
-void StockPlan::use(const QString& provider, const QString& diskProvider, const QString& product, const QString& path)
+void StockPlan::use(const Blueprint& blueprint)
 {
-    const QString key = keyOf(provider, product, path);
+    const QString key = keyOf(blueprint.provider, blueprint.product, blueprint.path);
     if (!m_used.contains(key))
-        m_used.insert(key, { provider, diskProvider, product, path });
+        m_used.insert(key, blueprint);
 }
 
 BinVehicle StockPlan::vehicle(const Loco& loco, const QString& path, Random& random)
@@ -51,12 +51,12 @@ BinVehicle StockPlan::vehicle(const Loco& loco, const QString& path, Random& ran
     const QString disk = loco.installed ? QString::fromUtf8(loco.providerFolder()) : QString();
     const QString product = QString::fromUtf8(loco.product);
     BinVehicle v { provider, product, path, {}, {}, {} };
-    use(provider, disk, product, path);
+    use({ provider, disk, product, path, {}, {}, {} });
     if (random.percent(8)) {
         v.reskinProvider = QStringLiteral("Reskins");
         v.reskinProduct = product + QStringLiteral("_Skins");
         v.reskinPath = path.left(path.size() - 4) + QStringLiteral("_Skin.xml");
-        use(v.reskinProvider, v.reskinProvider, v.reskinProduct, v.reskinPath);
+        use({ v.reskinProvider, v.reskinProvider, v.reskinProduct, v.reskinPath, provider, product, path });
     }
     return v;
 }
@@ -134,29 +134,31 @@ void StockPlan::install(TreeWriter& writer) const
     for (const Blueprint& blueprint : m_used) {
         const QString product = QStringLiteral("Assets/%1/%2/").arg(blueprint.diskProvider, blueprint.product);
         const QString bin = binPath(blueprint.path);
+        const QByteArray bytes
+            = blueprintBin(blueprint.path, blueprint.baseProvider, blueprint.baseProduct, blueprint.basePath);
         switch (placeOf(blueprint)) {
         case Place::Missing:
             break;
         case Place::Loose:
-            writer.file(product + bin, kBlueprintBytes);
+            writer.file(product + bin, bytes);
             break;
         case Place::LooseOtherCase: {
             // Only the file's own name: other folders in other case would stand beside the real ones.
             const qsizetype slash = bin.lastIndexOf(u'/');
-            writer.file(product + bin.left(slash + 1) + bin.mid(slash + 1).toLower(), kBlueprintBytes);
+            writer.file(product + bin.left(slash + 1) + bin.mid(slash + 1).toLower(), bytes);
             break;
         }
         case Place::SubFolderArchive:
             if (const qsizetype slash = bin.indexOf(u'/'); slash > 0) {
                 const QString folder = bin.left(slash);
                 archives[product + folder + u'/' + folder + QStringLiteral(".AP")].append(
-                    { bin.mid(slash + 1), kBlueprintBytes });
+                    { bin.mid(slash + 1), bytes });
                 break;
             }
             [[fallthrough]]; // a blueprint right in the product folder has no sub-folder
         case Place::ProductArchive:
             archives[product + blueprint.product + QStringLiteral("_Stock.ap")].append(
-                { QString(bin).replace(u'/', u'\\').toUpper(), kBlueprintBytes });
+                { QString(bin).replace(u'/', u'\\').toUpper(), bytes });
             break;
         }
     }

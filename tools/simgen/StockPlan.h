@@ -38,11 +38,15 @@ private:
         QString diskProvider; // the provider's folder on disk; empty: the provider is not installed
         QString product;
         QString path;
+        // A reskin's base blueprint, as the scenario names it; empty for others.
+        QString baseProvider;
+        QString baseProduct;
+        QString basePath;
     };
     enum class Place { Missing, Loose, LooseOtherCase, ProductArchive, SubFolderArchive };
 
     BinVehicle vehicle(const Loco& loco, const QString& path, Random& random);
-    void use(const QString& provider, const QString& diskProvider, const QString& product, const QString& path);
+    void use(const Blueprint& blueprint);
     Place placeOf(const Blueprint& blueprint) const;
 
     quint64 m_seed;

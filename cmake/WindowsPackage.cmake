@@ -88,4 +88,6 @@ set(CPACK_PACKAGE_EXECUTABLES fahrkontor Fahrkontor)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN fahrkontor.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit setup for a 64-bit program: it sees the real Program Files and registry.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)

@@ -374,6 +374,12 @@ private:
         error.clear();
         if (m_owner.m_forceCopy)
             return false;
+#ifdef _WIN32
+        // MinGW's rename lets Windows copy a file to another drive itself (MOVEFILE_COPY_ALLOWED),
+        // without the flushes, checks and cancel of the program's own copy.
+        if (onOtherDrive(source, destination))
+            return false;
+#endif
         fs::rename(source, destination, error);
         if (!error)
             return true;

@@ -83,8 +83,11 @@ protected:
         writeFile(folder + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml"), "s2");
         writeFile(folder + QStringLiteral("/R2/Big.bin"), QByteArray(100 * 1024 + 17, 'x'));
         QDir().mkpath(folder + QStringLiteral("/R3/Leer"));
-        // QFile::link makes a shortcut file on Windows, no link (the link tests are Linux's).
-#ifndef _WIN32
+        // QFile::link makes a shortcut file on Windows, no link (the link tests are Linux's): there a
+        // plain file takes its place, so the tree has as many entries.
+#ifdef _WIN32
+        writeFile(folder + QStringLiteral("/R2/Verweis"), "../R1/RouteProperties.xml");
+#else
         QFile::link(QStringLiteral("../R1/RouteProperties.xml"), folder + QStringLiteral("/R2/Verweis"));
 #endif
     }
@@ -649,7 +652,7 @@ TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
     WatchingProgress watching([&](const QString& entry) {
         ++looks;
         // The route folder being moved; those before it are done.
-        const QString batch = entry.mid(from.size() + 1).section(QLatin1Char('/'), 0, 0);
+        const QString batch = QDir::fromNativeSeparators(entry).mid(from.size() + 1).section(QLatin1Char('/'), 0, 0);
         const auto there = filesOf(snapshot(to));
         for (auto it = there.begin(); it != there.end(); ++it) {
             if (it.key().endsWith(QStringLiteral(".fkpart"))) {
@@ -763,7 +766,8 @@ TEST_P(CopyPathTest, AFailedFlushKeepsEverySourceWholeAndNamesTheFolder)
         ops.setFlusher([failing](FlushTarget target, const std::filesystem::path&, std::string& reason) {
             if (target != failing)
                 return true;
-            reason = "Datenträger entfernt";
+            // In the system's own encoding, as the system's reasons come.
+            reason = QStringLiteral("Datenträger entfernt").toLocal8Bit().toStdString();
             return false;
         });
 

@@ -28,7 +28,12 @@ bool folderIsWritable(const QString& folder)
 
 bool isInstalledCopy(const QString& programFolder)
 {
+#ifdef Q_OS_WIN
+    // The installer puts its uninstaller beside the program; an unpacked zip has none.
+    return QFileInfo(QDir(programFolder).filePath(QStringLiteral("Uninstall.exe"))).isFile();
+#else
     return QFileInfo(QDir(programFolder).filePath(QStringLiteral("../share/applications/fahrkontor.desktop"))).isFile();
+#endif
 }
 
 bool keepsDataBesideProgram(const QString& programFolder)

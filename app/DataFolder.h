@@ -24,7 +24,8 @@ DataFolderChoice chooseDataFolder(
 bool folderIsWritable(const QString& folder);
 
 // An installed copy: the program lies in <prefix>/bin beside <prefix>/share, which holds its desktop
-// entry. Its folder is the system's, even for a user (root) who may write there.
+// entry (on Windows: beside the installer's Uninstall.exe). Its folder is the system's, even for a
+// user (root, an administrator) who may write there.
 bool isInstalledCopy(const QString& programFolder);
 
 // Whether the data files stay beside the program: a folder that can be written and is no install.

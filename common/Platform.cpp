@@ -8,6 +8,7 @@
 #include <chrono>
 
 #ifdef _WIN32
+#include "common/FileEntry.h"
 #include <windows.h>
 #else
 #include <cerrno>
@@ -31,16 +32,34 @@ std::string windowsError(const char* call)
 
 bool flushFile(const std::filesystem::path& file, std::string& reason)
 {
-    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        reason = windowsError("CreateFile");
+    // FlushFileBuffers needs a handle opened for writing, which a read-only file refuses: its
+    // attribute is cleared for the flush and set again afterwards.
+    const std::wstring name = win32PathOf(file);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        reason = windowsError("GetFileAttributes");
         return false;
     }
-    const bool flushed = FlushFileBuffers(handle);
-    if (!flushed)
-        reason = windowsError("FlushFileBuffers");
-    CloseHandle(handle);
+    const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && !SetFileAttributesW(name.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY))) {
+        reason = windowsError("SetFileAttributes");
+        return false;
+    }
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool flushed = handle != INVALID_HANDLE_VALUE;
+    if (!flushed) {
+        reason = windowsError("CreateFile");
+    } else {
+        flushed = FlushFileBuffers(handle);
+        if (!flushed)
+            reason = windowsError("FlushFileBuffers");
+        CloseHandle(handle);
+    }
+    if (readOnly && !SetFileAttributesW(name.c_str(), attributes)) {
+        reason = windowsError("SetFileAttributes");
+        return false;
+    }
     return flushed;
 }
 
@@ -48,7 +67,7 @@ bool flushFolder(const std::filesystem::path& folder, std::string& reason)
 {
     // NTFS flushes a folder opened for writing with backup semantics; FAT and network drives refuse
     // the call and write their folder entries through themselves.
-    const HANDLE handle = CreateFileW(folder.c_str(), GENERIC_READ | GENERIC_WRITE,
+    const HANDLE handle = CreateFileW(win32PathOf(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
         nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -73,7 +92,7 @@ FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)
 {
     FileIdentity identity;
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE handle = CreateFileW(win32PathOf(path).c_str(), FILE_READ_ATTRIBUTES,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return identity;
@@ -436,10 +455,12 @@ FolderEntries folderEntries(const QString& realPath)
     if (!status.exists || status.regular)
         return entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(fsPath(realPath), error), end; !error && it != end; it.increment(error))
-        entries.names.push_back(QString::fromStdWString(it->path().filename().native()).toStdString());
-    if (!error)
-        entries.status = status;
+    std::vector<std::filesystem::path> names;
+    if (!namesInFolder(fsPath(realPath), names, error))
+        return entries;
+    for (const std::filesystem::path& name : names)
+        entries.names.push_back(QString::fromStdWString(name.native()).toStdString());
+    entries.status = status;
     return entries;
 }
 

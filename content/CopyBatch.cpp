@@ -1,5 +1,7 @@
 #include "content/CopyBatch.h"
 
+#include "common/FileEntry.h"
+
 #include <QCoreApplication>
 
 namespace fs = std::filesystem;
@@ -61,7 +63,7 @@ StepOutcome CopyBatch::finish()
         std::error_code error;
         if (entry.copy.empty()) {
             if (fs::is_empty(entry.source, error) && !error)
-                fs::remove(entry.source, error);
+                removeEntry(entry.source, error);
             continue;
         }
         if (!mayRemove(entry)) {
@@ -71,8 +73,8 @@ StepOutcome CopyBatch::finish()
                     .arg(shownPath(entry.copy)));
             continue;
         }
-        fs::remove(entry.source, error);
-        if (error && fs::exists(fs::symlink_status(entry.source, error)))
+        removeEntry(entry.source, error);
+        if (error && fs::exists(entryStatus(entry.source, error)))
             result = m_report.fail(entry.source,
                 QCoreApplication::translate(
                     "FileOperations", "konnte nach dem Kopieren am alten Ort nicht entfernt werden"));

@@ -1,6 +1,7 @@
 #include "content/FileOperations.h"
 
 #include "common/Dialogs.h"
+#include "common/FileEntry.h"
 #include "common/Platform.h"
 #include "content/ContainedPath.h"
 #include "content/CopyBatch.h"
@@ -146,10 +147,10 @@ public:
         if (!step(source))
             return cancel(source);
         std::error_code error;
-        const fs::file_status status = fs::symlink_status(source, error);
+        const fs::file_status status = entryStatus(source, error);
         if (error || !entryExists(status))
             return fail(source, QCoreApplication::translate("FileOperations", "nicht gefunden"));
-        const fs::file_status target = fs::symlink_status(destination, error);
+        const fs::file_status target = entryStatus(destination, error);
         const bool targetExists = entryExists(target);
 
         if (fs::is_directory(status)) {
@@ -250,7 +251,7 @@ public:
         if (finished != StepOutcome::Done)
             return finished;
         std::error_code error;
-        if (entryExists(fs::symlink_status(folder, error)))
+        if (entryExists(entryStatus(folder, error)))
             return fail(folder,
                 QCoreApplication::translate("FileOperations", "bleibt neben dem verlinkten Ordner %1 stehen")
                     .arg(shownPath(link)));
@@ -326,7 +327,7 @@ public:
         if (m_lock.heldAboveByAnother(path.parent_path()))
             return;
         std::error_code ignored;
-        fs::remove(path, ignored);
+        removeEntry(path, ignored);
     }
 
     // Ends one batch (a route folder): see CopyBatch.
@@ -348,7 +349,7 @@ public:
         if (!step(path))
             return cancel(path);
         std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
+        const fs::file_status status = entryStatus(path, error);
         if (error)
             return fail(path, reasonOf(error));
         if (fs::is_directory(status)) {
@@ -361,7 +362,7 @@ public:
                     return outcome;
             }
         }
-        fs::remove(path, error);
+        removeEntry(path, error);
         return error ? fail(path, reasonOf(error)) : StepOutcome::Done;
     }
 
@@ -373,12 +374,30 @@ private:
         error.clear();
         if (m_owner.m_forceCopy)
             return false;
+#ifdef _WIN32
+        // MinGW's rename lets Windows copy a file to another drive itself (MOVEFILE_COPY_ALLOWED),
+        // without the flushes, checks and cancel of the program's own copy.
+        if (onOtherDrive(source, destination))
+            return false;
+#endif
         fs::rename(source, destination, error);
         if (!error)
             return true;
-        if (error == std::errc::cross_device_link)
+        // Windows does not say "another drive" the way Linux does (MinGW's rename of a folder to
+        // another drive fails as "permission denied"): the drives themselves tell it.
+        if (error == std::errc::cross_device_link || onOtherDrive(source, destination))
             error.clear();
         return false;
+    }
+
+    static bool onOtherDrive(const fs::path& source, const fs::path& destination)
+    {
+        const FileIdentity from = fileIdentity(source, false);
+        fs::path existing = landingOf(destination);
+        while (!fileIdentity(existing).exists && existing.has_relative_path())
+            existing = existing.parent_path();
+        const FileIdentity to = fileIdentity(existing);
+        return from.exists && to.exists && from.device != to.device;
     }
 
     FileOperations& m_owner;
@@ -479,7 +498,7 @@ bool FileOperations::VerschiebeOrdner(const Path& folder, const Path& newFolder)
         return false;
     }
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(source, error);
+    const fs::file_status status = entryStatus(source, error);
     if (!fs::is_directory(status) && !fs::is_symlink(status)) {
         m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shownPath(source));
         return false;
@@ -541,7 +560,7 @@ bool FileOperations::copyFile(const Path& file, const Path& targetFile)
         job.cancel(source);
         return false;
     }
-    const fs::file_status target = fs::symlink_status(destination, error);
+    const fs::file_status target = entryStatus(destination, error);
     if (entryExists(target)) {
         if (fs::is_directory(target)) {
             job.fail(destination,
@@ -572,7 +591,7 @@ bool FileOperations::LoescheVerzeichnis(const QString& folderText, const QString
     const fs::path folder = Path::resolved(folderText).toFs();
     const fs::path inside = landingOf(Path::resolved(insideFolderText).toFs());
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder, error);
+    const fs::file_status status = entryStatus(folder, error);
     if (error || !entryExists(status)) {
         m_failure = QCoreApplication::translate("FileOperations", "%1: Ordner nicht gefunden").arg(shownPath(folder));
         return false;

@@ -1,5 +1,6 @@
 #include "content/FileStep.h"
 
+#include "common/FileEntry.h"
 #include "common/Platform.h"
 #include "content/NativePathText.h"
 
@@ -27,12 +28,10 @@ QString reasonOf(const std::error_code& error)
 
 bool namesIn(const fs::path& folder, std::vector<fs::path>& names, std::error_code& error)
 {
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error))
-        names.push_back(entry->path().filename());
+    const bool listed = namesInFolder(folder, names, error);
     // In name order, so a move goes the same way every time (and its questions come in that order).
     std::sort(names.begin(), names.end());
-    return !error;
+    return listed;
 }
 
 fs::path landingOf(const fs::path& path)

@@ -1,5 +1,7 @@
 #include "content/MoveChecks.h"
 
+#include "common/FileEntry.h"
+
 #include "content/FileStep.h"
 #include "content/NativePathText.h"
 
@@ -27,7 +29,7 @@ QStringList caseOnlyDuplicates(const fs::path& folder)
                         + shownPath(current / name);
             else
                 byFoldedName.insert(folded, text);
-            if (fs::is_directory(fs::symlink_status(current / name, error)))
+            if (fs::is_directory(entryStatus(current / name, error)))
                 folders.push_back(current / name);
         }
     }
@@ -49,10 +51,13 @@ fs::path firstClash(const fs::path& folder, const fs::path& other)
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (it->is_directory(error) && !it->is_symlink(error))
+        const fs::file_status status = entryStatus(it->path(), error);
+        if (fs::is_directory(status))
             continue;
+        if (fs::is_symlink(status))
+            it.disable_recursion_pending(); // a link to a folder is one entry, not a folder to walk
         const fs::path there = other / it->path().lexically_relative(folder);
-        if (fs::exists(fs::symlink_status(there, error)))
+        if (fs::exists(entryStatus(there, error)))
             return it->path();
     }
     return {};

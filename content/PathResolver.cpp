@@ -10,12 +10,15 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
+// Only the walk through the components needs it: Windows matches the case itself.
 QString joinPath(const QString& folder, const QString& name)
 {
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
 }
+#endif
 
 QString normalizedSeparators(const QString& text)
 {

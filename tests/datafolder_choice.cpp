@@ -103,9 +103,14 @@ TEST_F(DataFolder, WritabilityIsTriedWithARealFile)
     EXPECT_FALSE(folderIsWritable(dir.path() + QStringLiteral("/fehlt/")));
     EXPECT_TRUE(QDir(programFolder).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe is gone
     // A folder that exists but takes no file, not even from root (as the tests run in CI): the
-    // system's process folder.
-    ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/self")).isDir());
-    EXPECT_FALSE(folderIsWritable(QStringLiteral("/proc/self/")));
+    // system's process folder (under Wine reached through drive Z:).
+#ifdef _WIN32
+    const QString refusing = QStringLiteral("Z:/proc/self/");
+#else
+    const QString refusing = QStringLiteral("/proc/self/");
+#endif
+    ASSERT_TRUE(QFileInfo(refusing).isDir());
+    EXPECT_FALSE(folderIsWritable(refusing));
 }
 
 TEST_F(DataFolder, AnInstalledCopyKeepsItsDataAwayEvenWhereItMayWrite)
@@ -113,8 +118,12 @@ TEST_F(DataFolder, AnInstalledCopyKeepsItsDataAwayEvenWhereItMayWrite)
     const QString bin = dir.path() + QStringLiteral("/usr/bin/");
     QDir().mkpath(bin);
     EXPECT_TRUE(keepsDataBesideProgram(bin));
+#ifdef _WIN32
+    write(bin + QStringLiteral("Uninstall.exe"), "MZ"); // the installer's uninstaller
+#else
     QDir().mkpath(dir.path() + QStringLiteral("/usr/share/applications"));
     write(dir.path() + QStringLiteral("/usr/share/applications/fahrkontor.desktop"), "[Desktop Entry]\n");
+#endif
     EXPECT_TRUE(isInstalledCopy(bin));
     EXPECT_FALSE(keepsDataBesideProgram(bin));
 }

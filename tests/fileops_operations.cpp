@@ -50,9 +50,18 @@ protected:
     void SetUp() override
     {
         if (GetParam() == Way::OtherFileSystem) {
+#ifdef _WIN32
+            // A second drive, which scripts/test-windows maps to another file system.
+            const QString otherDrive = qEnvironmentVariable("FK_TEST_OTHER_DRIVE");
+            if (otherDrive.isEmpty())
+                GTEST_SKIP() << "no second drive given in FK_TEST_OTHER_DRIVE";
+            m_otherDisk.emplace(otherDrive + QStringLiteral("/fk-fileops-XXXXXX"));
+#else
             if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
                 GTEST_SKIP() << "no tmpfs here";
             m_otherDisk.emplace(QStringLiteral("/dev/shm/fk-fileops-XXXXXX"));
+#endif
+            ASSERT_TRUE(m_otherDisk->isValid());
             destinationRoot = m_otherDisk->path();
             // Only a real border between file systems makes the renames fail and the copies run.
             if (fileIdentity(fsPath(destinationRoot)).device == fileIdentity(fsPath(m_dir.path())).device)
@@ -74,7 +83,13 @@ protected:
         writeFile(folder + QStringLiteral("/R1/Scenarios/S2/ScenarioProperties.xml"), "s2");
         writeFile(folder + QStringLiteral("/R2/Big.bin"), QByteArray(100 * 1024 + 17, 'x'));
         QDir().mkpath(folder + QStringLiteral("/R3/Leer"));
+        // QFile::link makes a shortcut file on Windows, no link (the link tests are Linux's): there a
+        // plain file takes its place, so the tree has as many entries.
+#ifdef _WIN32
+        writeFile(folder + QStringLiteral("/R2/Verweis"), "../R1/RouteProperties.xml");
+#else
         QFile::link(QStringLiteral("../R1/RouteProperties.xml"), folder + QStringLiteral("/R2/Verweis"));
+#endif
     }
 
     QTemporaryDir m_dir;
@@ -99,7 +114,9 @@ TEST_P(FileOperationsTest, MovesAllEntriesOutAndBack)
     EXPECT_TRUE(snapshot(routes).isEmpty());
     EXPECT_TRUE(QFileInfo(routes).isDir());
     EXPECT_EQ(snapshot(out), before);
+#ifndef _WIN32
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/R2/Verweis")).isSymLink());
+#endif
 
     ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(out), Path::resolved(routes)));
     EXPECT_EQ(snapshot(routes), before);
@@ -107,6 +124,27 @@ TEST_P(FileOperationsTest, MovesAllEntriesOutAndBack)
     EXPECT_EQ(progress.titles, QStringList({ QStringLiteral("Verschieben"), QStringLiteral("Verschieben") }));
     EXPECT_EQ(progress.ended, 2);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A read-only file goes along like any other and stays read-only; on Windows its copy is flushed
+// and its source removed although the system refuses both to a read-only file.
+TEST_P(FileOperationsTest, AReadOnlyFileIsMovedAndStaysReadOnly)
+{
+    const QString from = sourceRoot + QStringLiteral("/Routes");
+    writeFile(from + QStringLiteral("/R1/RouteProperties.xml"), "r1");
+    writeFile(from + QStringLiteral("/R1/Gesperrt.bin"), "nur lesen");
+    ASSERT_TRUE(QFile::setPermissions(from + QStringLiteral("/R1/Gesperrt.bin"), QFile::ReadOwner | QFile::ReadUser));
+    const QString to = destinationRoot + QStringLiteral("/Ausgelagert");
+
+    ASSERT_TRUE(ops.VerschiebeVerzeichnis(Path::resolved(from), Path::resolved(to))) << ops.failure().toStdString();
+    EXPECT_TRUE(snapshot(from).isEmpty());
+    EXPECT_EQ(filesOf(snapshot(to)),
+        (QMap<QString, QByteArray> {
+            { QStringLiteral("R1/Gesperrt.bin"), "nur lesen" }, { QStringLiteral("R1/RouteProperties.xml"), "r1" } }));
+    EXPECT_FALSE(QFile::permissions(to + QStringLiteral("/R1/Gesperrt.bin")) & QFile::WriteOwner);
+    // And it is removed with its route.
+    EXPECT_TRUE(ops.LoescheVerzeichnis(to + QStringLiteral("/R1"), to)) << ops.failure().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(to + QStringLiteral("/R1")));
 }
 
 TEST_P(FileOperationsTest, MergesFoldersAndReplacesFilesOnlyWhenTheAnswerIsJa)
@@ -614,7 +652,7 @@ TEST_P(CopyPathTest, AtNoMomentIsACopyCutOrItsSourceGoneTooEarly)
     WatchingProgress watching([&](const QString& entry) {
         ++looks;
         // The route folder being moved; those before it are done.
-        const QString batch = entry.mid(from.size() + 1).section(QLatin1Char('/'), 0, 0);
+        const QString batch = QDir::fromNativeSeparators(entry).mid(from.size() + 1).section(QLatin1Char('/'), 0, 0);
         const auto there = filesOf(snapshot(to));
         for (auto it = there.begin(); it != there.end(); ++it) {
             if (it.key().endsWith(QStringLiteral(".fkpart"))) {
@@ -728,7 +766,8 @@ TEST_P(CopyPathTest, AFailedFlushKeepsEverySourceWholeAndNamesTheFolder)
         ops.setFlusher([failing](FlushTarget target, const std::filesystem::path&, std::string& reason) {
             if (target != failing)
                 return true;
-            reason = "Datenträger entfernt";
+            // In the system's own encoding, as the system's reasons come.
+            reason = QStringLiteral("Datenträger entfernt").toLocal8Bit().toStdString();
             return false;
         });
 

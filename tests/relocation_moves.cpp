@@ -134,7 +134,8 @@ TEST_F(Relocation, AFailedMoveSaysWhatFailedAndWhereTheFilesAre)
     const QString message = t.dialogs.texts().last();
     EXPECT_TRUE(message.startsWith(fehlgeschlagen)) << message.toStdString();
     for (const QString& named : { QStringLiteral("ScenarioProperties.xml"), out, routes })
-        EXPECT_TRUE(message.contains(named)) << named.toStdString() << " in " << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(named)))
+            << named.toStdString() << " in " << message.toStdString();
 }
 
 // "Nein" to a replace question keeps both files: the route then lies partly in both folders, which

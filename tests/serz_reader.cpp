@@ -30,6 +30,12 @@ QStringList sampleBinFiles()
     return files;
 }
 
+// "v<number>", the name of the numbered values below.
+std::string valueName(int number)
+{
+    return std::string("v").append(std::to_string(number));
+}
+
 // One line per event: enough to compare two readings of a file.
 std::vector<std::string> events(const QByteArray& data)
 {
@@ -40,8 +46,11 @@ std::vector<std::string> events(const QByteArray& data)
         std::string line
             = std::to_string(int(e)) + " " + std::to_string(reader.depth()) + " " + std::string(reader.name());
         if (e == SerzEvent::Value)
-            line += " " + std::string(reader.typeName()) + "="
-                + (reader.type() == SerzType::String ? std::string(reader.text()) : std::to_string(reader.number()));
+            line.append(" ")
+                .append(reader.typeName())
+                .append("=")
+                .append(
+                    reader.type() == SerzType::String ? std::string(reader.text()) : std::to_string(reader.number()));
         if (e == SerzEvent::Open || e == SerzEvent::Reference || e == SerzEvent::Marker)
             line += " #" + std::to_string(reader.id());
         out.push_back(line);
@@ -177,7 +186,7 @@ TEST(SerzReader, HistoryWrapsAfter255FullRecordsAndMarkersTakeASlot)
     w.unknownMarker(1); // slot 0
     w.open("root"); // slot 1
     for (int i = 0; i < 255; ++i) // v0..v252 in slots 2..254, v253 in 0, v254 in 1
-        w.value("v" + std::to_string(i), SerzType::UInt8, i);
+        w.value(valueName(i), SerzType::UInt8, i);
     w.appendRaw(QByteArray("\x00\x2A", 2)); // repeat of slot 0: now v253
     w.appendRaw(QByteArray("\x02\x2B", 2)); // slot 2: still v0
     w.appendRaw(QByteArray("\xFF\x70\x00\x00", 4)); // close "root" by its index
@@ -201,14 +210,14 @@ TEST(SerzReader, HistoryWrapsAfter255FullRecordsAndMarkersTakeASlot)
     SerzWriter again;
     again.open("root");
     for (int i = 0; i < 300; ++i)
-        again.value("v" + std::to_string(i % 260), SerzType::UInt8, i);
+        again.value(valueName(i % 260), SerzType::UInt8, i);
     again.close("root");
     const QByteArray written = again.finish();
     SerzReader check(written, QStringLiteral("again.bin"));
     int i = 0;
     for (SerzEvent e; (e = check.next()) != SerzEvent::End;)
         if (e == SerzEvent::Value) {
-            EXPECT_EQ(check.name(), "v" + std::to_string(i % 260));
+            EXPECT_EQ(check.name(), valueName(i % 260));
             EXPECT_EQ(check.integer(), i % 256);
             ++i;
         }

@@ -4,6 +4,7 @@
 
 #include "common/Cp1252.h"
 #include "common/ErrorLog.h"
+#include "common/Platform.h"
 #include "content/PathResolver.h"
 #include "content/StarteProgramm.h"
 
@@ -81,13 +82,18 @@ TEST(SpinePaths, ResolverFindsAMixedCaseTreeWrittenWithBackslashes)
     }
     const QString szenarien = basis + QStringLiteral("\\content\\routes\\r1\\scenarios");
     EXPECT_TRUE(folderExists(szenarien));
-    EXPECT_EQ(resolvePath(szenarien), basis + QStringLiteral("/Content/Routes/R1/Scenarios"));
+    // Windows matches the letters itself: there the resolver keeps them as written.
+    EXPECT_EQ(resolvePath(szenarien).compare(basis + QStringLiteral("/Content/Routes/R1/Scenarios"),
+                  currentPlatform() == HostPlatform::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive),
+        0);
     EXPECT_TRUE(fileExists(basis + QStringLiteral("\\CONTENT\\Routes\\R1\\routeproperties.XML")));
     EXPECT_FALSE(folderExists(basis + QStringLiteral("\\content\\routes\\r1\\routeproperties.xml")));
     EXPECT_FALSE(fileExists(szenarien));
     // From the first missing component on, the text is kept as written.
-    EXPECT_EQ(
-        resolvePath(basis + QStringLiteral("\\content\\Neu\\Ordner")), basis + QStringLiteral("/Content/Neu/Ordner"));
+    EXPECT_EQ(resolvePath(basis + QStringLiteral("\\content\\Neu\\Ordner"))
+                  .compare(basis + QStringLiteral("/Content/Neu/Ordner"),
+                      currentPlatform() == HostPlatform::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive),
+        0);
     PathResolver cached(true);
     EXPECT_EQ(cached.subfolders(szenarien), QStringList { QStringLiteral("S1") });
     EXPECT_EQ(cached.subfolders(basis + QStringLiteral("\\fehlt")), QStringList());

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <QSettings>
+#include <optional>
+#endif
+
 namespace {
 
 const char* const currentForm = R"("libraryfolders"
@@ -227,7 +232,8 @@ TEST_F(FakeHome, FindsTheSimulatorInANonAsciiLibraryListedInConfig)
     const QList<FoundSimulator> found = findSimulators(search());
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].folder, QDir::toNativeSeparators(simulator));
-    EXPECT_TRUE(found[0].folder.endsWith(QStringLiteral("/Spiele/Bibliothek Größe Žďár/steamapps/common/RailWorks")));
+    EXPECT_TRUE(found[0].folder.endsWith(
+        QDir::toNativeSeparators(QStringLiteral("/Spiele/Bibliothek Größe Žďár/steamapps/common/RailWorks"))));
     EXPECT_TRUE(found[0].inSteamLibrary);
 }
 
@@ -235,5 +241,68 @@ TEST_F(FakeHome, NothingIsFoundInAnEmptyHome)
 {
     EXPECT_TRUE(findSimulators(search()).isEmpty());
 }
+
+#ifdef _WIN32
+// A value of the registry set for one test; the value it had before is put back afterwards (the
+// tests run in a Wine prefix of their own, but a player's registry would be left as it was too).
+class RegistryValue
+{
+public:
+    RegistryValue(const QString& key, const QString& name, const QString& value)
+        : m_key(key)
+        , m_name(name)
+    {
+        QSettings registry(m_key, QSettings::NativeFormat);
+        if (registry.contains(m_name))
+            m_before = registry.value(m_name);
+        registry.setValue(m_name, value);
+        registry.sync();
+        m_written = registry.status() == QSettings::NoError;
+    }
+    ~RegistryValue()
+    {
+        QSettings registry(m_key, QSettings::NativeFormat);
+        if (m_before)
+            registry.setValue(m_name, *m_before);
+        else
+            registry.remove(m_name);
+    }
+    bool written() const { return m_written; }
+
+private:
+    QString m_key;
+    QString m_name;
+    std::optional<QVariant> m_before;
+    bool m_written = false;
+};
+
+// On Windows the simulator's own key names its folder, and Steam's key the Steam folder whose
+// library list is read.
+TEST_F(FakeHome, TheRegistryNamesTheSimulatorAndSteam)
+{
+    write(QStringLiteral("Eigen/TS/RailWorks64.exe"), "MZ");
+    const QString steam = folder(QStringLiteral("Valve/Steam"));
+    const QString library = folder(QStringLiteral("D/SteamLibrary"));
+    writeLibraryList(QStringLiteral("Valve/Steam"), { QDir::toNativeSeparators(library) });
+    const QString inLibrary = installSimulator(QStringLiteral("D/SteamLibrary"));
+
+    const RegistryValue installPath(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\RailSimulator.com\\RailWorks"),
+        QStringLiteral("install_path"), QDir::toNativeSeparators(path(QStringLiteral("Eigen/TS"))));
+    const RegistryValue steamPath(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+        QStringLiteral("SteamPath"), steam); // Steam writes it with '/'
+    ASSERT_TRUE(installPath.written() && steamPath.written());
+
+    const SimulatorSearch search = SimulatorSearch::forThisComputer();
+    EXPECT_EQ(search.platform, HostPlatform::Windows);
+    const QList<FoundSimulator> found = findSimulators(search);
+    ASSERT_GE(found.size(), 2);
+    EXPECT_EQ(found[0].folder, QDir::toNativeSeparators(folder(QStringLiteral("Eigen/TS"))));
+    EXPECT_TRUE(found[0].program.endsWith(QStringLiteral("\\RailWorks64.exe")));
+    EXPECT_FALSE(found[0].inSteamLibrary);
+    EXPECT_EQ(found[1].folder, QDir::toNativeSeparators(inLibrary));
+    EXPECT_TRUE(found[1].inSteamLibrary);
+}
+#endif
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestContext.h"
+#include "platform_FolderTime.h"
 #include "scan/stock/StockCheck.h"
 #include "scan/stock/StoredStock.h"
 #include "store/SimulatorDatabase.h"
@@ -68,11 +69,10 @@ public:
     void age()
     {
         namespace fs = std::filesystem;
-        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        const fs::path root(QFile::encodeName(rw).toStdString());
+        const fs::path root(rw.toStdU16String());
         for (const auto& entry : fs::recursive_directory_iterator(root))
-            fs::last_write_time(entry.path(), past);
-        fs::last_write_time(root, past);
+            makeAnHourOld(entry.path());
+        makeAnHourOld(root);
     }
 
     StockCheckFigures check() { return PruefeFahrzeuge(t.con, rw, t.programFolder, nullptr); }

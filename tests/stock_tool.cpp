@@ -42,7 +42,8 @@ TEST(StockTool, PrintsTheMissingStockSorted)
         EXPECT_TRUE(tool.waitForFinished(120000));
         EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        // Windows' console tools end their lines with CR LF.
+        return QString::fromUtf8(tool.readAllStandardOutput()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
     };
 
     const QStringList update = run({ QStringLiteral("--simulator"), rw, QStringLiteral("--neu") });

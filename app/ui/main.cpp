@@ -19,12 +19,18 @@
 namespace {
 
 // The user's data folder of the platform, named after the program and not after its title: the
-// title carries the version, and the data outlives it.
+// title carries the version, and the data outlives it. On Windows the local one
+// (%LOCALAPPDATA%\Fahrkontor): the databases belong to this computer's simulator, not to a
+// roaming profile.
 QString userDataFolder()
 {
     const QString title = QCoreApplication::applicationName();
+#ifdef Q_OS_WIN
+    QCoreApplication::setApplicationName(QStringLiteral("Fahrkontor"));
+#else
     QCoreApplication::setApplicationName(QStringLiteral("fahrkontor"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#endif
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QCoreApplication::setApplicationName(title);
     return folder + QLatin1Char('/');
 }

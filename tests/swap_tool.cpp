@@ -53,7 +53,8 @@ TEST(SwapTool, SwapsPrintsAndUndoes)
         QProcess tool;
         tool.start(QStringLiteral(FK_SCAN_TOOL), QStringList { programFolder } + arguments);
         EXPECT_TRUE(tool.waitForFinished(120000));
-        return ToolRun { tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+        // Windows writes the tool's lines with CR LF.
+        return ToolRun { tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()).remove(u'\r'),
             QString::fromUtf8(tool.readAllStandardError()) };
     };
     const QString bmto = QStringLiteral("CS_addon\\Majkl\\RailVehicles\\Passenger\\Bmto\\Bmto.xml");

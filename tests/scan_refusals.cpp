@@ -3,6 +3,7 @@
 // seen from the outside: a file rewritten to a valid scenario of the same size under its old moment
 // stays refused while it is remembered, and is stored as soon as its moment moves on.
 
+#include "platform_FolderTime.h"
 #include "scan_Fixtures.h"
 
 #include "common/Stamps.h"
@@ -27,7 +28,7 @@ const std::filesystem::file_time_type kLongAgo
 
 void setMoment(const QString& path, std::filesystem::file_time_type moment)
 {
-    std::filesystem::last_write_time(std::filesystem::path(path.toStdString()), moment);
+    setModifiedTime(std::filesystem::path(path.toStdU16String()), moment);
 }
 
 std::filesystem::file_time_type momentOf(const QString& path)

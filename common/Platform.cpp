@@ -129,6 +129,15 @@ bool fsyncPath(const std::filesystem::path& path, int openFlags, std::string& re
     return flushed;
 }
 
+qint64 modifiedNanoseconds(const struct stat& info)
+{
+#if defined(Q_OS_DARWIN)
+    return qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+}
+
 } // namespace
 
 bool flushFile(const std::filesystem::path& file, std::string& reason)
@@ -153,11 +162,7 @@ FileIdentity fileIdentity(const std::filesystem::path& path, bool followLinks)
     identity.device = quint64(info.st_dev);
     identity.file = quint64(info.st_ino);
     identity.size = qint64(info.st_size);
-#if defined(Q_OS_DARWIN)
-    identity.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
-#else
-    identity.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-#endif
+    identity.modified = modifiedNanoseconds(info);
     return identity;
 }
 
@@ -254,11 +259,7 @@ FileStatus statusFrom(const struct stat& info)
     status.exists = true;
     status.regular = S_ISREG(info.st_mode);
     status.size = qint64(info.st_size);
-#if defined(Q_OS_DARWIN)
-    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
-#else
-    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-#endif
+    status.modified = modifiedNanoseconds(info);
     return status;
 }
 
@@ -274,6 +275,14 @@ FileStatus fileStatus(const QString& realPath)
 {
     struct stat info;
     if (::stat(QFile::encodeName(realPath).constData(), &info) != 0)
+        return {};
+    return statusFrom(info);
+}
+
+FileStatus openFileStatus(int descriptor)
+{
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0)
         return {};
     return statusFrom(info);
 }

@@ -62,6 +62,10 @@ struct FileStatus
     qint64 modified = 0;
 };
 FileStatus fileStatus(const QString& realPath);
+#ifndef _WIN32
+// The same for a file opened by descriptor.
+FileStatus openFileStatus(int descriptor);
+#endif
 qint64 fileClockNow();
 
 // The status of paths below one folder. On Linux each is looked up from the open folder, so the

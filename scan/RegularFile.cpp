@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reason, FileStatus& status)
@@ -22,21 +21,12 @@ OpenOutcome openRegularFile(QFile& file, const QString& realPath, QString& reaso
         reason = QString::fromLocal8Bit(std::strerror(error));
         return OpenOutcome::Failed;
     }
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    status = openFileStatus(fd);
+    if (!status.regular) {
+        status = {};
         ::close(fd);
         return OpenOutcome::Missing;
     }
-    status.exists = true;
-    status.regular = true;
-    status.size = qint64(info.st_size);
-#if defined(Q_OS_DARWIN)
-    status.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
-#else
-    status.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-#endif
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         reason = file.errorString();
         ::close(fd);

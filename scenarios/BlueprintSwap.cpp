@@ -344,34 +344,35 @@ bool readScenario(const SwapSetup& setup, const ScenarioRef& scenario, Prepared&
                       .arg(scenario.text());
         return false;
     }
-    SwappedFile& binFile = prepared.files.emplace_back();
-    binFile.relative = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/Scenario.bin");
-    binFile.target = routeFolder.join(binFile.relative).toString();
-    binFile.wasLoose = !bin.isPacked();
+    // Adds the file under its name in the scenario folder, with its bytes; the read's message when
+    // they cannot be read.
+    const auto add = [&](const ContentFile& file, const QString& name, QString& error) {
+        SwappedFile& added = prepared.files.emplace_back();
+        added.relative = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QLatin1Char('/') + name;
+        added.target = routeFolder.join(added.relative).toString();
+        added.wasLoose = !file.isPacked();
+        try {
+            added.original = file.read();
+            return true;
+        } catch (const FkError& readError) {
+            error = readError.message();
+            return false;
+        }
+    };
     prepared.binShown = bin.shownPath();
-    try {
-        binFile.original = bin.read();
-    } catch (const FkError& error) {
+    QString error;
+    if (!add(bin, QStringLiteral("Scenario.bin"), error)) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
-                      .arg(scenario.text(), error.message());
+                      .arg(scenario.text(), error);
         return false;
     }
     const ContentFile properties
         = scenarioPropertiesFile(setup.rwVerzeichnis, scenario.routenNummer, scenario.scenarioNummer);
-    if (!properties.exists())
-        return true;
-    SwappedFile& propertiesFile = prepared.files.emplace_back();
-    propertiesFile.relative
-        = QStringLiteral("Scenarios/") + scenario.scenarioNummer + QStringLiteral("/ScenarioProperties.xml");
-    propertiesFile.target = routeFolder.join(propertiesFile.relative).toString();
-    propertiesFile.wasLoose = !properties.isPacked();
-    try {
-        propertiesFile.original = properties.read();
-    } catch (const FkError& error) {
+    if (properties.exists() && !add(properties, QStringLiteral("ScenarioProperties.xml"), error)) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "ScenarioProperties.xml der Aufgabe %1 kann nicht angepasst werden; nichts wurde geändert. %2")
-                      .arg(scenario.text(), error.message());
+                      .arg(scenario.text(), error);
         return false;
     }
     return true;

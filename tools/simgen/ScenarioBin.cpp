@@ -1,26 +1,12 @@
 #include "ScenarioBin.h"
 
+#include "BlueprintBin.h"
+
 #include "content/serz/SerzWriter.h"
 
 namespace simgen {
 
 namespace {
-
-void blueprintId(
-    SerzWriter& out, std::string_view element, const QString& provider, const QString& product, const QString& path)
-{
-    out.open(element);
-    out.open("iBlueprintLibrary::cAbsoluteBlueprintID");
-    out.open("BlueprintSetID");
-    out.open("iBlueprintLibrary::cBlueprintSetID");
-    out.text("Provider", provider.toStdString());
-    out.text("Product", product.toStdString());
-    out.close("iBlueprintLibrary::cBlueprintSetID");
-    out.close("BlueprintSetID");
-    out.text("BlueprintID", path.toStdString());
-    out.close("iBlueprintLibrary::cAbsoluteBlueprintID");
-    out.close(element);
-}
 
 void vehicle(SerzWriter& out, const BinVehicle& v, quint32& id, int number)
 {
@@ -32,8 +18,8 @@ void vehicle(SerzWriter& out, const BinVehicle& v, quint32& id, int number)
     out.value("Flipped", SerzType::Bool, number % 2);
     out.close(v.path.contains(QLatin1String("Engine"), Qt::CaseInsensitive) ? "cEngine" : "cWagon");
     out.close("Component");
-    blueprintId(out, "BlueprintID", v.provider, v.product, v.path);
-    blueprintId(out, "ReskinBlueprintID", v.reskinProvider, v.reskinProduct, v.reskinPath);
+    writeBlueprintId(out, "BlueprintID", v.provider, v.product, v.path);
+    writeBlueprintId(out, "ReskinBlueprintID", v.reskinProvider, v.reskinProduct, v.reskinPath);
     out.text("Name", v.path.section(QLatin1Char('\\'), -1).toStdString());
     out.close("cOwnedEntity");
 }

@@ -134,8 +134,8 @@ void StockPlan::install(TreeWriter& writer) const
     for (const Blueprint& blueprint : m_used) {
         const QString product = QStringLiteral("Assets/%1/%2/").arg(blueprint.diskProvider, blueprint.product);
         const QString bin = binPath(blueprint.path);
-        const QByteArray bytes
-            = blueprintBin(blueprint.path, blueprint.baseProvider, blueprint.baseProduct, blueprint.basePath);
+        const QByteArray bytes = blueprintBin(
+            generatedBlueprint(blueprint.path, blueprint.baseProvider, blueprint.baseProduct, blueprint.basePath));
         switch (placeOf(blueprint)) {
         case Place::Missing:
             break;

@@ -74,7 +74,7 @@ BlueprintFile readBinBlueprint(const QByteArray& bytes, const QString& fileName)
                 cargoSeen = true;
             } else if (cargoDepth && depth == cargoDepth + 1)
                 file.cargoLevels.push_back(0);
-            else if (name == "cEntityContainerBlueprint-sChild")
+            else if (name == "cEntityContainerBlueprint::sChild")
                 ++file.childEntities;
         } else if (event == SerzEvent::Close) {
             if (depth == displayDepth)

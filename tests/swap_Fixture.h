@@ -3,6 +3,7 @@
 #include "content/serz/SerzWriter.h"
 #include "scenarios/BlueprintSwap.h"
 #include "stock_Fixture.h"
+#include "tools/simgen/BlueprintBin.h"
 
 #include <QCryptographicHash>
 #include <optional>
@@ -56,51 +57,18 @@ public:
     static QByteArray blueprintBin(const char* kindElement, const QString& name, const QString& english,
         std::vector<double> cargoLevels = {}, int children = 0, std::optional<BlueprintId> reskinBase = {})
     {
-        SerzWriter w;
-        w.open("cBlueprintLoader", 1);
-        w.open("Blueprint");
-        w.open(kindElement, 2);
-        w.text("Name", name.toStdString());
+        simgen::BlueprintSpec spec;
+        spec.kindElement = kindElement;
+        spec.name = name;
+        spec.english = english;
+        spec.cargoLevels = std::move(cargoLevels);
+        spec.children = children;
         if (reskinBase) {
-            w.open("ReskinAssetBpId");
-            w.open("iBlueprintLibrary-cAbsoluteBlueprintID");
-            w.open("BlueprintSetID");
-            w.open("iBlueprintLibrary-cBlueprintSetID");
-            w.text("Provider", reskinBase->provider.toStdString());
-            w.text("Product", reskinBase->product.toStdString());
-            w.close("iBlueprintLibrary-cBlueprintSetID");
-            w.close("BlueprintSetID");
-            w.text("BlueprintID", reskinBase->path.toStdString());
-            w.close("iBlueprintLibrary-cAbsoluteBlueprintID");
-            w.close("ReskinAssetBpId");
+            spec.baseProvider = reskinBase->provider;
+            spec.baseProduct = reskinBase->product;
+            spec.basePath = reskinBase->path;
         }
-        w.open("DisplayName");
-        w.open("Localisation-cUserLocalisedString");
-        w.text("English", english.toStdString());
-        w.text("German", "");
-        w.text("Key", "0b5d");
-        w.close("Localisation-cUserLocalisedString");
-        w.close("DisplayName");
-        w.open("CargoDef");
-        for (const double level : cargoLevels) {
-            w.open("cCargoComponentBlueprint-sCargoDef");
-            w.value("InitialLevel", level);
-            w.close("cCargoComponentBlueprint-sCargoDef");
-        }
-        w.close("CargoDef");
-        w.open("cEntityContainerBlueprint");
-        w.open("StaticChildren");
-        for (int i = 0; i < children; ++i) {
-            w.open("cEntityContainerBlueprint-sChild");
-            w.text("ChildName", "child");
-            w.close("cEntityContainerBlueprint-sChild");
-        }
-        w.close("StaticChildren");
-        w.close("cEntityContainerBlueprint");
-        w.close(kindElement);
-        w.close("Blueprint");
-        w.close("cBlueprintLoader");
-        return w.finish();
+        return simgen::blueprintBin(spec);
     }
 
     SwapSetup setup { t.con, rw, t.programFolder };

@@ -36,12 +36,10 @@ std::string valueName(int number)
     return std::string("v").append(std::to_string(number));
 }
 
-// One line per event: enough to compare two readings of a file.
-std::vector<std::string> events(const QByteArray& data)
+// One line per event from where the reader stands: enough to compare two readings of a file.
+std::vector<std::string> eventsFrom(SerzReader& reader)
 {
     std::vector<std::string> out;
-    SerzReader reader(data, QStringLiteral("test.bin"));
-    reader.reportMarkers(true);
     for (SerzEvent e; (e = reader.next()) != SerzEvent::End;) {
         std::string line
             = std::to_string(int(e)) + " " + std::to_string(reader.depth()) + " " + std::string(reader.name());
@@ -56,6 +54,13 @@ std::vector<std::string> events(const QByteArray& data)
         out.push_back(line);
     }
     return out;
+}
+
+std::vector<std::string> events(const QByteArray& data)
+{
+    SerzReader reader(data, QStringLiteral("test.bin"));
+    reader.reportMarkers(true);
+    return eventsFrom(reader);
 }
 
 // Re-encodes what the reader reports through the writer, record by record.
@@ -371,6 +376,41 @@ TEST(SerzReader, SkipElementConsumesItsMatchingClose)
     EXPECT_EQ(reader.depth(), 2);
 }
 
+// A skipped element adds texts to the table and fills history slots (more than the history holds,
+// so it wraps inside): records after it refer to both, by number and by slot.
+TEST(SerzReader, RecordsAfterASkippedElementReadTheTextsAndSlotsItFilled)
+{
+    SerzWriter w;
+    w.open("r");
+    w.open("skip");
+    for (int i = 0; i < 300; ++i)
+        w.text(valueName(i), "Szenerie " + std::to_string(i));
+    w.open("inner", 7);
+    w.value("v299", SerzType::Int32, 1);
+    for (int i = 0; i < 3; ++i)
+        w.text("Name", "Text " + std::to_string(i)); // repeats that add their texts
+    w.close("inner");
+    w.close("skip");
+    w.text("v0", "Szenerie 299"); // both texts from the table; the slot of "v0" was taken again
+    w.text("v299", "Szenerie 0"); // a repeat of the slot filled last inside the skipped element
+    w.text("Name", "Text 2");
+    w.open("inner", 8);
+    w.value("v299", SerzType::Int32, 2);
+    w.close("inner");
+    w.close("r");
+    const QByteArray data = w.finish();
+
+    SerzReader reader(data, QStringLiteral("skip.bin"));
+    reader.next();
+    ASSERT_EQ(reader.next(), SerzEvent::Open);
+    reader.skipElement();
+    EXPECT_EQ(reader.name(), "skip");
+    EXPECT_EQ(reader.depth(), 2);
+    const std::vector<std::string> rest = { "2 2 v0 cDeltaString=Szenerie 299", "2 2 v299 cDeltaString=Szenerie 0",
+        "2 2 Name cDeltaString=Text 2", "0 2 inner #8", "2 3 v299 sInt32=2.000000", "1 2 inner", "1 1 r" };
+    EXPECT_EQ(eventsFrom(reader), rest);
+}
+
 namespace {
 
 struct Damage
@@ -510,10 +550,13 @@ TEST(SerzReader, EveryDamagedByteOfARealFileEndsInAResultOrAnError)
     ASSERT_EQ(data.size(), 6471);
     int errors = 0;
     for (const char pattern : { '\xFF', '\x01' })
-        for (qsizetype at = 0; at < data.size(); ++at)
+        for (qsizetype at = 0; at < data.size(); ++at) {
+            // Skipping checks what reading checks: both end alike, in the same error at the same byte.
+            std::string ends[2];
             for (const bool skipping : { false, true }) {
                 QByteArray damaged(data.constData(), data.size()); // a copy of its own for the tools
                 damaged[at] = char(damaged[at] ^ pattern);
+                std::string& end = ends[skipping];
                 try {
                     SerzReader reader(damaged, QStringLiteral("flip.bin"));
                     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
@@ -527,8 +570,11 @@ TEST(SerzReader, EveryDamagedByteOfARealFileEndsInAResultOrAnError)
                     ++errors;
                     ASSERT_GE(e.offset(), 0) << "byte " << at;
                     ASSERT_LE(e.offset(), data.size()) << "byte " << at;
+                    end = e.message().toStdString();
                 }
             }
+            ASSERT_EQ(ends[false], ends[true]) << "byte " << at;
+        }
     // Most damage is found; a flipped bit inside a number or a text reads as another value.
     EXPECT_GT(errors, int(data.size()));
 }

@@ -1,5 +1,6 @@
 #include "content/serz/SerzReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -493,6 +494,133 @@ double SerzReader::arrayElement(int i) const
     return loadNumber(m_type, m_payload + qsizetype(i) * serzTypeSize(m_type));
 }
 
+// Passes over the records of the element being skipped while each is a repeat whose checks all
+// hold, keeping the position and the innermost open element in registers (a skip spends most of its
+// time here: real files repeat nearly every record). It stops before a full record (whose header
+// fills a history slot) or anything it would have to report, leaving that record to the one-by-one
+// reading, which raises the same error at the same byte; and it stops after the element's Close,
+// with the reader's state that of next() having read it. Inline texts still go into the string
+// table, as later records refer to them by number.
+void SerzReader::skipRepeats(std::size_t outside)
+{
+    const char* const data = m_data;
+    const qsizetype size = m_size;
+    const quint32 filled = std::min<quint32>(m_fullRecords, 255);
+    qsizetype pos = m_pos;
+    Frame* top = &m_stack.back();
+    // Whether the innermost open element takes one more child (the root of a save file declares none).
+    const auto takesChild = [this, &top] {
+        return top->counted < top->declared || (top->declared == 0 && m_stack.size() == 1);
+    };
+    for (;;) {
+        const qsizetype at = pos;
+        if (pos >= size)
+            break;
+        const quint8 lead = quint8(data[pos]);
+        if (lead >= filled) // a full record (0xFF), or a slot still empty
+            break;
+        const Slot& slot = m_history[lead];
+        ++pos;
+        switch (slot.kind) {
+        case kindOpen: {
+            if (size - pos < 8 || !takesChild() || int(m_stack.size()) >= maxDepth)
+                break;
+            ++top->counted;
+            m_stack.push_back(Frame { slot.name, load<quint32>(data + pos + 4), 0, at });
+            top = &m_stack.back();
+            pos += 8;
+            continue;
+        }
+        case kindClose: {
+            if (top->name != slot.name && m_strings[top->name] != m_strings[slot.name])
+                break;
+            if (top->counted != top->declared && !(top->declared == 0 && m_stack.size() == 1))
+                break;
+            if (m_stack.size() - 1 == outside) {
+                m_recordOffset = at;
+                m_pos = pos;
+                m_name = slot.name;
+                m_type = slot.type;
+                m_payload = nullptr;
+                m_textIndex = 0;
+                m_depth = int(m_stack.size());
+                m_event = SerzEvent::Close;
+                m_stack.pop_back();
+                if (m_stack.empty())
+                    m_rootClosed = true;
+                return;
+            }
+            m_stack.pop_back();
+            top = &m_stack.back();
+            continue;
+        }
+        case kindValue:
+            if (!takesChild())
+                break;
+            if (slot.type != SerzType::String) {
+                const int bytes = serzTypeSize(slot.type);
+                if (size - pos < bytes)
+                    break;
+                pos += bytes;
+            } else {
+                if (size - pos < 2)
+                    break;
+                const quint16 field = load<quint16>(data + pos);
+                if (field == 0xFFFF) {
+                    // Added to the table as next() would; raises what next() would for a damaged text.
+                    m_pos = pos;
+                    readString();
+                    pos = m_pos;
+                } else if (field + 1u < m_strings.size()) {
+                    pos += 2;
+                } else {
+                    break;
+                }
+            }
+            ++top->counted;
+            continue;
+        case kindArray: {
+            if (slot.type == SerzType::String || size - pos < 1 || !takesChild())
+                break;
+            const qsizetype bytes = qsizetype(quint8(data[pos])) * serzTypeSize(slot.type);
+            if (size - pos - 1 < bytes)
+                break;
+            pos += 1 + bytes;
+            ++top->counted;
+            continue;
+        }
+        case kindReference:
+            if (size - pos < 4 || !takesChild())
+                break;
+            pos += 4;
+            ++top->counted;
+            continue;
+        case kindNil:
+            if (!takesChild())
+                break;
+            ++top->counted;
+            continue;
+        case kindBlob: {
+            if (size - pos < 4)
+                break;
+            const quint32 bytes = load<quint32>(data + pos);
+            if (quint64(size - pos - 4) < bytes)
+                break;
+            pos += 4 + qsizetype(bytes);
+            continue;
+        }
+        default: // kindMarker
+            if (size - pos < 5)
+                break;
+            pos += 5;
+            continue;
+        }
+        m_pos = at; // left for the one-by-one reading
+        return;
+    }
+    m_pos = pos;
+}
+
 void SerzReader::skipElement()
 {
     // The records of next() in a loop of their own: no events to hand out, and a caller that wants
@@ -501,6 +629,9 @@ void SerzReader::skipElement()
         return;
     const std::size_t outside = m_stack.size() - 1;
     do {
+        skipRepeats(outside);
+        if (m_stack.size() == outside)
+            return;
         m_recordOffset = m_pos;
         if (Q_UNLIKELY(m_pos >= m_size))
             failAtEnd();

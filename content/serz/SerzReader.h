@@ -147,6 +147,7 @@ private:
     Q_ALWAYS_INLINE quint8 readHeader();
     Q_ALWAYS_INLINE SerzEvent finishRecord(quint8 kind);
     void countChild();
+    void skipRepeats(std::size_t outside);
 
     const char* m_data;
     qsizetype m_size;

@@ -280,6 +280,9 @@ void ScanRun::routenSchritt(const QString& route)
 
 void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<RouteReading>& readings)
 {
+    // A collection logs a line for many of its scenarios on every run (a missing provider is looked
+    // for each time): they are appended together, and a log that cannot be written still ends the run.
+    ErrorLogBatch log(m_context.programFolder);
     int progress = 0;
     for (int index = 0; index < routenliste.size(); ++index) {
         progress += step;
@@ -292,6 +295,7 @@ void ScanRun::szenarioPhase(const QStringList& routenliste, int step, ReadAhead<
         for (auto& [job, reading] : route.scenarios)
             szenarioSchritt(job, std::move(reading));
     }
+    log.write();
 }
 
 void ScanRun::szenarioSchritt(const ScenarioJob& job, ScenarioReading reading)

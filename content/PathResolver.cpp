@@ -127,10 +127,19 @@ QString PathResolver::resolve(const QString& text)
     // The file system matches names without regard to case already.
     return clean;
 #else
+    if (m_cacheLookups) {
+        // A path found before costs no look, and one in a folder found before one look at its own
+        // name: the spelling of the folders above is not tried again.
+        if (const auto known = m_folders.constFind(clean); known != m_folders.constEnd())
+            return *known;
+        const Resolved resolved
+            = knowsFolderOf(clean) || !QFileInfo::exists(clean) ? resolveBelowFolder(clean) : Resolved { clean, true };
+        if (resolved.found)
+            m_folders.insert(clean, resolved.path);
+        return resolved.path;
+    }
     if (QFileInfo::exists(clean))
         return clean;
-    if (m_cacheLookups)
-        return resolveBelowFolder(clean).path;
     return walk(clean);
 #endif
 }
@@ -157,6 +166,12 @@ QString PathResolver::walk(const QString& clean)
     return current;
 }
 
+bool PathResolver::knowsFolderOf(const QString& clean) const
+{
+    const qsizetype cut = clean.lastIndexOf(QLatin1Char('/'));
+    return cut > 0 && m_folders.contains(clean.left(cut));
+}
+
 // The folder part resolved once and remembered, so that the many paths below one folder are not
 // each walked from the root again; only a folder found whole is remembered.
 PathResolver::Resolved PathResolver::resolveBelowFolder(const QString& clean)
@@ -171,7 +186,8 @@ PathResolver::Resolved PathResolver::resolveBelowFolder(const QString& clean)
     if (const auto known = m_folders.constFind(folderText); known != m_folders.constEnd()) {
         folder = { *known, true };
     } else {
-        folder = QFileInfo::exists(folderText) ? Resolved { folderText, true } : resolveBelowFolder(folderText);
+        folder = !knowsFolderOf(folderText) && QFileInfo::exists(folderText) ? Resolved { folderText, true }
+                                                                             : resolveBelowFolder(folderText);
         if (folder.found)
             m_folders.insert(folderText, folder.path);
     }

@@ -56,13 +56,15 @@ private:
     };
     QString walk(const QString& clean);
     Resolved resolveBelowFolder(const QString& clean);
+    // With caching: whether the folder the path lies in was found before.
+    bool knowsFolderOf(const QString& clean) const;
     static QStringList entryNames(const QString& realFolder, bool foldersOnly);
     static FolderListing listFolders(const QString& realFolder);
     QString findEntry(const QString& folder, const QString& name);
 
     bool m_cacheLookups;
     QHash<QString, QString> m_cache;
-    QHash<QString, QString> m_folders; // with caching: folder texts whose every component was found
+    QHash<QString, QString> m_folders; // with caching: path texts whose every component was found
 };
 
 // Shared resolver without a cache, for the windows.

@@ -101,7 +101,9 @@ TEST(SpinePaths, ResolverFindsAMixedCaseTreeWrittenWithBackslashes)
     // folder that comes after it looked for it in vain.
     const QStringList texts { szenarien + QStringLiteral("\\s1"), szenarien + QStringLiteral("\\S2"),
         basis + QStringLiteral("\\content\\Neu\\Ordner"), basis + QStringLiteral("\\content\\routes\\R1"),
-        basis + QStringLiteral("\\content\\routes\\r1\\..\\R1\\Scenarios\\S1") };
+        basis + QStringLiteral("\\content\\routes\\r1\\..\\R1\\Scenarios\\S1"), szenarien,
+        basis + QStringLiteral("\\content\\routes\\r1\\ROUTEproperties.xml"),
+        basis + QStringLiteral("\\Content\\Routes\\R1\\Scenarios\\S2\\x.bin") };
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString& text : texts)
             EXPECT_EQ(cached.resolve(text), resolvePath(text)) << text.toStdString();

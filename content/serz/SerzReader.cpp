@@ -395,16 +395,30 @@ quint8 SerzReader::readHeader()
     slot.kind = kind;
     switch (kind) {
     case kindOpen:
+        slot.name = readString();
+        slot.shape = Shape::Open;
+        break;
     case kindClose:
+        slot.name = readString();
+        slot.shape = Shape::Close;
+        break;
     case kindReference:
         slot.name = readString();
+        slot.shape = Shape::Child;
+        slot.fixed = 4;
         break;
     case kindValue:
     case kindArray:
         slot.name = readString();
         slot.type = readType();
+        if (kind == kindValue && slot.type != SerzType::String) {
+            slot.shape = Shape::Child;
+            slot.fixed = quint8(serzTypeSize(slot.type));
+        }
         break;
     case kindNil:
+        slot.shape = Shape::Child;
+        break;
     case kindBlob:
     case kindMarker:
         break;
@@ -494,6 +508,55 @@ double SerzReader::arrayElement(int i) const
     return loadNumber(m_type, m_payload + qsizetype(i) * serzTypeSize(m_type));
 }
 
+// A repeat of a text value, an array, a blob or a marker: advances `pos` past it and returns true,
+// or returns false where the one-by-one reading has to judge it (`fits`: its parent takes one more
+// child). A text added inline goes into the string table as next() adds it.
+bool SerzReader::skipOther(const Slot& slot, qsizetype& pos, bool fits)
+{
+    const qsizetype left = m_size - pos;
+    switch (slot.kind) {
+    case kindValue: { // of type String: the others are of shape Child
+        if (left < 2 || !fits)
+            return false;
+        const quint16 field = load<quint16>(m_data + pos);
+        if (field != 0xFFFF) {
+            if (field + 1u >= m_strings.size())
+                return false;
+            pos += 2;
+            return true;
+        }
+        // Raises what next() would raise for a damaged text.
+        m_pos = pos;
+        readString();
+        pos = m_pos;
+        return true;
+    }
+    case kindArray: {
+        if (slot.type == SerzType::String || left < 1 || !fits)
+            return false;
+        const qsizetype bytes = qsizetype(quint8(m_data[pos])) * serzTypeSize(slot.type);
+        if (left - 1 < bytes)
+            return false;
+        pos += 1 + bytes;
+        return true;
+    }
+    case kindBlob: {
+        if (left < 4)
+            return false;
+        const quint32 bytes = load<quint32>(m_data + pos);
+        if (quint64(left - 4) < bytes)
+            return false;
+        pos += 4 + qsizetype(bytes);
+        return true;
+    }
+    default: // kindMarker
+        if (left < 5)
+            return false;
+        pos += 5;
+        return true;
+    }
+}
+
 // Passes over the records of the element being skipped while each is a repeat whose checks all
 // hold, keeping the position and the innermost open element in registers (a skip spends most of its
 // time here: real files repeat nearly every record). It stops before a full record (whose header
@@ -521,98 +584,45 @@ void SerzReader::skipRepeats(std::size_t outside)
             break;
         const Slot& slot = m_history[lead];
         ++pos;
-        switch (slot.kind) {
-        case kindOpen: {
-            if (size - pos < 8 || !takesChild() || int(m_stack.size()) >= maxDepth)
-                break;
-            ++top->counted;
-            m_stack.push_back(Frame { slot.name, load<quint32>(data + pos + 4), 0, at });
-            top = &m_stack.back();
-            pos += 8;
-            continue;
-        }
-        case kindClose: {
-            if (top->name != slot.name && m_strings[top->name] != m_strings[slot.name])
-                break;
-            if (top->counted != top->declared && !(top->declared == 0 && m_stack.size() == 1))
-                break;
-            if (m_stack.size() - 1 == outside) {
-                m_recordOffset = at;
-                m_pos = pos;
-                m_name = slot.name;
-                m_type = slot.type;
-                m_payload = nullptr;
-                m_textIndex = 0;
-                m_depth = int(m_stack.size());
-                m_event = SerzEvent::Close;
-                m_stack.pop_back();
-                if (m_stack.empty())
-                    m_rootClosed = true;
-                return;
+        // The shapes most records have first, each with its own branch; the rest by their kind.
+        if (slot.shape == Shape::Child) {
+            if (size - pos >= slot.fixed && takesChild()) {
+                pos += slot.fixed;
+                ++top->counted;
+                continue;
             }
-            m_stack.pop_back();
-            top = &m_stack.back();
-            continue;
-        }
-        case kindValue:
-            if (!takesChild())
-                break;
-            if (slot.type != SerzType::String) {
-                const int bytes = serzTypeSize(slot.type);
-                if (size - pos < bytes)
-                    break;
-                pos += bytes;
-            } else {
-                if (size - pos < 2)
-                    break;
-                const quint16 field = load<quint16>(data + pos);
-                if (field == 0xFFFF) {
-                    // Added to the table as next() would; raises what next() would for a damaged text.
+        } else if (slot.shape == Shape::Open) {
+            if (size - pos >= 8 && takesChild() && int(m_stack.size()) < maxDepth) {
+                ++top->counted;
+                m_stack.push_back(Frame { slot.name, load<quint32>(data + pos + 4), 0, at });
+                top = &m_stack.back();
+                pos += 8;
+                continue;
+            }
+        } else if (slot.shape == Shape::Close) {
+            if ((top->name == slot.name || m_strings[top->name] == m_strings[slot.name])
+                && (top->counted == top->declared || (top->declared == 0 && m_stack.size() == 1))) {
+                if (m_stack.size() - 1 == outside) {
+                    m_recordOffset = at;
                     m_pos = pos;
-                    readString();
-                    pos = m_pos;
-                } else if (field + 1u < m_strings.size()) {
-                    pos += 2;
-                } else {
-                    break;
+                    m_name = slot.name;
+                    m_type = slot.type;
+                    m_payload = nullptr;
+                    m_textIndex = 0;
+                    m_depth = int(m_stack.size());
+                    m_event = SerzEvent::Close;
+                    m_stack.pop_back();
+                    if (m_stack.empty())
+                        m_rootClosed = true;
+                    return;
                 }
+                m_stack.pop_back();
+                top = &m_stack.back();
+                continue;
             }
-            ++top->counted;
-            continue;
-        case kindArray: {
-            if (slot.type == SerzType::String || size - pos < 1 || !takesChild())
-                break;
-            const qsizetype bytes = qsizetype(quint8(data[pos])) * serzTypeSize(slot.type);
-            if (size - pos - 1 < bytes)
-                break;
-            pos += 1 + bytes;
-            ++top->counted;
-            continue;
-        }
-        case kindReference:
-            if (size - pos < 4 || !takesChild())
-                break;
-            pos += 4;
-            ++top->counted;
-            continue;
-        case kindNil:
-            if (!takesChild())
-                break;
-            ++top->counted;
-            continue;
-        case kindBlob: {
-            if (size - pos < 4)
-                break;
-            const quint32 bytes = load<quint32>(data + pos);
-            if (quint64(size - pos - 4) < bytes)
-                break;
-            pos += 4 + qsizetype(bytes);
-            continue;
-        }
-        default: // kindMarker
-            if (size - pos < 5)
-                break;
-            pos += 5;
+        } else if (skipOther(slot, pos, takesChild())) {
+            if (slot.kind != kindBlob && slot.kind != kindMarker)
+                ++top->counted;
             continue;
         }
         m_pos = at; // left for the one-by-one reading

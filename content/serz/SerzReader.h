@@ -100,9 +100,18 @@ public:
     static constexpr int maxDepth = 512;
 
 private:
+    // How a skip passes over a repeat of the slot (see skipRepeats).
+    enum class Shape : quint8 {
+        Child, // a value of a fixed size, a reference or a nil: `fixed` bytes, one child
+        Open,
+        Close,
+        Other // a text value, an array, a blob or a marker
+    };
     struct Slot
     {
         quint8 kind = 0;
+        Shape shape = Shape::Other;
+        quint8 fixed = 0; // Child: the bytes of its payload
         SerzType type = SerzType::Bool;
         quint32 name = 0; // string table index
     };
@@ -148,6 +157,7 @@ private:
     Q_ALWAYS_INLINE SerzEvent finishRecord(quint8 kind);
     void countChild();
     void skipRepeats(std::size_t outside);
+    bool skipOther(const Slot& slot, qsizetype& pos, bool fits);
 
     const char* m_data;
     qsizetype m_size;

@@ -8,15 +8,19 @@
 //   p  reading and parsing every file with pugixml alone
 //   b  a full scan in mode "Neu"
 //   c  a scan in mode "Update" over the unchanged tree
+//   q  p, and reading every Scenario.bin and walking all its records with the binary reader
+//   f  the first scan of a new program folder: a scan in mode "Neu" and the rolling-stock check
+//      without the results of an earlier check
 // and prints the ratios, the cost per scenario at both sizes and the scan's peak memory. Each
 // figure is the best of three runs. Each tree has a program folder of its own, as a player's
-// simulator has: the rolling-stock check of a "Neu" run keeps the results of the last check whose
-// files did not change. A first scan, in a program folder without them, is timed once besides.
+// simulator has: the rolling-stock check of a "Neu" run (b) keeps the results of the last check
+// whose files did not change.
 
 #include "ScanBench.h"
 
 #include "common/LocalTimeZone.h"
 #include "content/PathResolver.h"
+#include "content/serz/SerzReader.h"
 #include "scan/PropertiesFile.h"
 #include "store/SimulatorDatabase.h"
 
@@ -51,6 +55,23 @@ QStringList propertiesFiles(const QString& simulator)
     return files;
 }
 
+// Every Scenario.bin of the tree's scenario folders as a real path.
+QStringList scenarioBinFiles(const QString& simulator)
+{
+    PathResolver resolver;
+    QStringList files;
+    const QString routes = simulator + QStringLiteral("/Content/Routes/");
+    for (const QString& route : resolver.subfolders(routes)) {
+        const QString scenarios = routes + route + QStringLiteral("/Scenarios/");
+        for (const QString& scenario : resolver.subfolders(scenarios)) {
+            const QString file = scenarios + scenario + QStringLiteral("/Scenario.bin");
+            if (QFile::exists(file))
+                files << file;
+        }
+    }
+    return files;
+}
+
 double readAll(const QStringList& files, qint64* bytes = nullptr)
 {
     QElapsedTimer timer;
@@ -78,6 +99,28 @@ double readAndParse(const QStringList& files)
         if (!document.load_buffer(bytes.constData(), std::size_t(bytes.size()))) {
             std::fprintf(stderr, "parse failed: %s\n", qPrintable(path));
             std::exit(1);
+        }
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Reads every file and walks every record of it with the binary reader, as far as it can be read.
+double readAndParseBinaries(const QStringList& files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        const QByteArray bytes = file.readAll();
+        try {
+            SerzReader reader(bytes, path);
+            while (reader.next() != SerzEvent::End) { }
+        } catch (const SerzError&) {
+            // The tree's files may be empty (no rolling stock generated): found out at the header.
         }
     }
     return timer.nsecsElapsed() / 1e9;
@@ -121,12 +164,13 @@ int main(int argc, char** argv)
 
     const QStringList files = propertiesFiles(large);
     const QStringList smallFiles = propertiesFiles(small);
+    const QStringList binFiles = scenarioBinFiles(large);
     readAll(files); // warm-up: the page cache holds the tree from here on
     readAll(smallFiles);
     // The machine may be shared: every figure is the best of three runs.
     constexpr int kRuns = 3;
     qint64 bytes = 0;
-    double a = 1e9, p = 1e9, aSmall = 1e9;
+    double a = 1e9, p = 1e9, pBin = 1e9, aSmall = 1e9;
     ScanResult b, c, bSmall;
     b.seconds = c.seconds = bSmall.seconds = 1e9;
     const auto best = [](ScanResult& kept, const ScanResult& next) {
@@ -138,13 +182,20 @@ int main(int argc, char** argv)
     for (int run = 0; run < kRuns; ++run) {
         a = std::min(a, readAll(files, &bytes));
         p = std::min(p, readAndParse(files));
+        pBin = std::min(pBin, readAndParseBinaries(binFiles));
         best(b, scan(program, large, true, true));
         best(c, scan(program, large, false, false));
         aSmall = std::min(aSmall, readAll(smallFiles));
         best(bSmall, scan(smallProgram, small, true, true));
     }
-    QFile::remove(program + SimulatorDatabase::fileName());
-    const ScanResult first = scan(program, large, true, true);
+    // The first scan of a new program folder: the scan and the stock check without earlier results.
+    ScanResult first;
+    first.seconds = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        QFile::remove(program + SimulatorDatabase::fileName());
+        best(first, scan(program, large, true, true));
+    }
+    const double q = p + pBin; // reading and parsing every properties file and Scenario.bin
 
     std::printf("tree: %lld files, %.1f MB, %d scenarios recorded (small tree: %d)\n", qint64(files.size()),
         bytes / 1e6, b.scenarios, bSmall.scenarios);
@@ -153,8 +204,9 @@ int main(int argc, char** argv)
     std::printf("b  scan \"Neu\"            %8.3f s   peak memory %.1f MB, cpu %.3f s\n", b.seconds, b.peakKb / 1024.0,
         b.cpuSeconds);
     std::printf("c  scan \"Update\"         %8.3f s   peak memory %.1f MB\n", c.seconds, c.peakKb / 1024.0);
-    std::printf("   first scan, no results of an earlier check %8.3f s   (%.2f of p; once, for information)\n",
-        first.seconds, first.seconds / p);
+    std::printf("q  p + read and parse %lld Scenario.bin %8.3f s\n", qint64(binFiles.size()), q);
+    std::printf("f  first scan, no results of an earlier check %8.3f s   f/q = %.2f (target <= 1.5)\n", first.seconds,
+        first.seconds / q);
     std::printf("b  scan \"Neu\", 2,000     %8.3f s   (read bytes %.3f s)\n", bSmall.seconds, aSmall);
     const double perLarge = b.seconds / b.scenarios * 1e6;
     const double perSmall = bSmall.seconds / bSmall.scenarios * 1e6;

@@ -9,11 +9,11 @@
 #include "content/RouteArchives.h"
 #include "content/ScenarioStock.h"
 #include "scan/ReadAhead.h"
+#include "scan/UpdateRun.h"
 #include "scan/stock/RouteFolders.h"
 #include "scan/stock/StockReading.h"
 #include "scan/stock/StockSources.h"
 #include "scan/stock/StoredStock.h"
-#include "scan/UpdateRun.h"
 #include "store/Database.h"
 #include "store/StockTables.h"
 
@@ -260,6 +260,8 @@ StockCheckFigures Check::run()
         m_view->setzeStatus(QCoreApplication::translate("StockCheck", "Fahrzeuge werden geprüft..."));
     }
     createStockTables(m_sim);
+    // A collection of damaged files logs a line for each: they are appended together.
+    ErrorLogBatch logLines(m_programFolder);
     const JoinOnExit joinWalker { m_walker };
     loadScenarios();
     std::vector<StockJob> jobs = planReads();
@@ -289,6 +291,8 @@ StockCheckFigures Check::run()
     if (m_someStoredUnmatched)
         deleteScenarioStockOfGoneScenarios(m_sim);
     transaction.commit();
+    // The results are stored; a log that cannot be written is reported all the same.
+    logLines.write();
     return m_figures;
 }
 

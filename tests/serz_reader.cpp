@@ -390,6 +390,11 @@ TEST(SerzReader, RecordsAfterASkippedElementReadTheTextsAndSlotsItFilled)
     for (int i = 0; i < 3; ++i)
         w.text("Name", "Text " + std::to_string(i)); // repeats that add their texts
     w.close("inner");
+    for (int i = 0; i < 100; ++i) // nested deeper than a skip holds its open elements itself
+        w.open("tief");
+    w.value("v299", SerzType::Int32, 3);
+    for (int i = 0; i < 100; ++i)
+        w.close("tief");
     w.close("skip");
     w.text("v0", "Szenerie 299"); // both texts from the table; the slot of "v0" was taken again
     w.text("v299", "Szenerie 0"); // a repeat of the slot filled last inside the skipped element

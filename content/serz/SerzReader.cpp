@@ -251,6 +251,18 @@ quint32 SerzReader::readString()
     if (characters > quint64(m_size - m_pos))
         fail(at, Damage::TextTooLong, characters, m_size - m_pos);
     const qsizetype start = m_pos;
+    const qsizetype end = textEnd(start, characters);
+    if (end < 0)
+        fail(at, Damage::TextCut);
+    m_pos = end;
+    m_strings.emplace_back(m_data + start, size_t(end - start));
+    return quint32(m_strings.size() - 1);
+}
+
+// Where `characters` UTF-8 characters from `start` end, or -1 when the file ends inside them; the
+// count is at most the bytes left.
+qsizetype SerzReader::textEnd(qsizetype start, quint32 characters) const
+{
     qsizetype p = start;
     quint32 i = 0;
     // ASCII, by far the most common, takes a byte per character: eight are checked at a time. The
@@ -259,16 +271,19 @@ quint32 SerzReader::readString()
         if (load<quint64>(m_data + p) & 0x8080808080808080ull)
             break;
     }
+    // The last few characters too, where eight bytes are left to load.
+    if (const quint32 rest = characters - i; rest > 0 && rest < 8 && m_size - p >= 8) {
+        if ((load<quint64>(m_data + p) & 0x8080808080808080ull & ((1ull << (rest * 8)) - 1)) == 0) {
+            p += rest;
+            i = characters;
+        }
+    }
     for (; i < characters; ++i) {
         if (p >= m_size)
-            fail(at, Damage::TextCut);
+            return -1;
         p += utf8Length(static_cast<unsigned char>(m_data[p]));
     }
-    if (p > m_size)
-        fail(at, Damage::TextCut);
-    m_pos = p;
-    m_strings.emplace_back(m_data + start, size_t(p - start));
-    return quint32(m_strings.size() - 1);
+    return p > m_size ? -1 : p;
 }
 
 SerzType SerzReader::readType()
@@ -510,7 +525,7 @@ double SerzReader::arrayElement(int i) const
 
 // A repeat of a text value, an array, a blob or a marker: advances `pos` past it and returns true,
 // or returns false where the one-by-one reading has to judge it (`fits`: its parent takes one more
-// child). A text added inline goes into the string table as next() adds it.
+// child). It raises nothing, so the skip can put its open elements back before any error.
 bool SerzReader::skipOther(const Slot& slot, qsizetype& pos, bool fits)
 {
     const qsizetype left = m_size - pos;
@@ -525,10 +540,17 @@ bool SerzReader::skipOther(const Slot& slot, qsizetype& pos, bool fits)
             pos += 2;
             return true;
         }
-        // Raises what next() would raise for a damaged text.
-        m_pos = pos;
-        readString();
-        pos = m_pos;
+        // A text added inline goes into the table as next() adds it.
+        if (left < 6)
+            return false;
+        const quint32 characters = load<quint32>(m_data + pos + 2);
+        if (characters > quint64(left - 6))
+            return false;
+        const qsizetype end = textEnd(pos + 6, characters);
+        if (end < 0)
+            return false;
+        m_strings.emplace_back(m_data + pos + 6, size_t(end - pos - 6));
+        pos = end;
         return true;
     }
     case kindArray: {
@@ -558,77 +580,97 @@ bool SerzReader::skipOther(const Slot& slot, qsizetype& pos, bool fits)
 }
 
 // Passes over the records of the element being skipped while each is a repeat whose checks all
-// hold, keeping the position and the innermost open element in registers (a skip spends most of its
-// time here: real files repeat nearly every record). It stops before a full record (whose header
-// fills a history slot) or anything it would have to report, leaving that record to the one-by-one
+// hold (a skip spends most of its time here: real files repeat nearly every record). The open
+// elements of the skip are held in a small array here, with the position in a register, and put
+// back into m_stack whenever the loop stops. It stops before a full record (whose header fills a
+// history slot) or anything it would have to report, leaving that record to the one-by-one
 // reading, which raises the same error at the same byte; and it stops after the element's Close,
 // with the reader's state that of next() having read it. Inline texts still go into the string
 // table, as later records refer to them by number.
 void SerzReader::skipRepeats(std::size_t outside)
 {
+    struct Held
+    {
+        quint32 name;
+        quint32 declared;
+        quint32 counted;
+        quint32 limit; // children it takes: the root of a save file declares none but takes any
+        qsizetype offset;
+    };
+    constexpr int kHeld = 64;
+    Held held[kHeld];
+    std::size_t base = 0; // the place in m_stack of held[0]
+    // Takes the innermost element of m_stack as held[0].
+    const auto holdInnermost = [&] {
+        const Frame& frame = m_stack.back();
+        base = m_stack.size() - 1;
+        held[0] = { frame.name, frame.declared, frame.counted,
+            frame.declared == 0 && base == 0 ? std::numeric_limits<quint32>::max() : frame.declared, frame.offset };
+        m_stack.pop_back();
+    };
+    holdInnermost();
+    int n = 1;
     const char* const data = m_data;
     const qsizetype size = m_size;
     const quint32 filled = std::min<quint32>(m_fullRecords, 255);
     qsizetype pos = m_pos;
-    Frame* top = &m_stack.back();
-    // Whether the innermost open element takes one more child (the root of a save file declares none).
-    const auto takesChild = [this, &top] {
-        return top->counted < top->declared || (top->declared == 0 && m_stack.size() == 1);
-    };
+    qsizetype at = pos;
     for (;;) {
-        const qsizetype at = pos;
+        at = pos;
         if (pos >= size)
             break;
         const quint8 lead = quint8(data[pos]);
         if (lead >= filled) // a full record (0xFF), or a slot still empty
             break;
         const Slot& slot = m_history[lead];
+        Held& top = held[n - 1];
         ++pos;
         // The shapes most records have first, each with its own branch; the rest by their kind.
         if (slot.shape == Shape::Child) {
-            if (size - pos >= slot.fixed && takesChild()) {
-                pos += slot.fixed;
-                ++top->counted;
-                continue;
-            }
+            if (size - pos < slot.fixed || top.counted >= top.limit)
+                break;
+            pos += slot.fixed;
+            ++top.counted;
         } else if (slot.shape == Shape::Open) {
-            if (size - pos >= 8 && takesChild() && int(m_stack.size()) < maxDepth) {
-                ++top->counted;
-                m_stack.push_back(Frame { slot.name, load<quint32>(data + pos + 4), 0, at });
-                top = &m_stack.back();
-                pos += 8;
-                continue;
-            }
+            if (size - pos < 8 || top.counted >= top.limit || n == kHeld || int(base) + n >= maxDepth)
+                break;
+            ++top.counted;
+            const quint32 children = load<quint32>(data + pos + 4);
+            held[n++] = { slot.name, children, 0, children, at };
+            pos += 8;
         } else if (slot.shape == Shape::Close) {
-            if ((top->name == slot.name || m_strings[top->name] == m_strings[slot.name])
-                && (top->counted == top->declared || (top->declared == 0 && m_stack.size() == 1))) {
-                if (m_stack.size() - 1 == outside) {
-                    m_recordOffset = at;
-                    m_pos = pos;
-                    m_name = slot.name;
-                    m_type = slot.type;
-                    m_payload = nullptr;
-                    m_textIndex = 0;
-                    m_depth = int(m_stack.size());
-                    m_event = SerzEvent::Close;
-                    m_stack.pop_back();
-                    if (m_stack.empty())
-                        m_rootClosed = true;
-                    return;
-                }
-                m_stack.pop_back();
-                top = &m_stack.back();
-                continue;
+            if (top.name != slot.name && m_strings[top.name] != m_strings[slot.name])
+                break;
+            if (top.counted != top.declared && !(top.declared == 0 && base + std::size_t(n) == 1))
+                break;
+            if (base + std::size_t(n) - 1 == outside) {
+                m_recordOffset = at;
+                m_pos = pos;
+                m_name = slot.name;
+                m_type = slot.type;
+                m_payload = nullptr;
+                m_textIndex = 0;
+                m_depth = int(base) + n;
+                m_event = SerzEvent::Close;
+                if (m_stack.empty())
+                    m_rootClosed = true;
+                return;
             }
-        } else if (skipOther(slot, pos, takesChild())) {
+            if (n > 1)
+                --n;
+            else
+                holdInnermost(); // the skip began deeper than the element it skips
+        } else {
+            if (!skipOther(slot, pos, top.counted < top.limit))
+                break;
             if (slot.kind != kindBlob && slot.kind != kindMarker)
-                ++top->counted;
-            continue;
+                ++top.counted;
         }
-        m_pos = at; // left for the one-by-one reading
-        return;
     }
-    m_pos = pos;
+    // Left for the one-by-one reading, which finds the open elements where it keeps them.
+    for (int i = 0; i < n; ++i)
+        m_stack.push_back(Frame { held[i].name, held[i].declared, held[i].counted, held[i].offset });
+    m_pos = at;
 }
 
 void SerzReader::skipElement()

@@ -151,13 +151,14 @@ private:
     quint16 readU16();
     quint32 readU32();
     quint32 readString(); // string field -> table index
+    qsizetype textEnd(qsizetype start, quint32 characters) const;
     SerzType readType();
     // The record's kind, name and type, from its own bytes or a history slot.
     Q_ALWAYS_INLINE quint8 readHeader();
     Q_ALWAYS_INLINE SerzEvent finishRecord(quint8 kind);
     void countChild();
     void skipRepeats(std::size_t outside);
-    bool skipOther(const Slot& slot, qsizetype& pos, bool fits);
+    Q_ALWAYS_INLINE bool skipOther(const Slot& slot, qsizetype& pos, bool fits);
 
     const char* m_data;
     qsizetype m_size;

@@ -5,6 +5,7 @@
 // 1,000 archives; kept in FOLDER (default: fk-bench-stock in the temporary folder) and reused on
 // later runs. Measures, in one run:
 //   a  reading every Scenario.bin's bytes and listing the Assets tree (warmed up first)
+//   r  decoding what the check needs of every Scenario.bin on one thread (its bytes read untimed)
 //   b  the first check, with an empty simulator database
 //   c  the check again over the unchanged collection
 // and prints the ratios b/a and c/b and the check's peak memory. Each figure is the best of three.
@@ -13,7 +14,9 @@
 
 #include "bench/scan/PeakMemory.h"
 #include "common/ErrorLog.h"
+#include "common/FkError.h"
 #include "common/LocalTimeZone.h"
+#include "content/ScenarioStock.h"
 #include "scan/stock/StockCheck.h"
 #include "store/Database.h"
 #include "store/Schema.h"
@@ -130,6 +133,29 @@ double baseline(const Collection& collection, const QString& assets, qint64& byt
     return timer.nsecsElapsed() / 1e9;
 }
 
+// r: decoding what the check needs of every Scenario.bin, on one thread, each file's bytes read
+// (untimed) just before. With a and the processor time of b it tells the floor of b on the cores.
+double parseAlone(const Collection& collection)
+{
+    QByteArray bytes;
+    qint64 nanoseconds = 0;
+    QElapsedTimer timer;
+    for (const QString& path : collection.binFiles) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        bytes = file.readAll();
+        timer.start();
+        try {
+            (void)readScenarioNeeds(QByteArrayView(bytes), path);
+        } catch (const FkError&) {
+            // Timed all the same: the check decodes it just as far.
+        }
+        nanoseconds += timer.nsecsElapsed();
+    }
+    return nanoseconds / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +206,10 @@ int main(int argc, char** argv)
         aCpu = std::min(aCpu, cpuSeconds() - cpuBefore);
     }
 
+    double r = 1e9;
+    for (int i = 0; i < 3; ++i)
+        r = std::min(r, parseAlone(collection));
+
     QFile::remove(programFolder + QStringLiteral("FKD.s3db"));
     Database con;
     con.open(programFolder + QStringLiteral("FKD.s3db"));
@@ -225,6 +255,7 @@ int main(int argc, char** argv)
         << bytes / (1024 * 1024) << " MB), Assets: " << assetsCount.files << " files, " << assetsCount.archives
         << " archives, " << listed << " entries listed" << Qt::endl;
     out << "a  read Scenario.bin + list Assets: " << a << " s (cpu " << aCpu << " s)" << Qt::endl;
+    out << "r  decode the needs, one thread:    " << r << " s (" << r / a << " of a)" << Qt::endl;
     out << "b  first check:                     " << b << " s (" << first.scenariosRead << " read, "
         << first.foldersListed << " folders listed, " << first.archivesOpened << " archives opened; " << missing
         << " scenarios with missing stock; cpu " << bCpu << " s)" << Qt::endl;
@@ -233,6 +264,8 @@ int main(int argc, char** argv)
     out << "b/a = " << b / a << " (at most 1.5), c/b = " << c / b << " (at most 0.1), peak memory " << peakKb / 1024
         << " MB (under 200)" << Qt::endl;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    out << "floor on " << cores << " cores: b >= cpu of b / cores = " << bCpu / cores / a << " of a" << Qt::endl;
+    out << "floor on " << cores << " cores: b >= cpu of b / cores = " << bCpu / cores / a
+        << " of a; reading and decoding alone: (cpu of a + r) / cores = " << (aCpu + r) / cores / a << " of a"
+        << Qt::endl;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/FkError.h"
 #include "content/InstalledStock.h"
 #include "content/serz/SerzCopy.h"
+#include "content/serz/SerzCopyRaw.h"
 #include "content/serz/SerzReader.h"
 #include "content/serz/SerzWriter.h"
 
@@ -155,9 +156,50 @@ std::string_view viewOf(const QByteArray& bytes)
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
-bool sameBits(double a, double b)
+// Where the payload of the reader's current Value or Array record begins in `data`, the reader's
+// buffer: after its lead, one byte for a repeat, else the kind and the name and type fields. The
+// read-back check compares payloads as bytes: exact for every type, and no value is decoded.
+const char* payloadOf(const char* data, const SerzReader& reader)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    qsizetype p = reader.offset();
+    if (quint8(data[p]) != 0xFF)
+        return data + p + 1;
+    p += 2;
+    const auto skipField = [&](std::size_t inlineSize) {
+        quint16 field;
+        std::memcpy(&field, data + p, sizeof field);
+        p += field == 0xFFFF ? 6 + qsizetype(inlineSize) : 2;
+    };
+    skipField(reader.name().size());
+    skipField(reader.typeName().size());
+    return data + p;
+}
+
+// The swap as changes of texts alone, when it is one: no tied element needs another number of
+// children. Nothing when a vehicle's fields were not found by findVehicleUses.
+std::optional<std::vector<TextChange>> textChangesOf(
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement)
+{
+    const QByteArray texts[] = { utf8Of(replacement.base.provider), utf8Of(replacement.base.product),
+        utf8Of(replacement.base.path), utf8Of(replacement.reskin.provider), utf8Of(replacement.reskin.product),
+        utf8Of(replacement.reskin.path), utf8Of(replacement.name) };
+    std::vector<TextChange> changes;
+    for (const VehicleUse& use : uses) {
+        if (use.texts.empty())
+            return std::nullopt;
+        if (replacement.cargoLevels && use.cargoLevels != -1 && use.cargoLevels != int(replacement.cargoLevels->size()))
+            return std::nullopt;
+        if (replacement.childEntities >= 0 && use.childMatrices != -1 && use.childMatrices != replacement.childEntities)
+            return std::nullopt;
+        for (const auto& [record, field] : use.texts) {
+            if (field == TiedText::Name && replacement.name.isEmpty())
+                continue;
+            changes.push_back({ record, texts[int(field)] });
+        }
+    }
+    std::sort(
+        changes.begin(), changes.end(), [](const TextChange& a, const TextChange& b) { return a.record < b.record; });
+    return changes;
 }
 
 } // namespace
@@ -177,6 +219,7 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
     Reference reskin;
     Reference* reference = nullptr;
     int referenceDepth = 0;
+    VehicleUse current; // the tied fields of the current vehicle, as found so far
 
     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
         const int depth = reader.depth();
@@ -194,12 +237,19 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
                 kind = BlueprintKind::Unknown;
                 base = reskin = Reference();
                 fields = VehicleFields();
+                current = VehicleUse();
                 break;
             }
             const Tied tied = fields.open(place.vehicle, depth, reader.name());
             if (tied == Tied::BlueprintId || tied == Tied::ReskinId) {
                 reference = tied == Tied::BlueprintId ? &base : &reskin;
                 referenceDepth = depth;
+            } else if (tied == Tied::CargoLevels) {
+                // A second one (never seen) counts as a number no blueprint gives: the swap then
+                // encodes the file anew, which handles each.
+                current.cargoLevels = current.cargoLevels == -1 ? int(reader.childCount()) : -2;
+            } else if (tied == Tied::ChildMatrices) {
+                current.childMatrices = current.childMatrices == -1 ? int(reader.childCount()) : -2;
             } else if (fields.component && depth == fields.component + 1 && kind == BlueprintKind::Unknown) {
                 kind = kindOfVehicleElement(reader.name());
             }
@@ -208,12 +258,25 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
         case SerzEvent::Value:
             if (reference && reader.type() == SerzType::String) {
                 const std::string_view name = reader.name();
-                std::string* field = name == "Provider" ? &reference->provider
-                    : name == "Product"                 ? &reference->product
-                    : name == "BlueprintID"             ? &reference->path
-                                                        : nullptr;
+                const bool isBase = reference == &base;
+                std::string* field = nullptr;
+                if (name == "Provider") {
+                    field = &reference->provider;
+                    current.texts.emplace_back(
+                        reader.offset(), isBase ? TiedText::BaseProvider : TiedText::ReskinProvider);
+                } else if (name == "Product") {
+                    field = &reference->product;
+                    current.texts.emplace_back(
+                        reader.offset(), isBase ? TiedText::BaseProduct : TiedText::ReskinProduct);
+                } else if (name == "BlueprintID") {
+                    field = &reference->path;
+                    current.texts.emplace_back(reader.offset(), isBase ? TiedText::BasePath : TiedText::ReskinPath);
+                }
                 if (field)
                     *field = reader.textAsQString().toStdString();
+            } else if (place.vehicle && depth == place.vehicle + 1 && reader.type() == SerzType::String
+                && reader.name() == "Name") {
+                current.texts.emplace_back(reader.offset(), TiedText::Name);
             } else if (place.consist && place.vehicle == 0 && reader.name() == "PlayerDriver"
                 && reader.type() != SerzType::String) {
                 player = player || reader.integer() != 0;
@@ -226,8 +289,12 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
             } else if (place.vehicle && depth == place.vehicle) {
                 const bool asBase = !base.isEmpty() && hashOf(base, buffer) == wanted;
                 const bool asReskin = !asBase && !reskin.isEmpty() && hashOf(reskin, buffer) == wanted;
-                if (asBase || asReskin)
-                    uses.push_back({ place.ordinal, kind, false, asReskin });
+                if (asBase || asReskin) {
+                    current.ordinal = place.ordinal;
+                    current.kind = kind;
+                    current.asReskin = asReskin;
+                    uses.push_back(std::move(current));
+                }
             } else if (place.vehicle) {
                 fields.close(depth);
             } else if (depth == place.consist) {
@@ -251,6 +318,14 @@ BlueprintKind scenarioBlueprintKind(QByteArrayView scenarioBin, const QString& f
 }
 
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
+    const VehicleReplacement& replacement)
+{
+    if (const std::optional<std::vector<TextChange>> changes = textChangesOf(uses, replacement))
+        return replaceTexts(bin, fileName, *changes);
+    return encodeReplaced(bin, fileName, uses, replacement);
+}
+
+QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
     const VehicleReplacement& replacement)
 {
     const QByteArray baseProvider = utf8Of(replacement.base.provider);
@@ -419,19 +494,19 @@ QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, co
                     return differs("type");
                 if (swapped && depth == place.vehicle + 1 && a.name() == "Name")
                     break;
-                if (a.type() == SerzType::String    ? a.text() != b.text()
-                        : serzTypeIsFloat(a.type()) ? !sameBits(a.number(), b.number())
-                                                    : a.integer() != b.integer())
+                if (a.type() == SerzType::String
+                        ? a.text() != b.text()
+                        : std::memcmp(payloadOf(original.data(), a), payloadOf(written.data(), b),
+                              std::size_t(serzTypeSize(a.type())))
+                            != 0)
                     return differs("value");
                 break;
             case SerzEvent::Array:
-                if (a.type() != b.type() || a.arraySize() != b.arraySize())
+                if (a.type() != b.type() || a.arraySize() != b.arraySize()
+                    || std::memcmp(payloadOf(original.data(), a) + 1, payloadOf(written.data(), b) + 1,
+                           std::size_t(a.arraySize()) * std::size_t(serzTypeSize(a.type())))
+                        != 0)
                     return differs("array");
-                for (int i = 0; i < a.arraySize(); ++i) {
-                    if (serzTypeIsFloat(a.type()) ? !sameBits(a.arrayElement(i), b.arrayElement(i))
-                                                  : a.arrayInteger(i) != b.arrayInteger(i))
-                        return differs("array");
-                }
                 break;
             case SerzEvent::Reference:
                 if (a.id() != b.id())

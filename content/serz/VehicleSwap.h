@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Swapping the blueprint of a Scenario.bin's vehicles, record by record.
@@ -24,6 +25,9 @@
 // the kind, so it stays as it is. Everything else of the vehicle (position, number, followers) is
 // the scenario's own and is kept.
 
+// A text field of a vehicle tied to its blueprint.
+enum class TiedText { BaseProvider, BaseProduct, BasePath, ReskinProvider, ReskinProduct, ReskinPath, Name };
+
 // One vehicle that uses the blueprint.
 struct VehicleUse
 {
@@ -31,6 +35,12 @@ struct VehicleUse
     BlueprintKind kind = BlueprintKind::Unknown;
     bool player = false; // in the player's consist
     bool asReskin = false; // named as ReskinBlueprintID, not as BlueprintID
+    // Where the walk found the vehicle's tied fields, so that a swap changes them in place: the byte
+    // offsets of its tied text values, and the number of children of InitialLevel and
+    // StaticChildrenMatrix (-1: the vehicle has none).
+    std::vector<std::pair<qsizetype, TiedText>> texts;
+    int cargoLevels = -1;
+    int childMatrices = -1;
 };
 
 // Every vehicle of the file's consists that uses the blueprint as BlueprintID or ReskinBlueprintID.
@@ -52,8 +62,15 @@ struct VehicleReplacement
 };
 
 // The file with the vehicles of `uses` changed as `replacement` says and every other record as it
-// was. Raises FkError (SerzError) when the bytes are no readable Scenario.bin.
+// was. When only texts change (the tied elements keep their number of children), the file's bytes
+// are carried over with those texts put in (see SerzCopyRaw); else it is encoded anew. Raises FkError (SerzError) when
+// the bytes are no readable Scenario.bin.
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
+    const VehicleReplacement& replacement);
+
+// The same, always encoded anew record by record (what replaceVehicles does when an element changes
+// its number of children; tests compare both ways).
+QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
     const VehicleReplacement& replacement);
 
 // The read-back check: compares the written file with the original record by record. Only the

@@ -22,7 +22,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -650,37 +652,63 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
 
-    // Everything read, changed and checked before the first file is written.
+    // Everything read, changed and checked before the first file is written. Changing is most of a
+    // swap's work and each scenario's is its own: on as many threads as the machine has cores, each
+    // scenario as soon as it is read. Reading goes one scenario after the other (archives are not
+    // read from several threads); the reading thread then joins in changing.
     std::vector<Prepared> prepared(std::size_t(scenarios.size()));
-    for (int i = 0; i < scenarios.size(); ++i) {
-        QString failure;
-        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure))
-            return failAll(i, failure);
-    }
-    // Changing is most of a swap's work and each scenario's is its own: on as many threads as the
-    // machine has cores.
     std::vector<QString> failures(prepared.size());
+    std::mutex readLock;
+    std::condition_variable readMore;
+    std::size_t readCount = 0; // scenarios read so far, guarded by readLock
+    bool readFailed = false; // likewise
     std::atomic<std::size_t> next { 0 };
     const auto change = [&] {
-        for (std::size_t i = next++; i < prepared.size(); i = next++)
+        for (std::size_t i = next++; i < prepared.size(); i = next++) {
+            {
+                std::unique_lock guard(readLock);
+                readMore.wait(guard, [&] { return readCount > i || readFailed; });
+                if (readCount <= i)
+                    return;
+            }
             changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]);
+        }
     };
     std::vector<std::thread> helpers;
     const std::size_t threads
         = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = 1; i < threads; ++i)
         helpers.emplace_back(change);
+    const auto joinHelpers = [&] {
+        for (std::thread& helper : helpers)
+            helper.join();
+    };
+    for (int i = 0; i < scenarios.size(); ++i) {
+        QString failure;
+        const bool read = readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure);
+        {
+            const std::lock_guard guard(readLock);
+            if (read)
+                readCount = std::size_t(i) + 1;
+            else
+                readFailed = true;
+        }
+        readMore.notify_all();
+        if (!read) {
+            joinHelpers();
+            return failAll(i, failure);
+        }
+    }
     change();
-    for (std::thread& helper : helpers)
-        helper.join();
+    joinHelpers();
     for (std::size_t i = 0; i < failures.size(); ++i) {
         if (!failures[i].isEmpty())
             return failAll(int(i), failures[i]);
     }
 
-    // Writing in three stages over all scenarios, each stage's flushes made together (see
-    // FlushBatch): the originals, then the new files under temporary names, read back, then the
-    // renames. A failure before the renames leaves every original where it was.
+    // Writing in stages over all scenarios: the originals and the new files under temporary names,
+    // their flushes made together (see FlushBatch), read back, then the renames. A failure before
+    // the renames leaves every original where it was.
     std::vector<QString> temporaries;
     const auto removeUnused = [&] {
         for (const QString& temporary : temporaries)
@@ -704,13 +732,8 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
                     .arg(scenario.scenario.text(), failure));
         }
     }
-    if (!files.run(failure) || !folders.run(failure)) {
-        removeUnused();
-        return failAll(-1,
-            QCoreApplication::translate(
-                "BlueprintSwap", "Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1")
-                .arg(failure));
-    }
+    // The backups' flushes are made with those of the new files below: both only have to be on the
+    // disk before the first original is replaced, and one wait for all is shorter than two.
 
     for (int i = 0; i < scenarios.size(); ++i) {
         for (const SwappedFile& file : prepared[std::size_t(i)].files) {

@@ -76,6 +76,7 @@ struct Prepared
     std::vector<SwappedFile> files; // Scenario.bin first
     QString binShown; // its name in messages
     QString backupFolder;
+    std::vector<QString> temporaries; // the new files written so far under their temporary names
 };
 
 QString routeFolderText(const QString& rw, const QString& route)
@@ -469,6 +470,43 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     return true;
 }
 
+// Writes a changed scenario's backup and its new files under their temporary names, and adds their
+// flushes to the batches. Works on the scenario's own files alone (on the threads that change the
+// scenarios). False with what failed, for the scenario's outcome.
+bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
+{
+    if (scenario.files.empty())
+        return true;
+    QString reason;
+    if (!writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, reason)) {
+        failure = QCoreApplication::translate(
+            "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
+                      .arg(scenario.scenario.text(), reason);
+        return false;
+    }
+    for (const SwappedFile& file : scenario.files) {
+        const QString folder = QFileInfo(file.target).absolutePath();
+        if (!QDir(folder).exists()) {
+            // A packed scenario has no folder of its own yet.
+            if (!QDir().mkpath(folder))
+                reason = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                             .arg(shown(folder));
+            folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
+            folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
+        }
+        scenario.temporaries.push_back(temporaryOf(file.target));
+        if (!reason.isEmpty() || !writeUnflushed(scenario.temporaries.back(), file.written, reason)) {
+            failure = QCoreApplication::translate(
+                "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                          .arg(scenario.scenario.text(), reason, shown(scenario.backupFolder));
+            return false;
+        }
+        files.add(FlushTarget::File, scenario.temporaries.back());
+    }
+    return true;
+}
+
 // Puts the backup's originals back; without `force` only where the current file is the one the swap
 // wrote. The files it would not touch are listed in `changed`.
 UndoOutcome restore(
@@ -652,26 +690,37 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
 
-    // Everything read, changed and checked before the first file is written. Changing is most of a
-    // swap's work and each scenario's is its own: on as many threads as the machine has cores, each
-    // scenario as soon as it is read. Reading goes one scenario after the other (archives are not
-    // read from several threads); the reading thread then joins in changing.
+    // Each scenario is read, changed and checked in memory, and only then its backup and its new
+    // files are written (under temporary names, beside the originals); a failure anywhere removes
+    // what was written and leaves every original where it was. Changing is most of a swap's work
+    // and each scenario's is its own: on as many threads as the machine has cores, each scenario as
+    // soon as it is read. Reading goes one scenario after the other (archives are not read from
+    // several threads); the reading thread then joins in. The files' flushes go on in the
+    // background (FlushBatch) while the scenarios are changed; all flushes end before the new
+    // files are read back and the first original is replaced.
     std::vector<Prepared> prepared(std::size_t(scenarios.size()));
     std::vector<QString> failures(prepared.size());
+    FlushBatch files(setup.flush);
+    FlushBatch folders(setup.flush);
+    // A file is added once it is complete; a folder gains entries until the end, so its flush waits.
+    files.start();
     std::mutex readLock;
     std::condition_variable readMore;
     std::size_t readCount = 0; // scenarios read so far, guarded by readLock
     bool readFailed = false; // likewise
+    std::atomic<bool> failed { false };
     std::atomic<std::size_t> next { 0 };
     const auto change = [&] {
-        for (std::size_t i = next++; i < prepared.size(); i = next++) {
+        for (std::size_t i = next++; i < prepared.size() && !failed; i = next++) {
             {
                 std::unique_lock guard(readLock);
                 readMore.wait(guard, [&] { return readCount > i || readFailed; });
                 if (readCount <= i)
                     return;
             }
-            changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]);
+            if (!changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i])
+                || !writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, files, folders, failures[i]))
+                failed = true;
         }
     };
     std::vector<std::thread> helpers;
@@ -679,13 +728,8 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = 1; i < threads; ++i)
         helpers.emplace_back(change);
-    const auto joinHelpers = [&] {
-        for (std::thread& helper : helpers)
-            helper.join();
-    };
-    for (int i = 0; i < scenarios.size(); ++i) {
-        QString failure;
-        const bool read = readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure);
+    for (int i = 0; i < scenarios.size() && !failed; ++i) {
+        const bool read = readScenario(setup, scenarios[i], prepared[std::size_t(i)], failures[std::size_t(i)]);
         {
             const std::lock_guard guard(readLock);
             if (read)
@@ -694,70 +738,36 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
                 readFailed = true;
         }
         readMore.notify_all();
-        if (!read) {
-            joinHelpers();
-            return failAll(i, failure);
-        }
+        if (!read)
+            failed = true;
     }
     change();
-    joinHelpers();
-    for (std::size_t i = 0; i < failures.size(); ++i) {
-        if (!failures[i].isEmpty())
-            return failAll(int(i), failures[i]);
-    }
+    for (std::thread& helper : helpers)
+        helper.join();
 
-    // Writing in stages over all scenarios: the originals and the new files under temporary names,
-    // their flushes made together (see FlushBatch), read back, then the renames. A failure before
-    // the renames leaves every original where it was.
-    std::vector<QString> temporaries;
+    // Before the renames, everything written so far goes again when something fails.
     const auto removeUnused = [&] {
-        for (const QString& temporary : temporaries)
-            QFile::remove(temporary);
         for (const Prepared& scenario : prepared) {
-            if (!scenario.backupFolder.isEmpty())
+            for (const QString& temporary : scenario.temporaries)
+                QFile::remove(temporary);
+            if (!scenario.backupFolder.isEmpty()) {
                 QDir(scenario.backupFolder).removeRecursively();
+                // The folders made for it, when they hold no other backup.
+                const QString scenarioFolder = QFileInfo(scenario.backupFolder).absolutePath();
+                QDir().rmdir(scenarioFolder);
+                QDir().rmdir(QFileInfo(scenarioFolder).absolutePath());
+            }
         }
     };
-    FlushBatch files(setup.flush);
-    FlushBatch folders(setup.flush);
     QString failure;
-    for (int i = 0; i < scenarios.size(); ++i) {
-        Prepared& scenario = prepared[std::size_t(i)];
-        if (!scenario.files.empty()
-            && !writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, failure)) {
+    const bool flushed = files.run(failure) && folders.run(failure);
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i].isEmpty()) {
             removeUnused();
-            return failAll(i,
-                QCoreApplication::translate(
-                    "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
-                    .arg(scenario.scenario.text(), failure));
+            return failAll(int(i), failures[i]);
         }
     }
-    // The backups' flushes are made with those of the new files below: both only have to be on the
-    // disk before the first original is replaced, and one wait for all is shorter than two.
-
-    for (int i = 0; i < scenarios.size(); ++i) {
-        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
-            const QString folder = QFileInfo(file.target).absolutePath();
-            if (!QDir(folder).exists()) {
-                // A packed scenario has no folder of its own yet.
-                if (!QDir().mkpath(folder))
-                    failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
-                                  .arg(shown(folder));
-                folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
-                folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
-            }
-            temporaries.push_back(temporaryOf(file.target));
-            if (!failure.isEmpty() || !writeUnflushed(temporaries.back(), file.written, failure)) {
-                removeUnused();
-                return failAll(i,
-                    QCoreApplication::translate(
-                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                        .arg(scenarios[i].text(), failure, shown(prepared[std::size_t(i)].backupFolder)));
-            }
-            files.add(FlushTarget::File, temporaries.back());
-        }
-    }
-    if (!files.run(failure) || !folders.run(failure)) {
+    if (!flushed) {
         removeUnused();
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
@@ -780,12 +790,14 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     }
 
     std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
-    const auto rollBack = [&](int failed, const QString& reason) {
+    const auto rollBack = [&](int failedAt, const QString& reason) {
         for (const int i : renamed)
             restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
-        for (const QString& temporary : temporaries)
-            QFile::remove(temporary);
-        return failAll(failed, reason);
+        for (const Prepared& scenario : prepared) {
+            for (const QString& temporary : scenario.temporaries)
+                QFile::remove(temporary);
+        }
+        return failAll(failedAt, reason);
     };
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];

@@ -63,7 +63,7 @@ struct SwappedFile
     QString relative; // below the route folder, "/"-separated: "Scenarios/<nr>/Scenario.bin"
     QString target; // its real loose path
     bool wasLoose = false; // else it was only packed, and undo removes the loose one again
-    QByteArray original; // what the simulator read so far (from the archive when packed)
+    QByteArray original; // what the simulator read so far (from the archive when packed); empty once backed up
     QByteArray written;
     QString writtenHash; // of `written`, made with it (on the threads that change the scenarios)
 };
@@ -504,6 +504,9 @@ bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId
         }
         files.add(FlushTarget::File, scenario.temporaries.back());
     }
+    // The backup holds the originals now: their memory goes to the scenarios still to come.
+    for (SwappedFile& file : scenario.files)
+        file.original = QByteArray();
     return true;
 }
 
@@ -707,14 +710,14 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     std::mutex readLock;
     std::condition_variable readMore;
     std::size_t readCount = 0; // scenarios read so far, guarded by readLock
-    bool readFailed = false; // likewise
+    bool readingEnded = false; // likewise: no more will be read (all are, or the swap failed)
     std::atomic<bool> failed { false };
     std::atomic<std::size_t> next { 0 };
     const auto change = [&] {
         for (std::size_t i = next++; i < prepared.size() && !failed; i = next++) {
             {
                 std::unique_lock guard(readLock);
-                readMore.wait(guard, [&] { return readCount > i || readFailed; });
+                readMore.wait(guard, [&] { return readCount > i || readingEnded; });
                 if (readCount <= i)
                     return;
             }
@@ -724,23 +727,27 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         }
     };
     std::vector<std::thread> helpers;
-    const std::size_t threads
-        = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(
+        prepared.size(), std::max(1u, setup.threads ? setup.threads : std::thread::hardware_concurrency()));
     for (std::size_t i = 1; i < threads; ++i)
         helpers.emplace_back(change);
     for (int i = 0; i < scenarios.size() && !failed; ++i) {
-        const bool read = readScenario(setup, scenarios[i], prepared[std::size_t(i)], failures[std::size_t(i)]);
+        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failures[std::size_t(i)])) {
+            failed = true;
+            break;
+        }
         {
             const std::lock_guard guard(readLock);
-            if (read)
-                readCount = std::size_t(i) + 1;
-            else
-                readFailed = true;
+            readCount = std::size_t(i) + 1;
         }
         readMore.notify_all();
-        if (!read)
-            failed = true;
     }
+    // Also when a failure ended the reading early: a thread waiting for a scenario never read stops.
+    {
+        const std::lock_guard guard(readLock);
+        readingEnded = true;
+    }
+    readMore.notify_all();
     change();
     for (std::thread& helper : helpers)
         helper.join();

@@ -40,6 +40,8 @@ struct SwapSetup
     QString rwVerzeichnis; // the simulator folder, a path text
     QString programFolder; // the program's data folder, a path text ending in a separator
     Flusher flush = systemFlusher();
+    // Threads that change the scenarios; 0: one per core.
+    unsigned threads = 0;
 
     // Seams for tests. A fault in the program's own writer is only caught when a test can make one.
     // `alterWritten`: called with the encoded new Scenario.bin before it is read back and compared.

@@ -391,9 +391,12 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     std::vector<SwappedFile> files = std::move(prepared.files);
     prepared.files.clear();
     SwappedFile& binFile = files.front();
+    // The records of the first walk serve the change and the check: the original is read once.
+    // Kept per thread, their memory serves the next scenario.
+    thread_local SerzRecords records;
     std::vector<VehicleUse> uses;
     try {
-        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint);
+        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint, &records);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -421,7 +424,7 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     replacement.cargoLevels = installed.cargoLevels;
     replacement.childEntities = installed.childEntities;
     try {
-        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement);
+        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement, &records);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -433,7 +436,7 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     // The read-back check, before anything is written: record by record, only the swapped vehicles'
     // tied fields may differ. (What lies on the disk is compared byte for byte with these bytes.)
     const QString difference
-        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement);
+        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement, &records);
     if (!difference.isEmpty()) {
         failure = QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgelehnt, nichts wurde geändert: %2")
                       .arg(scenario.text(), difference);

@@ -63,7 +63,8 @@ TEST(SwapTextCopy, GivesTheBytesOfEncodingAnewOnRealScenarios)
         ASSERT_FALSE(blueprints.isEmpty());
         int swapped = 0;
         for (const BlueprintId& old : blueprints) {
-            const std::vector<VehicleUse> uses = findVehicleUses(bin, name, old);
+            SerzRecords records;
+            const std::vector<VehicleUse> uses = findVehicleUses(bin, name, old, &records);
             ASSERT_FALSE(uses.empty()) << old.text().toStdString();
             for (const BlueprintId& other : blueprints + QList<BlueprintId> { unknown }) {
                 if (other == old)
@@ -73,7 +74,9 @@ TEST(SwapTextCopy, GivesTheBytesOfEncodingAnewOnRealScenarios)
                     SCOPED_TRACE((old.text() + QStringLiteral(" -> ") + other.text()).toStdString());
                     const QByteArray copied = replaceVehicles(bin, name, uses, replacement);
                     EXPECT_TRUE(copied == encodeReplaced(bin, name, uses, replacement));
+                    EXPECT_TRUE(copied == replaceVehicles(bin, name, uses, replacement, &records));
                     EXPECT_EQ(differenceBeyondSwap(bin, copied, name, uses, replacement), QString());
+                    EXPECT_EQ(differenceBeyondSwap(bin, copied, name, uses, replacement, &records), QString());
                     EXPECT_FALSE(copied == bin);
                     ++swapped;
                 }
@@ -84,13 +87,15 @@ TEST(SwapTextCopy, GivesTheBytesOfEncodingAnewOnRealScenarios)
 }
 
 // Any byte of the copy changed outside the swapped vehicles, as a faulty copy might (a text's place
-// in the table, a slot of the history, a number, a text), is caught by the read-back check.
+// in the table, a slot of the history, a number, a text), is caught by the read-back check, whether
+// it reads the original again or goes through the records of the first walk.
 TEST(SwapTextCopy, ReadBackCatchesEveryChangedByteBeyondTheVehicles)
 {
     const QByteArray bin = sample(kScenarios[0]);
     const QString name = QStringLiteral("Scenario.bin");
     const BlueprintId old = blueprintsOf(bin).front();
-    const std::vector<VehicleUse> uses = findVehicleUses(bin, name, old);
+    SerzRecords records;
+    const std::vector<VehicleUse> uses = findVehicleUses(bin, name, old, &records);
     const VehicleReplacement replacement = textsOnly(
         { QStringLiteral("Neu"), QStringLiteral("Paket"), QStringLiteral("RailVehicles\\Neu\\neu.xml") }, {});
     const QByteArray copied = replaceVehicles(bin, name, uses, replacement);
@@ -106,6 +111,8 @@ TEST(SwapTextCopy, ReadBackCatchesEveryChangedByteBeyondTheVehicles)
             QByteArray faulty = copied;
             faulty[at] = char(faulty[at] ^ flip);
             if (differenceBeyondSwap(bin, faulty, name, uses, replacement).isEmpty())
+                ++missed;
+            if (differenceBeyondSwap(bin, faulty, name, uses, replacement, &records).isEmpty())
                 ++missed;
         }
     }

@@ -36,30 +36,18 @@ public:
         m_table.reserve(1024);
     }
 
-    QByteArray run(const std::vector<TextChange>& changes)
+    QByteArray run(const std::vector<TextChange>& changes, const SerzRecords* records)
     {
-        SerzReader reader(m_original, m_fileName);
-        reader.reportMarkers(true);
         std::size_t next = 0;
-        for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
-            const qsizetype at = reader.offset();
-            qsizetype p = at + 1;
-            if (quint8(m_data[at]) == 0xFF) {
-                ++p; // the kind
-                if (hasName(event))
-                    p = carry(p, reader.name().size());
-                if (event == SerzEvent::Value || event == SerzEvent::Array)
-                    p = carry(p, reader.typeName().size());
-            }
-            const bool changed = next < changes.size() && changes[next].record == at;
-            if (event == SerzEvent::Value && reader.type() == SerzType::String) {
-                if (changed)
-                    replace(p, reader.text().size(), changes[next++].utf8);
-                else
-                    carry(p, reader.text().size());
-            } else if (changed) {
-                fail(at);
-            }
+        if (records) {
+            for (const SerzRecord& record : *records)
+                step(record.event, record.offset, record.name, record.type, record.text, changes, next);
+        } else {
+            SerzReader reader(m_original, m_fileName);
+            reader.reportMarkers(true);
+            for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next())
+                step(event, reader.offset(), reader.name(), reader.type(),
+                    event == SerzEvent::Value ? reader.text() : std::string_view(), changes, next);
         }
         if (next != changes.size())
             fail(changes[next].record);
@@ -68,6 +56,29 @@ public:
     }
 
 private:
+    // One record of the original: its string fields carried over, or its text changed.
+    void step(SerzEvent event, qsizetype at, std::string_view name, SerzType type, std::string_view text,
+        const std::vector<TextChange>& changes, std::size_t& next)
+    {
+        qsizetype p = at + 1;
+        if (quint8(m_data[at]) == 0xFF) {
+            ++p; // the kind
+            if (hasName(event))
+                p = carry(p, name.size());
+            if (event == SerzEvent::Value || event == SerzEvent::Array)
+                p = carry(p, serzTypeName(type).size());
+        }
+        const bool changed = next < changes.size() && changes[next].record == at;
+        if (event == SerzEvent::Value && type == SerzType::String) {
+            if (changed)
+                replace(p, text.size(), changes[next++].utf8);
+            else
+                carry(p, text.size());
+        } else if (changed) {
+            fail(at);
+        }
+    }
+
     // A text of the original's table: where its bytes lie, and its place in the new file's table
     // (-1: not there yet, its full form went with a changed field).
     struct Entry
@@ -192,7 +203,67 @@ private:
 
 } // namespace
 
-QByteArray replaceTexts(QByteArrayView original, const QString& fileName, const std::vector<TextChange>& changes)
+SerzRecord serzRecordOf(SerzEvent event, const SerzReader& reader, const char* data)
 {
-    return TextSplice(original, fileName).run(changes);
+    SerzRecord record;
+    record.offset = reader.offset();
+    record.event = event;
+    record.depth = reader.depth();
+    record.name = reader.name();
+    switch (event) {
+    case SerzEvent::Open:
+        record.id = reader.id();
+        record.children = reader.childCount();
+        break;
+    case SerzEvent::Reference:
+        record.id = reader.id();
+        break;
+    case SerzEvent::Marker:
+        record.id = reader.marker();
+        break;
+    case SerzEvent::Value:
+        record.type = reader.type();
+        if (record.type == SerzType::String) {
+            record.text = reader.text();
+        } else {
+            record.payload = serzPayloadOf(data, reader);
+            record.payloadSize = quint32(serzTypeSize(record.type));
+        }
+        break;
+    case SerzEvent::Array:
+        record.type = reader.type();
+        record.children = quint32(reader.arraySize());
+        record.payload = serzPayloadOf(data, reader);
+        record.payloadSize = 1 + record.children * quint32(serzTypeSize(record.type));
+        break;
+    case SerzEvent::Blob:
+        record.payload = reader.blob().data();
+        record.payloadSize = quint32(reader.blob().size());
+        break;
+    case SerzEvent::Close:
+    case SerzEvent::Nil:
+    case SerzEvent::End:
+        break;
+    }
+    return record;
+}
+
+const char* serzPayloadOf(const char* data, const SerzReader& reader)
+{
+    qsizetype p = reader.offset();
+    if (quint8(data[p]) != 0xFF)
+        return data + p + 1;
+    p += 2;
+    const auto skipField = [&](std::size_t inlineSize) {
+        p += load<quint16>(data + p) == 0xFFFF ? 6 + qsizetype(inlineSize) : 2;
+    };
+    skipField(reader.name().size());
+    skipField(reader.typeName().size());
+    return data + p;
+}
+
+QByteArray replaceTexts(QByteArrayView original, const QString& fileName, const std::vector<TextChange>& changes,
+    const SerzRecords* records)
+{
+    return TextSplice(original, fileName).run(changes, records);
 }

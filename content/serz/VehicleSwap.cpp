@@ -156,23 +156,56 @@ std::string_view viewOf(const QByteArray& bytes)
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// Where the payload of the reader's current Value or Array record begins in `data`, the reader's
-// buffer: after its lead, one byte for a repeat, else the kind and the name and type fields. The
-// read-back check compares payloads as bytes: exact for every type, and no value is decoded.
+// The read-back check compares payloads as bytes: exact for every type, and no value is decoded.
 const char* payloadOf(const char* data, const SerzReader& reader)
 {
-    qsizetype p = reader.offset();
-    if (quint8(data[p]) != 0xFF)
-        return data + p + 1;
-    p += 2;
-    const auto skipField = [&](std::size_t inlineSize) {
-        quint16 field;
-        std::memcpy(&field, data + p, sizeof field);
-        p += field == 0xFFFF ? 6 + qsizetype(inlineSize) : 2;
-    };
-    skipField(reader.name().size());
-    skipField(reader.typeName().size());
-    return data + p;
+    return serzPayloadOf(data, reader);
+}
+
+// The records a first walk read, gone through again as a SerzReader would give them.
+class RecordCursor
+{
+public:
+    explicit RecordCursor(const SerzRecords& records)
+        : m_records(records)
+    {
+    }
+    SerzEvent next()
+    {
+        if (m_next >= m_records.size()) {
+            m_current = &m_end;
+            return SerzEvent::End;
+        }
+        m_current = &m_records[m_next++];
+        return m_current->event;
+    }
+    // After Open: on to its matching Close.
+    void skipElement()
+    {
+        const int depth = m_current->depth;
+        while (next() != SerzEvent::End && !(m_current->event == SerzEvent::Close && m_current->depth == depth)) { }
+    }
+    int depth() const { return m_current->depth; }
+    std::string_view name() const { return m_current->name; }
+    quint32 id() const { return m_current->id; }
+    quint32 childCount() const { return m_current->children; }
+    SerzType type() const { return m_current->type; }
+    std::string_view text() const { return m_current->text; }
+    int arraySize() const { return int(m_current->children); }
+    QByteArrayView blob() const { return QByteArrayView(m_current->payload, m_current->payloadSize); }
+    quint32 marker() const { return m_current->id; }
+    const char* payload() const { return m_current->payload; }
+
+private:
+    const SerzRecords& m_records;
+    std::size_t m_next = 0;
+    SerzRecord m_end;
+    const SerzRecord* m_current = &m_end;
+};
+
+const char* payloadOf(const char*, const RecordCursor& cursor)
+{
+    return cursor.payload();
 }
 
 // The swap as changes of texts alone, when it is one: no tied element needs another number of
@@ -204,11 +237,16 @@ std::optional<std::vector<TextChange>> textChangesOf(
 
 } // namespace
 
-std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint)
+std::vector<VehicleUse> findVehicleUses(
+    QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint, SerzRecords* records)
 {
     const BlueprintHash wanted = blueprintHash(blueprint.provider, blueprint.product, blueprint.path);
     std::string buffer;
     SerzReader reader(bin, fileName);
+    if (records) {
+        records->clear();
+        reader.reportMarkers(true);
+    }
     ConsistPlace place;
     VehicleFields fields;
     std::vector<VehicleUse> uses;
@@ -223,6 +261,8 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
 
     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
         const int depth = reader.depth();
+        if (records)
+            records->push_back(serzRecordOf(event, reader, bin.data()));
         switch (event) {
         case SerzEvent::Open: {
             const bool wasInConsist = place.consist != 0;
@@ -318,10 +358,10 @@ BlueprintKind scenarioBlueprintKind(QByteArrayView scenarioBin, const QString& f
 }
 
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
-    const VehicleReplacement& replacement)
+    const VehicleReplacement& replacement, const SerzRecords* records)
 {
     if (const std::optional<std::vector<TextChange>> changes = textChangesOf(uses, replacement))
-        return replaceTexts(bin, fileName, *changes);
+        return replaceTexts(bin, fileName, *changes, records);
     return encodeReplaced(bin, fileName, uses, replacement);
 }
 
@@ -410,122 +450,138 @@ QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std
     return writer.finish();
 }
 
-QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
+namespace {
+
+// The read-back check over the original's records from `a` (a SerzReader, or the records of a first
+// walk) and the written file's, read anew.
+template <class Original>
+QString compareWithOriginal(Original& a, QByteArrayView original, QByteArrayView written, const QString& fileName,
     const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement)
 {
     const UsedOrdinals used(uses);
-    try {
-        SerzReader a(original, fileName);
-        SerzReader b(written, fileName);
-        a.reportMarkers(true);
-        b.reportMarkers(true);
-        ConsistPlace place;
-        VehicleFields fields;
-        bool swapped = false;
-        const auto differs = [&](const char* what) {
-            return QCoreApplication::translate("VehicleSwap",
-                "Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.")
-                .arg(fileName)
-                .arg(b.offset())
-                .arg(QString::fromLatin1(what));
-        };
-        for (;;) {
-            const SerzEvent event = a.next();
-            if (b.next() != event)
-                return differs("record");
-            if (event == SerzEvent::End)
-                break;
-            const int depth = a.depth();
-            if (b.depth() != depth || a.name() != b.name())
-                return differs("name");
-            switch (event) {
-            case SerzEvent::Open: {
-                place.open(depth, a.name());
-                if (place.vehicle && depth == place.vehicle) {
-                    swapped = used.contains(place.ordinal);
-                    fields = VehicleFields();
-                } else if (swapped && place.vehicle) {
-                    const Tied tied = fields.open(place.vehicle, depth, a.name());
-                    if (tied != Tied::None) {
-                        // A tied field: the swap gave it anew. A blueprint reference must name the
-                        // replacement; the others follow the blueprint and are not compared.
-                        a.skipElement();
-                        if (tied != Tied::BlueprintId && tied != Tied::ReskinId) {
-                            b.skipElement();
-                            continue;
-                        }
-                        const bool base = tied == Tied::BlueprintId;
-                        const BlueprintId& expected = base ? replacement.base : replacement.reskin;
-                        BlueprintId named;
-                        for (SerzEvent inner = b.next(); !(inner == SerzEvent::Close && b.depth() == depth);
-                             inner = b.next()) {
-                            if (inner == SerzEvent::End)
-                                return differs("end");
-                            if (inner != SerzEvent::Value || b.type() != SerzType::String)
-                                continue;
-                            if (b.name() == "Provider")
-                                named.provider = b.textAsQString();
-                            else if (b.name() == "Product")
-                                named.product = b.textAsQString();
-                            else if (b.name() == "BlueprintID")
-                                named.path = b.textAsQString();
-                        }
-                        if (!(named == expected))
-                            return QCoreApplication::translate(
-                                "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
-                                .arg(fileName)
-                                .arg(place.ordinal + 1);
+    SerzReader b(written, fileName);
+    b.reportMarkers(true);
+    ConsistPlace place;
+    VehicleFields fields;
+    bool swapped = false;
+    const auto differs = [&](const char* what) {
+        return QCoreApplication::translate("VehicleSwap",
+            "Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.")
+            .arg(fileName)
+            .arg(b.offset())
+            .arg(QString::fromLatin1(what));
+    };
+    for (;;) {
+        const SerzEvent event = a.next();
+        if (b.next() != event)
+            return differs("record");
+        if (event == SerzEvent::End)
+            break;
+        const int depth = a.depth();
+        if (b.depth() != depth || a.name() != b.name())
+            return differs("name");
+        switch (event) {
+        case SerzEvent::Open: {
+            place.open(depth, a.name());
+            if (place.vehicle && depth == place.vehicle) {
+                swapped = used.contains(place.ordinal);
+                fields = VehicleFields();
+            } else if (swapped && place.vehicle) {
+                const Tied tied = fields.open(place.vehicle, depth, a.name());
+                if (tied != Tied::None) {
+                    // A tied field: the swap gave it anew. A blueprint reference must name the
+                    // replacement; the others follow the blueprint and are not compared.
+                    a.skipElement();
+                    if (tied != Tied::BlueprintId && tied != Tied::ReskinId) {
+                        b.skipElement();
                         continue;
                     }
+                    const bool base = tied == Tied::BlueprintId;
+                    const BlueprintId& expected = base ? replacement.base : replacement.reskin;
+                    BlueprintId named;
+                    for (SerzEvent inner = b.next(); !(inner == SerzEvent::Close && b.depth() == depth);
+                         inner = b.next()) {
+                        if (inner == SerzEvent::End)
+                            return differs("end");
+                        if (inner != SerzEvent::Value || b.type() != SerzType::String)
+                            continue;
+                        if (b.name() == "Provider")
+                            named.provider = b.textAsQString();
+                        else if (b.name() == "Product")
+                            named.product = b.textAsQString();
+                        else if (b.name() == "BlueprintID")
+                            named.path = b.textAsQString();
+                    }
+                    if (!(named == expected))
+                        return QCoreApplication::translate(
+                            "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
+                            .arg(fileName)
+                            .arg(place.ordinal + 1);
+                    continue;
                 }
-                if (a.id() != b.id() || a.childCount() != b.childCount())
-                    return differs("element");
-                break;
             }
-            case SerzEvent::Close:
-                if (swapped && place.vehicle && depth != place.vehicle)
-                    fields.close(depth);
-                else if (place.vehicle && depth == place.vehicle)
-                    swapped = false;
-                place.close(depth);
-                break;
-            case SerzEvent::Value:
-                if (a.type() != b.type())
-                    return differs("type");
-                if (swapped && depth == place.vehicle + 1 && a.name() == "Name")
-                    break;
-                if (a.type() == SerzType::String
-                        ? a.text() != b.text()
-                        : std::memcmp(payloadOf(original.data(), a), payloadOf(written.data(), b),
-                              std::size_t(serzTypeSize(a.type())))
-                            != 0)
-                    return differs("value");
-                break;
-            case SerzEvent::Array:
-                if (a.type() != b.type() || a.arraySize() != b.arraySize()
-                    || std::memcmp(payloadOf(original.data(), a) + 1, payloadOf(written.data(), b) + 1,
-                           std::size_t(a.arraySize()) * std::size_t(serzTypeSize(a.type())))
-                        != 0)
-                    return differs("array");
-                break;
-            case SerzEvent::Reference:
-                if (a.id() != b.id())
-                    return differs("reference");
-                break;
-            case SerzEvent::Blob:
-                if (a.blob() != b.blob())
-                    return differs("blob");
-                break;
-            case SerzEvent::Marker:
-                if (a.marker() != b.marker())
-                    return differs("marker");
-                break;
-            case SerzEvent::Nil:
-            case SerzEvent::End:
-                break;
-            }
+            if (a.id() != b.id() || a.childCount() != b.childCount())
+                return differs("element");
+            break;
         }
-        return {};
+        case SerzEvent::Close:
+            if (swapped && place.vehicle && depth != place.vehicle)
+                fields.close(depth);
+            else if (place.vehicle && depth == place.vehicle)
+                swapped = false;
+            place.close(depth);
+            break;
+        case SerzEvent::Value:
+            if (a.type() != b.type())
+                return differs("type");
+            if (swapped && depth == place.vehicle + 1 && a.name() == "Name")
+                break;
+            if (a.type() == SerzType::String ? a.text() != b.text()
+                                             : std::memcmp(payloadOf(original.data(), a), payloadOf(written.data(), b),
+                                                   std::size_t(serzTypeSize(a.type())))
+                        != 0)
+                return differs("value");
+            break;
+        case SerzEvent::Array:
+            if (a.type() != b.type() || a.arraySize() != b.arraySize()
+                || std::memcmp(payloadOf(original.data(), a) + 1, payloadOf(written.data(), b) + 1,
+                       std::size_t(a.arraySize()) * std::size_t(serzTypeSize(a.type())))
+                    != 0)
+                return differs("array");
+            break;
+        case SerzEvent::Reference:
+            if (a.id() != b.id())
+                return differs("reference");
+            break;
+        case SerzEvent::Blob:
+            if (a.blob() != b.blob())
+                return differs("blob");
+            break;
+        case SerzEvent::Marker:
+            if (a.marker() != b.marker())
+                return differs("marker");
+            break;
+        case SerzEvent::Nil:
+        case SerzEvent::End:
+            break;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement, const SerzRecords* records)
+{
+    try {
+        if (records) {
+            RecordCursor a(*records);
+            return compareWithOriginal(a, original, written, fileName, uses, replacement);
+        }
+        SerzReader a(original, fileName);
+        a.reportMarkers(true);
+        return compareWithOriginal(a, original, written, fileName, uses, replacement);
     } catch (const FkError& error) {
         return QCoreApplication::translate("VehicleSwap", "Die neue Datei ist nicht lesbar: %1").arg(error.message());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/BlueprintKind.h"
+#include "content/serz/SerzCopyRaw.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -44,8 +45,11 @@ struct VehicleUse
 };
 
 // Every vehicle of the file's consists that uses the blueprint as BlueprintID or ReskinBlueprintID.
-// Raises FkError (SerzError) when the bytes are no readable Scenario.bin.
-std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint);
+// Raises FkError (SerzError) when the bytes are no readable Scenario.bin. With `records`, every
+// record read is kept there, so that replaceVehicles and differenceBeyondSwap need not read the file
+// again.
+std::vector<VehicleUse> findVehicleUses(
+    QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint, SerzRecords* records = nullptr);
 
 // What a swapped vehicle is given.
 struct VehicleReplacement
@@ -66,7 +70,7 @@ struct VehicleReplacement
 // are carried over with those texts put in (see SerzCopyRaw); else it is encoded anew. Raises FkError (SerzError) when
 // the bytes are no readable Scenario.bin.
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
-    const VehicleReplacement& replacement);
+    const VehicleReplacement& replacement, const SerzRecords* records = nullptr);
 
 // The same, always encoded anew record by record (what replaceVehicles does when an element changes
 // its number of children; tests compare both ways).
@@ -77,4 +81,4 @@ QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std
 // fields listed above of the vehicles of `uses` may differ, and those vehicles must now name the
 // replacement. Empty when so; else what differs and where (German, translated).
 QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
-    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement);
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement, const SerzRecords* records = nullptr);

@@ -474,8 +474,7 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
 }
 
 // Writes a changed scenario's backup and its new files under their temporary names, and adds their
-// flushes to the batches. Works on the scenario's own files alone (on the threads that change the
-// scenarios). False with what failed, for the scenario's outcome.
+// flushes to the batches. False with what failed, for the scenario's outcome.
 bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId& oldBlueprint,
     const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
 {
@@ -696,20 +695,14 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
 
-    // Each scenario is read, changed and checked in memory, and only then its backup and its new
-    // files are written (under temporary names, beside the originals); a failure anywhere removes
-    // what was written and leaves every original where it was. Changing is most of a swap's work
-    // and each scenario's is its own: on as many threads as the machine has cores, each scenario as
-    // soon as it is read. Reading goes one scenario after the other (archives are not read from
-    // several threads); the reading thread then joins in. The files' flushes go on in the
-    // background (FlushBatch) while the scenarios are changed; all flushes end before the new
-    // files are read back and the first original is replaced.
+    // Everything read, changed and checked before the first file is written. Changing is most of a
+    // swap's work and each scenario's is its own: on as many threads as the machine has cores, each
+    // scenario as soon as it is read. Reading goes one scenario after the other (archives are not
+    // read from several threads); the reading thread then joins in changing. (Writing on those
+    // threads too, with the flushes in the background, was measured slower: creating files while
+    // others are flushed waits for the disk.)
     std::vector<Prepared> prepared(std::size_t(scenarios.size()));
     std::vector<QString> failures(prepared.size());
-    FlushBatch files(setup.flush);
-    FlushBatch folders(setup.flush);
-    // A file is added once it is complete; a folder gains entries until the end, so its flush waits.
-    files.start();
     std::mutex readLock;
     std::condition_variable readMore;
     std::size_t readCount = 0; // scenarios read so far, guarded by readLock
@@ -724,8 +717,7 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
                 if (readCount <= i)
                     return;
             }
-            if (!changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i])
-                || !writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, files, folders, failures[i]))
+            if (!changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]))
                 failed = true;
         }
     };
@@ -755,7 +747,14 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     for (std::thread& helper : helpers)
         helper.join();
 
-    // Before the renames, everything written so far goes again when something fails.
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i].isEmpty())
+            return failAll(int(i), failures[i]);
+    }
+
+    // Writing in stages over all scenarios: the backups and the new files under temporary names,
+    // their flushes made together (see FlushBatch), read back, then the renames. Before the renames,
+    // everything written so far goes again when something fails, and every original stays.
     const auto removeUnused = [&] {
         for (const Prepared& scenario : prepared) {
             for (const QString& temporary : scenario.temporaries)
@@ -769,15 +768,18 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
             }
         }
     };
+    FlushBatch files(setup.flush);
+    FlushBatch folders(setup.flush);
     QString failure;
-    const bool flushed = files.run(failure) && folders.run(failure);
-    for (std::size_t i = 0; i < failures.size(); ++i) {
-        if (!failures[i].isEmpty()) {
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (!writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, files, folders, failure)) {
             removeUnused();
-            return failAll(int(i), failures[i]);
+            return failAll(int(i), failure);
         }
     }
-    if (!flushed) {
+    // The backups' flushes are made with those of the new files: both only have to be on the disk
+    // before the first original is replaced, and one wait for all is shorter than two.
+    if (!files.run(failure) || !folders.run(failure)) {
         removeUnused();
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));

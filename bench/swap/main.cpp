@@ -4,8 +4,8 @@
 // scenarios, each Scenario.bin about 150 KB with a player consist and two AI consists using it, and
 // a ScenarioProperties.xml naming it as the player's loco), against reading and writing those
 // Scenario.bin files' bytes as every replacing write of this program does it: read, written beside
-// under a temporary name, flushed, renamed into place, the folder flushed (the flushes made as the
-// swap makes its own). In one run, each figure
+// under a temporary name, flushed, renamed into place, the folder flushed (the flushes made together,
+// as the swap makes its own). In one run, each figure
 // the best of three (the swap alternates old -> new and new -> old): the ratio swap / bytes must stay
 // at or below 2. The stock check that follows a swap in the program is timed by fk-bench-stock and
 // left out here. Exits with 1 when the ratio misses its bound.
@@ -87,15 +87,13 @@ QByteArray properties(const BlueprintId& loco)
 }
 
 // Every Scenario.bin read, written beside under a temporary name, flushed, renamed over itself and
-// its folder flushed: the flushes made as the swap makes its own (FlushBatch, the files' in the
-// background as they are written, the folders' together at the end), so that the ratio tells the
-// swap's own work and not a way of flushing the bytes baseline lacks.
+// its folder flushed: the flushes made together as the swap makes its own (FlushBatch), so that the
+// ratio tells the swap's own work and not a way of flushing the bytes baseline lacks.
 void rewriteBytes(const QList<QString>& files)
 {
     const Flusher flush = systemFlusher();
     FlushBatch written(flush);
     FlushBatch folders(flush);
-    written.start(); // each file flushed in the background once written, as the swap does
     QString failure;
     for (const QString& file : files) {
         QFile in(file);

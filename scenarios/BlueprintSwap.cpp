@@ -1,5 +1,6 @@
 #include "scenarios/BlueprintSwap.h"
 
+#include "scenarios/BlueprintSwapFiles.h"
 #include "scenarios/FlushBatch.h"
 
 #include "common/ErrorLog.h"
@@ -16,13 +17,14 @@
 #include "store/StockTables.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -33,27 +35,12 @@
 // in that order everywhere. So a packed scenario is swapped by writing the changed files loose beside
 // the archive, which stays untouched; undo removes them again.
 
+using namespace swapfiles;
+
 namespace {
 
 const QString kBackupFolder = QStringLiteral("Tauschsicherungen");
 const QString kManifest = QStringLiteral("Tausch.txt");
-
-// Tells whether a file is still the one the swap wrote. BLAKE2b: as sure as SHA-256 and several
-// times faster here, which counts when a thousand scenarios are swapped at once.
-QString hashOf(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex());
-}
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 // One file of a scenario that a swap replaces.
 struct SwappedFile
@@ -61,7 +48,7 @@ struct SwappedFile
     QString relative; // below the route folder, "/"-separated: "Scenarios/<nr>/Scenario.bin"
     QString target; // its real loose path
     bool wasLoose = false; // else it was only packed, and undo removes the loose one again
-    QByteArray original; // what the simulator read so far (from the archive when packed)
+    QByteArray original; // what the simulator read so far (from the archive when packed); empty once backed up
     QByteArray written;
     QString writtenHash; // of `written`, made with it (on the threads that change the scenarios)
 };
@@ -74,124 +61,12 @@ struct Prepared
     std::vector<SwappedFile> files; // Scenario.bin first
     QString binShown; // its name in messages
     QString backupFolder;
+    std::vector<QString> temporaries; // the new files written so far under their temporary names
 };
 
 QString routeFolderText(const QString& rw, const QString& route)
 {
     return rw + QStringLiteral("\\Content\\Routes\\") + route;
-}
-
-bool readFile(const QString& path, QByteArray& bytes, QString& failure)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
-                      .arg(shown(path), file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht gelesen werden: %2")
-                      .arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// Writes the bytes under the path; the caller flushes them.
-bool writeUnflushed(const QString& path, const QByteArray& bytes, QString& failure)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
-                      .arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// Writes the bytes under the path and flushes them.
-bool writeFlushed(const SwapSetup& setup, const QString& path, const QByteArray& bytes, QString& failure)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht geschrieben werden: %2")
-                      .arg(shown(path), file.errorString());
-        return false;
-    }
-    file.close();
-    std::string reason;
-    if (!setup.flush(FlushTarget::File, fsPath(path), reason)) {
-        failure = QCoreApplication::translate("BlueprintSwap", "%1 kann nicht auf die Platte geschrieben werden: %2")
-                      .arg(shown(path), QString::fromStdString(reason));
-        return false;
-    }
-    return true;
-}
-
-bool flushFolder(const SwapSetup& setup, const QString& folder, QString& failure)
-{
-    std::string reason;
-    if (!setup.flush(FlushTarget::Folder, fsPath(folder), reason)) {
-        failure = QCoreApplication::translate(
-            "BlueprintSwap", "Der Ordner %1 kann nicht auf die Platte geschrieben werden: %2")
-                      .arg(shown(folder), QString::fromStdString(reason));
-        return false;
-    }
-    return true;
-}
-
-enum class PlaceResult { Done, Failed, Stopped };
-
-// The name a new file is written under beside its target until it is complete.
-QString temporaryOf(const QString& target)
-{
-    const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fahrkontor-neu");
-}
-
-// Puts the bytes in place of the target: written to a temporary name beside it, flushed, read back
-// and compared, then renamed over the target and the folder flushed. The target is untouched until
-// the rename. (Undo puts back one scenario's files; a swap writes in stages over all its scenarios.)
-PlaceResult placeFile(const SwapSetup& setup, const QString& target, const QByteArray& bytes, QString& failure)
-{
-    const QFileInfo info(target);
-    const QString folder = info.absolutePath();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder)) {
-            failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
-                          .arg(shown(folder));
-            return PlaceResult::Failed;
-        }
-        if (!flushFolder(setup, QFileInfo(folder).absolutePath(), failure))
-            return PlaceResult::Failed;
-    }
-    const QString temporary = temporaryOf(target);
-    const auto failed = [&](const QString& what) {
-        QFile::remove(temporary);
-        failure = what;
-        return PlaceResult::Failed;
-    };
-    if (!writeFlushed(setup, temporary, bytes, failure))
-        return failed(failure);
-    QByteArray back;
-    if (!readFile(temporary, back, failure))
-        return failed(failure);
-    if (back != bytes)
-        return failed(QCoreApplication::translate(
-            "BlueprintSwap", "%1 wurde nicht so auf die Platte geschrieben, wie es erzeugt wurde.")
-                          .arg(shown(temporary)));
-    if (setup.beforeRename && !setup.beforeRename(target))
-        return PlaceResult::Stopped;
-    std::error_code error;
-    std::filesystem::rename(fsPath(temporary), fsPath(target), error);
-    if (error)
-        return failed(
-            QCoreApplication::translate("BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
-                .arg(shown(target), QString::fromStdString(error.message())));
-    if (!flushFolder(setup, folder, failure))
-        return PlaceResult::Failed;
-    return PlaceResult::Done;
 }
 
 // The scenario's backups, newest last: the stamp folders holding a manifest (one without it was
@@ -388,9 +263,12 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     std::vector<SwappedFile> files = std::move(prepared.files);
     prepared.files.clear();
     SwappedFile& binFile = files.front();
+    // The records of the first walk serve the change and the check: the original is read once.
+    // Kept per thread, their memory serves the next scenario.
+    thread_local SerzRecords records;
     std::vector<VehicleUse> uses;
     try {
-        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint);
+        uses = findVehicleUses(binFile.original, prepared.binShown, oldBlueprint, &records);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -418,7 +296,7 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     replacement.cargoLevels = installed.cargoLevels;
     replacement.childEntities = installed.childEntities;
     try {
-        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement);
+        binFile.written = replaceVehicles(binFile.original, prepared.binShown, uses, replacement, &records);
     } catch (const FkError& error) {
         failure = QCoreApplication::translate("BlueprintSwap",
             "Die Scenario.bin der Aufgabe %1 ist beschädigt oder nicht lesbar; nichts wurde geändert. %2")
@@ -430,7 +308,7 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     // The read-back check, before anything is written: record by record, only the swapped vehicles'
     // tied fields may differ. (What lies on the disk is compared byte for byte with these bytes.)
     const QString difference
-        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement);
+        = differenceBeyondSwap(binFile.original, binFile.written, prepared.binShown, uses, replacement, &records);
     if (!difference.isEmpty()) {
         failure = QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgelehnt, nichts wurde geändert: %2")
                       .arg(scenario.text(), difference);
@@ -464,6 +342,45 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
                       .arg(scenario.text(), error.message());
         return false;
     }
+    return true;
+}
+
+// Writes a changed scenario's backup and its new files under their temporary names, and adds their
+// flushes to the batches. False with what failed, for the scenario's outcome.
+bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId& oldBlueprint,
+    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
+{
+    if (scenario.files.empty())
+        return true;
+    QString reason;
+    if (!writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, reason)) {
+        failure = QCoreApplication::translate(
+            "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
+                      .arg(scenario.scenario.text(), reason);
+        return false;
+    }
+    for (const SwappedFile& file : scenario.files) {
+        const QString folder = QFileInfo(file.target).absolutePath();
+        if (!QDir(folder).exists()) {
+            // A packed scenario has no folder of its own yet.
+            if (!QDir().mkpath(folder))
+                reason = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
+                             .arg(shown(folder));
+            folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
+            folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
+        }
+        scenario.temporaries.push_back(temporaryOf(file.target));
+        if (!reason.isEmpty() || !writeUnflushed(scenario.temporaries.back(), file.written, reason)) {
+            failure = QCoreApplication::translate(
+                "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
+                          .arg(scenario.scenario.text(), reason, shown(scenario.backupFolder));
+            return false;
+        }
+        files.add(FlushTarget::File, scenario.temporaries.back());
+    }
+    // The backup holds the originals now: their memory goes to the scenarios still to come.
+    for (SwappedFile& file : scenario.files)
+        file.original = QByteArray();
     return true;
 }
 
@@ -650,90 +567,90 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgelehnt, nichts wurde geändert: %1").arg(problem));
 
-    // Everything read, changed and checked before the first file is written.
+    // Everything read, changed and checked before the first file is written. Changing is most of a
+    // swap's work and each scenario's is its own: on as many threads as the machine has cores, each
+    // scenario as soon as it is read. Reading goes one scenario after the other (archives are not
+    // read from several threads); the reading thread then joins in changing. (Writing on those
+    // threads too, with the flushes in the background, was measured slower: creating files while
+    // others are flushed waits for the disk.)
     std::vector<Prepared> prepared(std::size_t(scenarios.size()));
-    for (int i = 0; i < scenarios.size(); ++i) {
-        QString failure;
-        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failure))
-            return failAll(i, failure);
-    }
-    // Changing is most of a swap's work and each scenario's is its own: on as many threads as the
-    // machine has cores.
     std::vector<QString> failures(prepared.size());
+    std::mutex readLock;
+    std::condition_variable readMore;
+    std::size_t readCount = 0; // scenarios read so far, guarded by readLock
+    bool readingEnded = false; // likewise: no more will be read (all are, or the swap failed)
+    std::atomic<bool> failed { false };
     std::atomic<std::size_t> next { 0 };
     const auto change = [&] {
-        for (std::size_t i = next++; i < prepared.size(); i = next++)
-            changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]);
+        for (std::size_t i = next++; i < prepared.size() && !failed; i = next++) {
+            {
+                std::unique_lock guard(readLock);
+                readMore.wait(guard, [&] { return readCount > i || readingEnded; });
+                if (readCount <= i)
+                    return;
+            }
+            if (!changeScenario(setup, oldBlueprint, newBlueprint, *installed, prepared[i], failures[i]))
+                failed = true;
+        }
     };
     std::vector<std::thread> helpers;
-    const std::size_t threads
-        = std::min<std::size_t>(prepared.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(
+        prepared.size(), std::max(1u, setup.threads ? setup.threads : std::thread::hardware_concurrency()));
     for (std::size_t i = 1; i < threads; ++i)
         helpers.emplace_back(change);
+    for (int i = 0; i < scenarios.size() && !failed; ++i) {
+        if (!readScenario(setup, scenarios[i], prepared[std::size_t(i)], failures[std::size_t(i)])) {
+            failed = true;
+            break;
+        }
+        {
+            const std::lock_guard guard(readLock);
+            readCount = std::size_t(i) + 1;
+        }
+        readMore.notify_all();
+    }
+    // Also when a failure ended the reading early: a thread waiting for a scenario never read stops.
+    {
+        const std::lock_guard guard(readLock);
+        readingEnded = true;
+    }
+    readMore.notify_all();
     change();
     for (std::thread& helper : helpers)
         helper.join();
+
     for (std::size_t i = 0; i < failures.size(); ++i) {
         if (!failures[i].isEmpty())
             return failAll(int(i), failures[i]);
     }
 
-    // Writing in three stages over all scenarios, each stage's flushes made together (see
-    // FlushBatch): the originals, then the new files under temporary names, read back, then the
-    // renames. A failure before the renames leaves every original where it was.
-    std::vector<QString> temporaries;
+    // Writing in stages over all scenarios: the backups and the new files under temporary names,
+    // their flushes made together (see FlushBatch), read back, then the renames. Before the renames,
+    // everything written so far goes again when something fails, and every original stays.
     const auto removeUnused = [&] {
-        for (const QString& temporary : temporaries)
-            QFile::remove(temporary);
         for (const Prepared& scenario : prepared) {
-            if (!scenario.backupFolder.isEmpty())
+            for (const QString& temporary : scenario.temporaries)
+                QFile::remove(temporary);
+            if (!scenario.backupFolder.isEmpty()) {
                 QDir(scenario.backupFolder).removeRecursively();
+                // The folders made for it, when they hold no other backup.
+                const QString scenarioFolder = QFileInfo(scenario.backupFolder).absolutePath();
+                QDir().rmdir(scenarioFolder);
+                QDir().rmdir(QFileInfo(scenarioFolder).absolutePath());
+            }
         }
     };
     FlushBatch files(setup.flush);
     FlushBatch folders(setup.flush);
     QString failure;
-    for (int i = 0; i < scenarios.size(); ++i) {
-        Prepared& scenario = prepared[std::size_t(i)];
-        if (!scenario.files.empty()
-            && !writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, failure)) {
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (!writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, files, folders, failure)) {
             removeUnused();
-            return failAll(i,
-                QCoreApplication::translate(
-                    "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
-                    .arg(scenario.scenario.text(), failure));
+            return failAll(int(i), failure);
         }
     }
-    if (!files.run(failure) || !folders.run(failure)) {
-        removeUnused();
-        return failAll(-1,
-            QCoreApplication::translate(
-                "BlueprintSwap", "Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1")
-                .arg(failure));
-    }
-
-    for (int i = 0; i < scenarios.size(); ++i) {
-        for (const SwappedFile& file : prepared[std::size_t(i)].files) {
-            const QString folder = QFileInfo(file.target).absolutePath();
-            if (!QDir(folder).exists()) {
-                // A packed scenario has no folder of its own yet.
-                if (!QDir().mkpath(folder))
-                    failure = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
-                                  .arg(shown(folder));
-                folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
-                folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
-            }
-            temporaries.push_back(temporaryOf(file.target));
-            if (!failure.isEmpty() || !writeUnflushed(temporaries.back(), file.written, failure)) {
-                removeUnused();
-                return failAll(i,
-                    QCoreApplication::translate(
-                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                        .arg(scenarios[i].text(), failure, shown(prepared[std::size_t(i)].backupFolder)));
-            }
-            files.add(FlushTarget::File, temporaries.back());
-        }
-    }
+    // The backups' flushes are made with those of the new files: both only have to be on the disk
+    // before the first original is replaced, and one wait for all is shorter than two.
     if (!files.run(failure) || !folders.run(failure)) {
         removeUnused();
         return failAll(-1,
@@ -757,12 +674,14 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     }
 
     std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
-    const auto rollBack = [&](int failed, const QString& reason) {
+    const auto rollBack = [&](int failedAt, const QString& reason) {
         for (const int i : renamed)
             restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
-        for (const QString& temporary : temporaries)
-            QFile::remove(temporary);
-        return failAll(failed, reason);
+        for (const Prepared& scenario : prepared) {
+            for (const QString& temporary : scenario.temporaries)
+                QFile::remove(temporary);
+        }
+        return failAll(failedAt, reason);
     };
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];

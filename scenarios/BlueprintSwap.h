@@ -40,6 +40,8 @@ struct SwapSetup
     QString rwVerzeichnis; // the simulator folder, a path text
     QString programFolder; // the program's data folder, a path text ending in a separator
     Flusher flush = systemFlusher();
+    // Threads that change the scenarios; 0: one per core.
+    unsigned threads = 0;
 
     // Seams for tests. A fault in the program's own writer is only caught when a test can make one.
     // `alterWritten`: called with the encoded new Scenario.bin before it is read back and compared.
@@ -82,9 +84,11 @@ struct SwapOutcome
 // Swaps `oldBlueprint` for `newBlueprint` in each scenario: every vehicle using it as BlueprintID or
 // ReskinBlueprintID, the fields tied to the blueprint, ScenarioProperties.xml's LocoBP/LocoName when
 // the player's engine changes, and the scenario's loco in the database. All or nothing: every
-// scenario is read, changed and checked in memory first; when one fails (new blueprint not
-// installed, another kind, a damaged file) nothing is written and its outcome says why, the others
-// say they were left as they were. A failure while writing restores the scenarios written so far.
+// scenario is read, changed and checked in memory, its backup and new files written beside under
+// temporary names, before the first original is replaced; when one fails (new blueprint not
+// installed, another kind, a damaged file) what was written goes again, nothing is changed, its
+// outcome says why and the others say they were left as they were. A failure while replacing
+// restores the scenarios replaced so far.
 // One outcome per scenario, in the order given; a scenario that does not use the blueprint is done
 // with 0 vehicles and nothing written.
 QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,

@@ -290,3 +290,36 @@ TEST(BlueprintKind, ReadFromTheInstalledFile)
     const QString real = QDir::toNativeSeparators(f.rw + QStringLiteral("/Assets/P/Locos/RailVehicles/D/d.bin"));
     EXPECT_TRUE(problem.contains(real)) << problem.toStdString();
 }
+
+// One scenario failing among many, while the others are still read and changed on several threads:
+// the swap ends, refuses all, and leaves neither a changed file nor a backup.
+TEST(BlueprintSwap, AFailureAmongManyScenariosEndsTheSwapAndLeavesNoTrace)
+{
+    SwapFixture f;
+    f.setup.threads = 4;
+    QList<ScenarioRef> scenarios;
+    for (int i = 0; i < 24; ++i) {
+        const QString route = QStringLiteral("R%1").arg(i, 2, 10, QLatin1Char('0'));
+        prepareMixed(f, route);
+        scenarios.append({ route, kMixed });
+    }
+    const QByteArray bin = f.scenarioFile("R01", kMixed, "Scenario.bin");
+    f.file(QStringLiteral("Content/Routes/R00/Scenarios/%1/Scenario.bin").arg(kMixed), bin.left(bin.size() / 2));
+
+    const QList<SwapOutcome> outcomes = swapBlueprint(f.setup, scenarios, kBmto, kBmz);
+    ASSERT_EQ(outcomes.size(), scenarios.size());
+    EXPECT_TRUE(outcomes[0].failure.contains(QStringLiteral("beschädigt"))) << outcomes[0].failure.toStdString();
+    for (const SwapOutcome& outcome : outcomes)
+        EXPECT_FALSE(outcome.done);
+    for (int i = 1; i < scenarios.size(); ++i) {
+        EXPECT_TRUE(f.scenarioFile(scenarios[i].routenNummer, kMixed, "Scenario.bin") == bin) << i;
+        EXPECT_EQ(QDir(f.rw + QStringLiteral("/Content/Routes/%1/Scenarios/%2").arg(scenarios[i].routenNummer, kMixed))
+                      .entryList(QDir::Files | QDir::Hidden)
+                      .size(),
+            2);
+    }
+    EXPECT_EQ(QDir(f.t.programFolder + QStringLiteral("Tauschsicherungen"))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+        0);
+}

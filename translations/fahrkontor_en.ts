@@ -373,10 +373,6 @@
         <translation>The scenario %1 has no swap to undo.</translation>
     </message>
     <message>
-        <source>Die Sicherung vor dem Tausch schlug fehl, nichts wurde geändert: %1</source>
-        <translation>The backup before the swap failed, nothing was changed: %1</translation>
-    </message>
-    <message>
         <source>Tausch abgebrochen, nichts wurde geändert: %1</source>
         <translation>Swap stopped, nothing was changed: %1</translation>
     </message>

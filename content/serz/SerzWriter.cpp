@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-// Characters as the reader counts them: every byte that is not a UTF-8 continuation byte.
-quint32 characterCount(std::string_view utf8)
+quint32 serzCharacterCount(std::string_view utf8)
 {
     quint32 count = 0;
     for (size_t i = 0; i < utf8.size();) {
@@ -17,6 +14,8 @@ quint32 characterCount(std::string_view utf8)
     }
     return count;
 }
+
+namespace {
 
 template <typename T, typename Out> void append(Out& out, T value)
 {
@@ -70,7 +69,7 @@ void SerzWriter::string(std::string_view utf8)
         append(m_out, found->second);
     } else {
         append(m_out, quint16(0xFFFF));
-        u32(characterCount(utf8));
+        u32(serzCharacterCount(utf8));
         m_out.put(utf8.data(), utf8.size());
         if (m_strings.size() < 0xFFFF) {
             index = int(m_strings.size());

@@ -14,6 +14,10 @@
 
 #include "content/serz/SerzReader.h"
 
+// The character count a string field gives for the UTF-8 text, as the reader counts characters:
+// every byte that is not a continuation byte.
+quint32 serzCharacterCount(std::string_view utf8);
+
 // Builds a ".bin" file from events, for tests and the generator. It encodes as the simulator
 // does: a record is written in full the first time and later repeated through its history slot
 // (255 slots, the n-th full record in slot n mod 255, an overwritten slot forgotten), a text is

@@ -3,6 +3,7 @@
 #include "common/FkError.h"
 #include "content/InstalledStock.h"
 #include "content/serz/SerzCopy.h"
+#include "content/serz/SerzCopyRaw.h"
 #include "content/serz/SerzReader.h"
 #include "content/serz/SerzWriter.h"
 
@@ -155,18 +156,97 @@ std::string_view viewOf(const QByteArray& bytes)
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
-bool sameBits(double a, double b)
+// The read-back check compares payloads as bytes: exact for every type, and no value is decoded.
+const char* payloadOf(const char* data, const SerzReader& reader)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return serzPayloadOf(data, reader);
+}
+
+// The records a first walk read, gone through again as a SerzReader would give them.
+class RecordCursor
+{
+public:
+    explicit RecordCursor(const SerzRecords& records)
+        : m_records(records)
+    {
+    }
+    SerzEvent next()
+    {
+        if (m_next >= m_records.size()) {
+            m_current = &m_end;
+            return SerzEvent::End;
+        }
+        m_current = &m_records[m_next++];
+        return m_current->event;
+    }
+    // After Open: on to its matching Close.
+    void skipElement()
+    {
+        const int depth = m_current->depth;
+        while (next() != SerzEvent::End && !(m_current->event == SerzEvent::Close && m_current->depth == depth)) { }
+    }
+    int depth() const { return m_current->depth; }
+    std::string_view name() const { return m_current->name; }
+    quint32 id() const { return m_current->id; }
+    quint32 childCount() const { return m_current->children; }
+    SerzType type() const { return m_current->type; }
+    std::string_view text() const { return m_current->text; }
+    int arraySize() const { return int(m_current->children); }
+    QByteArrayView blob() const { return QByteArrayView(m_current->payload, m_current->payloadSize); }
+    quint32 marker() const { return m_current->id; }
+    const char* payload() const { return m_current->payload; }
+
+private:
+    const SerzRecords& m_records;
+    std::size_t m_next = 0;
+    SerzRecord m_end;
+    const SerzRecord* m_current = &m_end;
+};
+
+const char* payloadOf(const char*, const RecordCursor& cursor)
+{
+    return cursor.payload();
+}
+
+// The swap as changes of texts alone, when it is one: no tied element needs another number of
+// children. Nothing when a vehicle's fields were not found by findVehicleUses.
+std::optional<std::vector<TextChange>> textChangesOf(
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement)
+{
+    const QByteArray texts[] = { utf8Of(replacement.base.provider), utf8Of(replacement.base.product),
+        utf8Of(replacement.base.path), utf8Of(replacement.reskin.provider), utf8Of(replacement.reskin.product),
+        utf8Of(replacement.reskin.path), utf8Of(replacement.name) };
+    std::vector<TextChange> changes;
+    for (const VehicleUse& use : uses) {
+        if (use.texts.empty())
+            return std::nullopt;
+        if (replacement.cargoLevels && use.cargoLevels != -1 && use.cargoLevels != int(replacement.cargoLevels->size()))
+            return std::nullopt;
+        if (replacement.childEntities >= 0 && use.childMatrices != -1 && use.childMatrices != replacement.childEntities)
+            return std::nullopt;
+        for (const auto& [record, field] : use.texts) {
+            if (field == TiedText::Name && replacement.name.isEmpty())
+                continue;
+            changes.push_back({ record, texts[int(field)] });
+        }
+    }
+    std::sort(
+        changes.begin(), changes.end(), [](const TextChange& a, const TextChange& b) { return a.record < b.record; });
+    return changes;
 }
 
 } // namespace
 
-std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint)
+std::vector<VehicleUse> findVehicleUses(
+    QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint, SerzRecords* records)
 {
     const BlueprintHash wanted = blueprintHash(blueprint.provider, blueprint.product, blueprint.path);
     std::string buffer;
     SerzReader reader(bin, fileName);
+    if (records) {
+        records->clear();
+        reader.reportMarkers(true);
+    }
     ConsistPlace place;
     VehicleFields fields;
     std::vector<VehicleUse> uses;
@@ -177,9 +257,12 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
     Reference reskin;
     Reference* reference = nullptr;
     int referenceDepth = 0;
+    VehicleUse current; // the tied fields of the current vehicle, as found so far
 
     for (SerzEvent event = reader.next(); event != SerzEvent::End; event = reader.next()) {
         const int depth = reader.depth();
+        if (records)
+            records->push_back(serzRecordOf(event, reader, bin.data()));
         switch (event) {
         case SerzEvent::Open: {
             const bool wasInConsist = place.consist != 0;
@@ -194,12 +277,19 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
                 kind = BlueprintKind::Unknown;
                 base = reskin = Reference();
                 fields = VehicleFields();
+                current = VehicleUse();
                 break;
             }
             const Tied tied = fields.open(place.vehicle, depth, reader.name());
             if (tied == Tied::BlueprintId || tied == Tied::ReskinId) {
                 reference = tied == Tied::BlueprintId ? &base : &reskin;
                 referenceDepth = depth;
+            } else if (tied == Tied::CargoLevels) {
+                // A second one (never seen) counts as a number no blueprint gives: the swap then
+                // encodes the file anew, which handles each.
+                current.cargoLevels = current.cargoLevels == -1 ? int(reader.childCount()) : -2;
+            } else if (tied == Tied::ChildMatrices) {
+                current.childMatrices = current.childMatrices == -1 ? int(reader.childCount()) : -2;
             } else if (fields.component && depth == fields.component + 1 && kind == BlueprintKind::Unknown) {
                 kind = kindOfVehicleElement(reader.name());
             }
@@ -208,12 +298,25 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
         case SerzEvent::Value:
             if (reference && reader.type() == SerzType::String) {
                 const std::string_view name = reader.name();
-                std::string* field = name == "Provider" ? &reference->provider
-                    : name == "Product"                 ? &reference->product
-                    : name == "BlueprintID"             ? &reference->path
-                                                        : nullptr;
+                const bool isBase = reference == &base;
+                std::string* field = nullptr;
+                if (name == "Provider") {
+                    field = &reference->provider;
+                    current.texts.emplace_back(
+                        reader.offset(), isBase ? TiedText::BaseProvider : TiedText::ReskinProvider);
+                } else if (name == "Product") {
+                    field = &reference->product;
+                    current.texts.emplace_back(
+                        reader.offset(), isBase ? TiedText::BaseProduct : TiedText::ReskinProduct);
+                } else if (name == "BlueprintID") {
+                    field = &reference->path;
+                    current.texts.emplace_back(reader.offset(), isBase ? TiedText::BasePath : TiedText::ReskinPath);
+                }
                 if (field)
                     *field = reader.textAsQString().toStdString();
+            } else if (place.vehicle && depth == place.vehicle + 1 && reader.type() == SerzType::String
+                && reader.name() == "Name") {
+                current.texts.emplace_back(reader.offset(), TiedText::Name);
             } else if (place.consist && place.vehicle == 0 && reader.name() == "PlayerDriver"
                 && reader.type() != SerzType::String) {
                 player = player || reader.integer() != 0;
@@ -226,8 +329,12 @@ std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileN
             } else if (place.vehicle && depth == place.vehicle) {
                 const bool asBase = !base.isEmpty() && hashOf(base, buffer) == wanted;
                 const bool asReskin = !asBase && !reskin.isEmpty() && hashOf(reskin, buffer) == wanted;
-                if (asBase || asReskin)
-                    uses.push_back({ place.ordinal, kind, false, asReskin });
+                if (asBase || asReskin) {
+                    current.ordinal = place.ordinal;
+                    current.kind = kind;
+                    current.asReskin = asReskin;
+                    uses.push_back(std::move(current));
+                }
             } else if (place.vehicle) {
                 fields.close(depth);
             } else if (depth == place.consist) {
@@ -251,6 +358,14 @@ BlueprintKind scenarioBlueprintKind(QByteArrayView scenarioBin, const QString& f
 }
 
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
+    const VehicleReplacement& replacement, const SerzRecords* records)
+{
+    if (const std::optional<std::vector<TextChange>> changes = textChangesOf(uses, replacement))
+        return replaceTexts(bin, fileName, *changes, records);
+    return encodeReplaced(bin, fileName, uses, replacement);
+}
+
+QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
     const VehicleReplacement& replacement)
 {
     const QByteArray baseProvider = utf8Of(replacement.base.provider);
@@ -335,122 +450,138 @@ QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const st
     return writer.finish();
 }
 
-QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
+namespace {
+
+// The read-back check over the original's records from `a` (a SerzReader, or the records of a first
+// walk) and the written file's, read anew.
+template <class Original>
+QString compareWithOriginal(Original& a, QByteArrayView original, QByteArrayView written, const QString& fileName,
     const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement)
 {
     const UsedOrdinals used(uses);
-    try {
-        SerzReader a(original, fileName);
-        SerzReader b(written, fileName);
-        a.reportMarkers(true);
-        b.reportMarkers(true);
-        ConsistPlace place;
-        VehicleFields fields;
-        bool swapped = false;
-        const auto differs = [&](const char* what) {
-            return QCoreApplication::translate("VehicleSwap",
-                "Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.")
-                .arg(fileName)
-                .arg(b.offset())
-                .arg(QString::fromLatin1(what));
-        };
-        for (;;) {
-            const SerzEvent event = a.next();
-            if (b.next() != event)
-                return differs("record");
-            if (event == SerzEvent::End)
-                break;
-            const int depth = a.depth();
-            if (b.depth() != depth || a.name() != b.name())
-                return differs("name");
-            switch (event) {
-            case SerzEvent::Open: {
-                place.open(depth, a.name());
-                if (place.vehicle && depth == place.vehicle) {
-                    swapped = used.contains(place.ordinal);
-                    fields = VehicleFields();
-                } else if (swapped && place.vehicle) {
-                    const Tied tied = fields.open(place.vehicle, depth, a.name());
-                    if (tied != Tied::None) {
-                        // A tied field: the swap gave it anew. A blueprint reference must name the
-                        // replacement; the others follow the blueprint and are not compared.
-                        a.skipElement();
-                        if (tied != Tied::BlueprintId && tied != Tied::ReskinId) {
-                            b.skipElement();
-                            continue;
-                        }
-                        const bool base = tied == Tied::BlueprintId;
-                        const BlueprintId& expected = base ? replacement.base : replacement.reskin;
-                        BlueprintId named;
-                        for (SerzEvent inner = b.next(); !(inner == SerzEvent::Close && b.depth() == depth);
-                             inner = b.next()) {
-                            if (inner == SerzEvent::End)
-                                return differs("end");
-                            if (inner != SerzEvent::Value || b.type() != SerzType::String)
-                                continue;
-                            if (b.name() == "Provider")
-                                named.provider = b.textAsQString();
-                            else if (b.name() == "Product")
-                                named.product = b.textAsQString();
-                            else if (b.name() == "BlueprintID")
-                                named.path = b.textAsQString();
-                        }
-                        if (!(named == expected))
-                            return QCoreApplication::translate(
-                                "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
-                                .arg(fileName)
-                                .arg(place.ordinal + 1);
+    SerzReader b(written, fileName);
+    b.reportMarkers(true);
+    ConsistPlace place;
+    VehicleFields fields;
+    bool swapped = false;
+    const auto differs = [&](const char* what) {
+        return QCoreApplication::translate("VehicleSwap",
+            "Die neue Datei %1 weicht bei Byte %2 von der alten ab (%3), wo nichts geändert werden sollte.")
+            .arg(fileName)
+            .arg(b.offset())
+            .arg(QString::fromLatin1(what));
+    };
+    for (;;) {
+        const SerzEvent event = a.next();
+        if (b.next() != event)
+            return differs("record");
+        if (event == SerzEvent::End)
+            break;
+        const int depth = a.depth();
+        if (b.depth() != depth || a.name() != b.name())
+            return differs("name");
+        switch (event) {
+        case SerzEvent::Open: {
+            place.open(depth, a.name());
+            if (place.vehicle && depth == place.vehicle) {
+                swapped = used.contains(place.ordinal);
+                fields = VehicleFields();
+            } else if (swapped && place.vehicle) {
+                const Tied tied = fields.open(place.vehicle, depth, a.name());
+                if (tied != Tied::None) {
+                    // A tied field: the swap gave it anew. A blueprint reference must name the
+                    // replacement; the others follow the blueprint and are not compared.
+                    a.skipElement();
+                    if (tied != Tied::BlueprintId && tied != Tied::ReskinId) {
+                        b.skipElement();
                         continue;
                     }
+                    const bool base = tied == Tied::BlueprintId;
+                    const BlueprintId& expected = base ? replacement.base : replacement.reskin;
+                    BlueprintId named;
+                    for (SerzEvent inner = b.next(); !(inner == SerzEvent::Close && b.depth() == depth);
+                         inner = b.next()) {
+                        if (inner == SerzEvent::End)
+                            return differs("end");
+                        if (inner != SerzEvent::Value || b.type() != SerzType::String)
+                            continue;
+                        if (b.name() == "Provider")
+                            named.provider = b.textAsQString();
+                        else if (b.name() == "Product")
+                            named.product = b.textAsQString();
+                        else if (b.name() == "BlueprintID")
+                            named.path = b.textAsQString();
+                    }
+                    if (!(named == expected))
+                        return QCoreApplication::translate(
+                            "VehicleSwap", "In der neuen Datei %1 nennt Fahrzeug %2 nicht den neuen Blueprint.")
+                            .arg(fileName)
+                            .arg(place.ordinal + 1);
+                    continue;
                 }
-                if (a.id() != b.id() || a.childCount() != b.childCount())
-                    return differs("element");
-                break;
             }
-            case SerzEvent::Close:
-                if (swapped && place.vehicle && depth != place.vehicle)
-                    fields.close(depth);
-                else if (place.vehicle && depth == place.vehicle)
-                    swapped = false;
-                place.close(depth);
-                break;
-            case SerzEvent::Value:
-                if (a.type() != b.type())
-                    return differs("type");
-                if (swapped && depth == place.vehicle + 1 && a.name() == "Name")
-                    break;
-                if (a.type() == SerzType::String    ? a.text() != b.text()
-                        : serzTypeIsFloat(a.type()) ? !sameBits(a.number(), b.number())
-                                                    : a.integer() != b.integer())
-                    return differs("value");
-                break;
-            case SerzEvent::Array:
-                if (a.type() != b.type() || a.arraySize() != b.arraySize())
-                    return differs("array");
-                for (int i = 0; i < a.arraySize(); ++i) {
-                    if (serzTypeIsFloat(a.type()) ? !sameBits(a.arrayElement(i), b.arrayElement(i))
-                                                  : a.arrayInteger(i) != b.arrayInteger(i))
-                        return differs("array");
-                }
-                break;
-            case SerzEvent::Reference:
-                if (a.id() != b.id())
-                    return differs("reference");
-                break;
-            case SerzEvent::Blob:
-                if (a.blob() != b.blob())
-                    return differs("blob");
-                break;
-            case SerzEvent::Marker:
-                if (a.marker() != b.marker())
-                    return differs("marker");
-                break;
-            case SerzEvent::Nil:
-            case SerzEvent::End:
-                break;
-            }
+            if (a.id() != b.id() || a.childCount() != b.childCount())
+                return differs("element");
+            break;
         }
-        return {};
+        case SerzEvent::Close:
+            if (swapped && place.vehicle && depth != place.vehicle)
+                fields.close(depth);
+            else if (place.vehicle && depth == place.vehicle)
+                swapped = false;
+            place.close(depth);
+            break;
+        case SerzEvent::Value:
+            if (a.type() != b.type())
+                return differs("type");
+            if (swapped && depth == place.vehicle + 1 && a.name() == "Name")
+                break;
+            if (a.type() == SerzType::String ? a.text() != b.text()
+                                             : std::memcmp(payloadOf(original.data(), a), payloadOf(written.data(), b),
+                                                   std::size_t(serzTypeSize(a.type())))
+                        != 0)
+                return differs("value");
+            break;
+        case SerzEvent::Array:
+            if (a.type() != b.type() || a.arraySize() != b.arraySize()
+                || std::memcmp(payloadOf(original.data(), a) + 1, payloadOf(written.data(), b) + 1,
+                       std::size_t(a.arraySize()) * std::size_t(serzTypeSize(a.type())))
+                    != 0)
+                return differs("array");
+            break;
+        case SerzEvent::Reference:
+            if (a.id() != b.id())
+                return differs("reference");
+            break;
+        case SerzEvent::Blob:
+            if (a.blob() != b.blob())
+                return differs("blob");
+            break;
+        case SerzEvent::Marker:
+            if (a.marker() != b.marker())
+                return differs("marker");
+            break;
+        case SerzEvent::Nil:
+        case SerzEvent::End:
+            break;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement, const SerzRecords* records)
+{
+    try {
+        if (records) {
+            RecordCursor a(*records);
+            return compareWithOriginal(a, original, written, fileName, uses, replacement);
+        }
+        SerzReader a(original, fileName);
+        a.reportMarkers(true);
+        return compareWithOriginal(a, original, written, fileName, uses, replacement);
     } catch (const FkError& error) {
         return QCoreApplication::translate("VehicleSwap", "Die neue Datei ist nicht lesbar: %1").arg(error.message());
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "content/BlueprintKind.h"
+#include "content/serz/SerzCopyRaw.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Swapping the blueprint of a Scenario.bin's vehicles, record by record.
@@ -24,6 +26,9 @@
 // the kind, so it stays as it is. Everything else of the vehicle (position, number, followers) is
 // the scenario's own and is kept.
 
+// A text field of a vehicle tied to its blueprint.
+enum class TiedText { BaseProvider, BaseProduct, BasePath, ReskinProvider, ReskinProduct, ReskinPath, Name };
+
 // One vehicle that uses the blueprint.
 struct VehicleUse
 {
@@ -31,11 +36,20 @@ struct VehicleUse
     BlueprintKind kind = BlueprintKind::Unknown;
     bool player = false; // in the player's consist
     bool asReskin = false; // named as ReskinBlueprintID, not as BlueprintID
+    // Where the walk found the vehicle's tied fields, so that a swap changes them in place: the byte
+    // offsets of its tied text values, and the number of children of InitialLevel and
+    // StaticChildrenMatrix (-1: the vehicle has none).
+    std::vector<std::pair<qsizetype, TiedText>> texts;
+    int cargoLevels = -1;
+    int childMatrices = -1;
 };
 
 // Every vehicle of the file's consists that uses the blueprint as BlueprintID or ReskinBlueprintID.
-// Raises FkError (SerzError) when the bytes are no readable Scenario.bin.
-std::vector<VehicleUse> findVehicleUses(QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint);
+// Raises FkError (SerzError) when the bytes are no readable Scenario.bin. With `records`, every
+// record read is kept there, so that replaceVehicles and differenceBeyondSwap need not read the file
+// again.
+std::vector<VehicleUse> findVehicleUses(
+    QByteArrayView bin, const QString& fileName, const BlueprintId& blueprint, SerzRecords* records = nullptr);
 
 // What a swapped vehicle is given.
 struct VehicleReplacement
@@ -52,12 +66,19 @@ struct VehicleReplacement
 };
 
 // The file with the vehicles of `uses` changed as `replacement` says and every other record as it
-// was. Raises FkError (SerzError) when the bytes are no readable Scenario.bin.
+// was. When only texts change (the tied elements keep their number of children), the file's bytes
+// are carried over with those texts put in (see SerzCopyRaw); else it is encoded anew. Raises FkError (SerzError) when
+// the bytes are no readable Scenario.bin.
 QByteArray replaceVehicles(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
+    const VehicleReplacement& replacement, const SerzRecords* records = nullptr);
+
+// The same, always encoded anew record by record (what replaceVehicles does when an element changes
+// its number of children; tests compare both ways).
+QByteArray encodeReplaced(QByteArrayView bin, const QString& fileName, const std::vector<VehicleUse>& uses,
     const VehicleReplacement& replacement);
 
 // The read-back check: compares the written file with the original record by record. Only the
 // fields listed above of the vehicles of `uses` may differ, and those vehicles must now name the
 // replacement. Empty when so; else what differs and where (German, translated).
 QString differenceBeyondSwap(QByteArrayView original, QByteArrayView written, const QString& fileName,
-    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement);
+    const std::vector<VehicleUse>& uses, const VehicleReplacement& replacement, const SerzRecords* records = nullptr);

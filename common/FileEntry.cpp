@@ -114,11 +114,22 @@ bool entriesInFolder(const fs::path& folder, std::vector<ListedEntry>& entries, 
     const HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
+        // Told apart as std::filesystem tells them: a missing folder, a file standing where the
+        // folder should be, a folder that may not be read. Windows (and Wine) name these cases
+        // with varying codes, so the folder itself is looked at.
+        const DWORD attributes = GetFileAttributesW(win32PathOf(folder).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            error = std::make_error_code(std::errc::no_such_file_or_directory);
+            return false;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            error = std::make_error_code(std::errc::not_a_directory);
+            return false;
+        }
         // Nothing matched in a folder that is there: a drive's empty root, which has no "." either.
         if (code == ERROR_FILE_NOT_FOUND)
             return true;
-        // As std::filesystem says it, so callers tell a missing folder from one they may not read.
-        error = code == ERROR_PATH_NOT_FOUND ? std::make_error_code(std::errc::no_such_file_or_directory) : lastError();
+        error = code != 0 ? std::error_code(int(code), std::system_category()) : lastError();
         return false;
     }
     do {
@@ -128,8 +139,8 @@ bool entriesInFolder(const fs::path& folder, std::vector<ListedEntry>& entries, 
         // A junction or a symbolic link to a folder carries the folder attribute as well.
         const bool link = isLinkReparsePoint(found.dwFileAttributes,
             (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? found.dwReserved0 : 0);
-        const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entries.push_back({ fs::path(name), folder, !folder, link });
+        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entries.push_back({ fs::path(name), isFolder, !isFolder, link });
     } while (FindNextFileW(find, &found));
     const DWORD code = GetLastError();
     FindClose(find);

@@ -103,7 +103,7 @@ bool removeEntry(const fs::path& path, std::error_code& error)
     return false;
 }
 
-bool namesInFolder(const fs::path& folder, std::vector<fs::path>& names, std::error_code& error)
+bool entriesInFolder(const fs::path& folder, std::vector<ListedEntry>& entries, std::error_code& error)
 {
     error.clear();
     std::wstring pattern = win32PathOf(folder);
@@ -113,13 +113,34 @@ bool namesInFolder(const fs::path& folder, std::vector<fs::path>& names, std::er
     WIN32_FIND_DATAW found;
     const HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) {
-        error = lastError();
+        const DWORD code = GetLastError();
+        // Told apart as std::filesystem tells them: a missing folder, a file standing where the
+        // folder should be, a folder that may not be read. Windows (and Wine) name these cases
+        // with varying codes, so the folder itself is looked at.
+        const DWORD attributes = GetFileAttributesW(win32PathOf(folder).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            error = std::make_error_code(std::errc::no_such_file_or_directory);
+            return false;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            error = std::make_error_code(std::errc::not_a_directory);
+            return false;
+        }
+        // Nothing matched in a folder that is there: a drive's empty root, which has no "." either.
+        if (code == ERROR_FILE_NOT_FOUND)
+            return true;
+        error = code != 0 ? std::error_code(int(code), std::system_category()) : lastError();
         return false;
     }
     do {
         const std::wstring_view name(found.cFileName);
-        if (name != L"." && name != L"..")
-            names.emplace_back(name);
+        if (name == L"." || name == L"..")
+            continue;
+        // A junction or a symbolic link to a folder carries the folder attribute as well.
+        const bool link = isLinkReparsePoint(found.dwFileAttributes,
+            (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? found.dwReserved0 : 0);
+        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entries.push_back({ fs::path(name), isFolder, !isFolder, link });
     } while (FindNextFileW(find, &found));
     const DWORD code = GetLastError();
     FindClose(find);
@@ -142,12 +163,26 @@ bool removeEntry(const fs::path& path, std::error_code& error)
     return fs::remove(path, error);
 }
 
-bool namesInFolder(const fs::path& folder, std::vector<fs::path>& names, std::error_code& error)
+bool entriesInFolder(const fs::path& folder, std::vector<ListedEntry>& entries, std::error_code& error)
 {
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error))
-        names.push_back(entry->path().filename());
+         entry.increment(error)) {
+        std::error_code typeError;
+        entries.push_back({ entry->path().filename(), entry->is_directory(typeError), entry->is_regular_file(typeError),
+            entry->is_symlink(typeError) });
+    }
     return !error;
 }
 
 #endif
+
+bool namesInFolder(const fs::path& folder, std::vector<fs::path>& names, std::error_code& error)
+{
+    std::vector<ListedEntry> entries;
+    if (!entriesInFolder(folder, entries, error))
+        return false;
+    names.reserve(names.size() + entries.size());
+    for (ListedEntry& entry : entries)
+        names.push_back(std::move(entry.name));
+    return true;
+}

@@ -31,6 +31,20 @@ bool removeEntry(const std::filesystem::path& path, std::error_code& error);
 bool namesInFolder(
     const std::filesystem::path& folder, std::vector<std::filesystem::path>& names, std::error_code& error);
 
+// One entry of a folder listing, as the listing itself tells it (no further look at the entry).
+struct ListedEntry
+{
+    std::filesystem::path name;
+    bool folder = false; // a folder, or a link to one
+    bool file = false; // a regular file, or a link to one
+    bool link = false; // a symbolic link (on Windows also a junction)
+};
+
+// The entries of a folder (without "." and ".."), in the order the system lists them; false with
+// the error when the folder cannot be listed (std::errc::no_such_file_or_directory when it is not
+// there). Like namesInFolder, on Windows past 260 characters too.
+bool entriesInFolder(const std::filesystem::path& folder, std::vector<ListedEntry>& entries, std::error_code& error);
+
 #ifdef _WIN32
 // The path as the Windows calls take it past 260 characters: absolute, with backslashes and the
 // prefix "\\?\" (a share "\\?\UNC\server\share\..."). Short paths are left as they are.

@@ -174,18 +174,19 @@ std::vector<FileInSubfolder> fileInSubfolders(const std::filesystem::path& folde
 {
     std::vector<FileInSubfolder> found;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error);
-         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::error_code fileError;
-        const std::filesystem::directory_entry file(entry->path() / fileName, fileError);
-        if (fileError || !file.is_regular_file(fileError) || fileError)
+    std::vector<ListedEntry> entries;
+    entriesInFolder(folder, entries, error); // a folder that cannot be listed has none
+    for (const ListedEntry& entry : entries) {
+        if (!entry.folder)
             continue;
-        const auto moment = file.last_write_time(fileError);
-        if (fileError)
+        // The file's own attributes and time, past 260 characters too.
+        WIN32_FILE_ATTRIBUTE_DATA file;
+        if (!GetFileAttributesExW(win32PathOf(folder / entry.name / fileName).c_str(), GetFileExInfoStandard, &file)
+            || (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             continue;
-        const auto sinceEpoch = std::chrono::file_clock::to_sys(moment).time_since_epoch();
-        found.push_back({ QString::fromStdWString(entry->path().filename().native()),
-            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() });
+        // 100-nanosecond steps since 1601, to milliseconds since 1970.
+        const quint64 ticks = (quint64(file.ftLastWriteTime.dwHighDateTime) << 32) | file.ftLastWriteTime.dwLowDateTime;
+        found.push_back({ QString::fromStdWString(entry.name.native()), qint64(ticks / 10000) - 11644473600000LL });
     }
     return found;
 }

@@ -1,9 +1,9 @@
 #include "content/Archive.h"
 
 #include "common/FkError.h"
+#include "content/ArchiveSource.h"
 #include "content/PathResolver.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <zip.h>
@@ -37,6 +37,8 @@ QString reasonFor(int code)
     case ZIP_ER_READ:
     case ZIP_ER_SEEK:
         return QStringLiteral("die Datei kann nicht gelesen werden");
+    case ZIP_ER_CHANGED:
+        return QStringLiteral("die Datei wurde seit dem Öffnen ersetzt");
     case ZIP_ER_MEMORY:
         return QStringLiteral("nicht genug Speicher");
     default: {
@@ -49,15 +51,12 @@ QString reasonFor(int code)
     }
 }
 
-// libzip takes file names as bytes: in the local encoding on POSIX systems, as UTF-8 on Windows.
-QByteArray fileNameBytes(const QString& realPath)
+// Closes the archive's file when a read is done, however it ended.
+struct FileCloser
 {
-#ifdef _WIN32
-    return realPath.toUtf8();
-#else
-    return QFile::encodeName(realPath);
-#endif
-}
+    ArchiveSource* file;
+    ~FileCloser() { file->close(); }
+};
 
 bool isFolderName(const QString& name)
 {
@@ -85,10 +84,19 @@ Archive::Archive(const QString& pathText, const QString& realPath, const Archive
         throw FkError(QStringLiteral("Das Archiv \"%1\" kann nicht gelesen werden: %2")
                           .arg(pathText, QStringLiteral("die Datei ist nicht vorhanden")));
     }
-    int code = ZIP_ER_OK;
-    m_zip.reset(zip_open(fileNameBytes(realPath).constData(), ZIP_RDONLY, &code));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = ArchiveSource::createSource(realPath, m_file, &error);
+    if (source) {
+        m_zip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+        if (!m_zip)
+            zip_source_free(source);
+    }
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
     if (!m_zip)
         throw FkError(QStringLiteral("Das Archiv \"%1\" kann nicht gelesen werden: %2").arg(pathText, reasonFor(code)));
+    const FileCloser closer { m_file };
 
     const zip_int64_t count = zip_get_num_entries(m_zip.get(), 0);
     m_entries.reserve(qsizetype(std::max<zip_int64_t>(count, 0)));
@@ -173,6 +181,7 @@ QByteArray Archive::read(const ArchiveEntry& entry) const
     }
 
     const std::lock_guard lock(m_readLock);
+    const FileCloser fileCloser { m_file };
     zip_file_t* file = zip_fopen_index(m_zip.get(), entry.index, 0);
     if (!file)
         unreadable(entry, zip_error_code_zip(zip_get_error(m_zip.get())));

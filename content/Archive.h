@@ -9,6 +9,7 @@
 
 #include "common/FkError.h"
 
+class ArchiveSource;
 class PathResolver;
 struct zip;
 
@@ -42,7 +43,9 @@ struct ArchiveLimits
 // A read-only zip archive (the simulator's ".ap" files). Its directory is read once when it is
 // opened; entries are then looked up and read without reading the directory again. Entry names
 // accept "\" and "/" alike and are compared component by component without regard to case, as the
-// path resolver compares file names. Reading is safe from several threads at once.
+// path resolver compares file names. Reading is safe from several threads at once. The file is
+// open only while the directory or an entry is read, so it can be replaced, removed or moved with
+// its folder in between, on Windows too.
 class Archive
 {
 public:
@@ -85,6 +88,7 @@ private:
     {
         void operator()(zip* archive) const;
     };
+    ArchiveSource* m_file = nullptr; // owned by m_zip's source
     std::unique_ptr<zip, Closer> m_zip;
     QList<ArchiveEntry> m_entries;
     mutable std::once_flag m_indexed;

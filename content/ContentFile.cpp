@@ -3,6 +3,7 @@
 #include "common/FkError.h"
 #include "content/Archive.h"
 #include "content/ContainedPath.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
@@ -140,7 +141,7 @@ QString ContentFile::shownPath() const
 {
     if (m_kind == Kind::Missing)
         return QString();
-    const QString real = QDir::toNativeSeparators(resolvePath(m_pathText));
+    const QString real = Path::resolved(m_pathText).toNative();
     return m_kind == Kind::Packed ? real + QLatin1Char('/') + entryName() : real;
 }
 
@@ -263,5 +264,5 @@ ContentFile findLocoFile(const QString& rwVerzeichnis, const QString& lokoHtml, 
 QString packedFileMessage(const ContentFile& file)
 {
     return QCoreApplication::translate("ContentFile", "Die Datei liegt gepackt in %1 und kann nicht bearbeitet werden.")
-        .arg(QDir::toNativeSeparators(resolvePath(file.pathText())));
+        .arg(Path::resolved(file.pathText()).toNative());
 }

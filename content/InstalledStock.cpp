@@ -1,5 +1,6 @@
 #include "content/InstalledStock.h"
 
+#include "common/FileEntry.h"
 #include "common/FkError.h"
 #include "common/Platform.h"
 #include "content/Archive.h"
@@ -109,13 +110,12 @@ bool isArchiveName(std::string_view name)
         && (name[name.size() - 1] | 0x20) == 'p';
 }
 
-std::string utf8Name(const fs::directory_entry& entry)
+std::string utf8Name(const fs::path& name)
 {
 #ifdef _WIN32
-    return nativeFileName(entry.path()).toStdString();
+    return nativeFileName(name).toStdString();
 #else
-    const std::string& path = entry.path().native();
-    return path.substr(path.rfind('/') + 1);
+    return name.native();
 #endif
 }
 
@@ -319,18 +319,18 @@ void InstalledStock::walk(const QString& realFolder, const QString& relative, in
         appendFolded(key, QStringView(relative));
         const std::size_t prefix = key.size();
         std::error_code error;
-        for (fs::directory_iterator it(fsPathOf(realFolder), fs::directory_options::skip_permission_denied, error), end;
-             !error && it != end; it.increment(error)) {
-            std::error_code typeError;
-            if (it->is_directory(typeError)) {
-                folder.folders.append(nativeFileName(it->path()));
-            } else if (it->is_regular_file(typeError)) {
+        std::vector<ListedEntry> entries;
+        entriesInFolder(fsPathOf(realFolder), entries, error); // one that cannot be read holds no stock
+        for (const ListedEntry& entry : entries) {
+            if (entry.folder) {
+                folder.folders.append(nativeFileName(entry.name));
+            } else if (entry.file) {
                 // Stock lies in the product folders (Assets/provider/product) and below them.
                 if (depth < 2)
                     continue;
-                const std::string name = utf8Name(*it);
+                const std::string name = utf8Name(entry.name);
                 if (isArchiveName(name)) {
-                    folder.archives.append(nativeFileName(it->path()));
+                    folder.archives.append(nativeFileName(entry.name));
                 } else if (const qsizetype stem = stemLength(name); stem > 0) {
                     key.resize(prefix);
                     key.push_back('/');

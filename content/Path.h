@@ -19,7 +19,8 @@ public:
     bool isFolder() const;
     // The real path with '/' separators.
     const QString& toString() const { return m_path; }
-    // As the player is shown it.
+    // As the player is shown it: the platform's separators, and each existing component spelled
+    // as on disk (on Linux the resolved path has those names already).
     QString toNative() const;
     std::filesystem::path toFs() const;
 

@@ -1,5 +1,6 @@
 #include "content/PathResolver.h"
 
+#include "common/FileEntry.h"
 #include "content/NativePathText.h"
 
 #include <QDir>
@@ -60,20 +61,17 @@ FolderListing PathResolver::listFolders(const QString& realFolder)
 {
     FolderListing listing;
     std::error_code error;
-    std::filesystem::directory_iterator entry(std::filesystem::path(realFolder.toStdU16String()), error);
-    if (error == std::errc::no_such_file_or_directory) {
-        listing.missing = true;
+    std::vector<ListedEntry> entries;
+    if (!entriesInFolder(std::filesystem::path(realFolder.toStdU16String()), entries, error)) {
+        if (error == std::errc::no_such_file_or_directory)
+            listing.missing = true;
+        else
+            listing.error = QString::fromLocal8Bit(error.message().c_str());
         return listing;
     }
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::error_code typeError;
-        if (!entry->is_directory(typeError))
-            continue;
-        listing.folders.push_back(listedFolderOf(entry->path()));
-    }
-    if (error) {
-        listing.folders.clear();
-        listing.error = QString::fromLocal8Bit(error.message().c_str());
+    for (const ListedEntry& entry : entries) {
+        if (entry.folder)
+            listing.folders.push_back(listedFolderOf(entry.name));
     }
     return listing;
 }
@@ -85,11 +83,12 @@ QStringList PathResolver::entryNames(const QString& realFolder, bool foldersOnly
 {
     QStringList names;
     std::error_code error;
-    std::filesystem::directory_iterator entry(std::filesystem::path(realFolder.toStdU16String()), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::error_code typeError;
-        if (!foldersOnly || entry->is_directory(typeError))
-            names << nativeFileName(entry->path());
+    std::vector<ListedEntry> entries;
+    if (!entriesInFolder(std::filesystem::path(realFolder.toStdU16String()), entries, error))
+        return names;
+    for (const ListedEntry& entry : entries) {
+        if (!foldersOnly || entry.folder)
+            names << nativeFileName(entry.name);
     }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252Names.h"
 #include "common/ErrorLog.h"
+#include "common/FileEntry.h"
 #include "common/LoggedMessages.h"
 #include "common/Stamps.h"
 #include "content/NativePathText.h"
@@ -21,15 +22,15 @@ void sammle(const std::filesystem::path& ordner, const QString& ordnerText, QStr
 {
     std::vector<std::pair<std::filesystem::path, QString>> unterordner;
     std::error_code fehler;
-    std::filesystem::directory_iterator eintrag(ordner, fehler);
-    for (; !fehler && eintrag != std::filesystem::directory_iterator(); eintrag.increment(fehler)) {
-        std::error_code typFehler;
-        const QString name = nativeFileName(eintrag->path());
+    std::vector<ListedEntry> eintraege;
+    entriesInFolder(ordner, eintraege, fehler); // a folder that cannot be listed holds no manuals
+    for (const ListedEntry& eintrag : eintraege) {
+        const QString name = nativeFileName(eintrag.name);
         // A link to a folder could lead back up the tree; the manuals are real folders.
-        if (eintrag->is_symlink(typFehler) && eintrag->is_directory(typFehler))
+        if (eintrag.link && eintrag.folder)
             continue;
-        if (eintrag->is_directory(typFehler))
-            unterordner.emplace_back(eintrag->path(), ordnerText + name + QLatin1Char('\\'));
+        if (eintrag.folder)
+            unterordner.emplace_back(ordner / eintrag.name, ordnerText + name + QLatin1Char('\\'));
         else if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             dateien << ordnerText + name;
     }

@@ -3,6 +3,7 @@
 #include "common/Stamps.h"
 #include "content/ContainedPath.h"
 #include "content/FileOperations.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "scenarios/RouteNameCache.h"
 #include "scenarios/ScenarioFiles.h"
@@ -92,7 +93,7 @@ QString MakeUndelete::entferne(Database& con, FileOperations& files, const Ort& 
         return QCoreApplication::translate("MakeUndelete",
             "Die Aufgabe liegt ausgelagert in %1 und wird nicht entfernt. Bitte erst mit \"Alle "
             "Routen Einlagern\" zurückholen. Sie bleibt in der Liste der gelöschten Aufgaben.")
-            .arg(QDir::toNativeSeparators(resolvePath(ort.ausgelagert)));
+            .arg(Path::resolved(ort.ausgelagert).toNative());
     // A folder that is gone needs no removal; one that is there must go before its row does, or
     // the next update would bring the scenario back.
     if (!ort.ordner.isEmpty() && existsHere(ort.ordner) && !files.LoescheVerzeichnis(ort.ordner, ort.routenOrdner))

@@ -7,18 +7,24 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
 const QString kRollmaterial = QStringLiteral("railvehicles");
 
+// The candidates are searched on a worker thread, where QRegularExpression must not run: it keeps
+// a thread_local stack for its compiled patterns, and the MinGW runtime frees that storage before
+// it runs the stack's destructor when the thread ends, which crashes or hangs the Windows program.
+// Names are split by hand instead.
+
 // A blueprint found at a place relative to its provider folder ("Product/RailVehicles/.../x.bin"),
 // written as a scenario writes it; nothing when it lies outside a product or a "RailVehicles" folder.
 std::optional<BlueprintId> blueprintAt(const QString& provider, const QString& relative)
 {
-    QStringList teile = relative.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    QString normal = relative;
+    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList teile = normal.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (teile.size() < 3)
         return std::nullopt;
     const QString product = teile.takeFirst();
@@ -35,13 +41,25 @@ std::optional<BlueprintId> blueprintAt(const QString& provider, const QString& r
     return BlueprintId { provider, product, teile.join(QLatin1Char('\\')) };
 }
 
+// The runs of letters and digits in product and path, case-folded.
 QSet<QString> woerter(const BlueprintId& b)
 {
-    static const QRegularExpression trenner(QStringLiteral("[^\\p{L}\\p{N}]+"));
     QString text = b.product + QLatin1Char(' ') + b.path;
     text.chop(4); // ".xml"
-    const QStringList liste = text.toCaseFolded().split(trenner, Qt::SkipEmptyParts);
-    return QSet<QString>(liste.begin(), liste.end());
+    QSet<QString> woerter;
+    QList<char32_t> wort;
+    for (const char32_t zeichen : text.toCaseFolded().toUcs4()) {
+        if (QChar::isLetterOrNumber(zeichen)) {
+            wort.append(zeichen);
+            continue;
+        }
+        if (!wort.isEmpty())
+            woerter.insert(QString::fromUcs4(wort.constData(), wort.size()));
+        wort.clear();
+    }
+    if (!wort.isEmpty())
+        woerter.insert(QString::fromUcs4(wort.constData(), wort.size()));
+    return woerter;
 }
 
 QString dateiName(const BlueprintId& b)

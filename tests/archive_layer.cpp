@@ -5,6 +5,7 @@
 #include "content/Archive.h"
 #include "content/PathResolver.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <functional>
 #include <thread>
@@ -26,7 +27,51 @@ QString errorOf(const std::function<void()>& call)
     return {};
 }
 
+// Whether the process holds the file open. Where the system cannot list what a process holds
+// open, renaming the file's folder shows it: Windows refuses that while a file below is open.
+bool heldOpen(const QString& path)
+{
+    if (QDir(QStringLiteral("/proc/self/fd")).exists()) {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        QDirIterator descriptors(QStringLiteral("/proc/self/fd"), QDir::Files | QDir::System);
+        while (descriptors.hasNext()) {
+            if (QFileInfo(descriptors.next()).symLinkTarget() == real)
+                return true;
+        }
+        return false;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().rename(folder, folder + ".moved"))
+        return true;
+    EXPECT_TRUE(QDir().rename(folder + ".moved", folder));
+    return false;
+}
+
 } // namespace
+
+TEST(ArchiveLayer, TheFileIsOpenOnlyWhileItIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/R1/MainContent.ap";
+    makeZip(path, { { "RouteProperties.xml", "route" }, { "Scenarios/1/ScenarioProperties.xml", "first" } });
+    PathResolver resolver;
+    const Archive archive(resolver, path);
+    EXPECT_FALSE(heldOpen(path));
+    EXPECT_EQ(archive.read(QStringLiteral("RouteProperties.xml")), "route");
+    EXPECT_FALSE(heldOpen(path));
+    EXPECT_THROW(archive.read(QStringLiteral("Missing.xml")), FkError);
+    EXPECT_FALSE(heldOpen(path));
+
+    // Replaced in between: the old directory's offsets would read the new file's bytes.
+    makeZip(path, { { "Scenarios/1/ScenarioProperties.xml", "replaced, and longer" } });
+    const QString changed = errorOf([&] { archive.read(QStringLiteral("Scenarios/1/ScenarioProperties.xml")); });
+    EXPECT_EQ(changed,
+        QStringLiteral("Der Eintrag \"Scenarios/1/ScenarioProperties.xml\" im Archiv \"%1\" kann nicht gelesen "
+                       "werden: die Datei wurde seit dem Öffnen ersetzt")
+            .arg(path));
+    EXPECT_FALSE(heldOpen(path));
+    EXPECT_TRUE(QFile::remove(path));
+}
 
 TEST(ArchiveLayer, FindsEntriesAcrossSeparatorsAndLetterCase)
 {

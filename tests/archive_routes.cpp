@@ -1,6 +1,7 @@
 #ifdef FK_HAVE_SIMGEN
 
 #include "archive_Fixtures.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/RouteArchives.h"
 
@@ -26,15 +27,21 @@ public:
     PathResolver resolver { true };
 };
 
+// The path as the player is shown it, with '/' separators.
+QString shown(const QString& pathText)
+{
+    return QDir::fromNativeSeparators(Path::resolved(pathText).toNative());
+}
+
 // What a lookup found, in one line: "loose <relative path>", "packed <archive file> <entry>" or
 // "missing", so a table of expectations reads at a glance.
 QString where(const RouteFolder& route, const PropertiesPlace& place)
 {
     switch (place.kind) {
     case Kind::Loose:
-        return "loose " + resolvePath(place.pathText).mid(route.real.size() + 1);
+        return "loose " + shown(place.pathText).mid(route.real.size() + 1);
     case Kind::Packed:
-        return "packed " + resolvePath(place.pathText).mid(route.real.size() + 1) + ' ' + place.entry->name;
+        return "packed " + shown(place.pathText).mid(route.real.size() + 1) + ' ' + place.entry->name;
     case Kind::Missing:
         break;
     }

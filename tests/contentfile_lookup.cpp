@@ -3,6 +3,7 @@
 #include "archive_Fixtures.h"
 #include "common/FkError.h"
 #include "content/ContentFile.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/ui/HtmlView.h"
 
@@ -28,14 +29,20 @@ public:
     QString root = dir.path() + "\\content\\routes\\r1";
 };
 
+// The path as the player is shown it, with '/' separators.
+QString shown(const QString& pathText)
+{
+    return QDir::fromNativeSeparators(Path::resolved(pathText).toNative());
+}
+
 // "loose <path below the root>", "packed <archive below the root> <entry>" or "missing".
 QString where(const ContentTree& tree, const ContentFile& file)
 {
     switch (file.kind()) {
     case ContentFile::Kind::Loose:
-        return "loose " + resolvePath(file.pathText()).mid(tree.real.size() + 1);
+        return "loose " + shown(file.pathText()).mid(tree.real.size() + 1);
     case ContentFile::Kind::Packed:
-        return "packed " + resolvePath(file.pathText()).mid(tree.real.size() + 1) + ' ' + file.entryName();
+        return "packed " + shown(file.pathText()).mid(tree.real.size() + 1) + ' ' + file.entryName();
     case ContentFile::Kind::Missing:
         break;
     }

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/ui/DialogRahmen.h"
 #include "common/ui/FocusMove.h"
+#include "content/Path.h"
 #include "content/PathResolver.h"
 #include "content/StarteProgramm.h"
 #include "locos/LokDateien.h"
@@ -215,7 +216,7 @@ void TFrmLokschuppen::ColorButton10Click()
         m_context.dialogs.message(tr("Bildpfad ist in der Zwischenablage\n\rBildgröße 256 x 128 als .PNG"));
         // The folder for a new loose picture, which wins over one the add-on ships packed; as this
         // machine spells it, so that a file manager can open it.
-        m_context.dialogs.setClipboardText(QDir::toNativeSeparators(resolvePath(rw + m_lokoHtml)));
+        m_context.dialogs.setClipboardText(Path::resolved(rw + m_lokoHtml).toNative());
     });
 }
 

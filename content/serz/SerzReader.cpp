@@ -113,7 +113,9 @@ SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
     , m_size(data.size())
     , m_fileName(fileName)
 {
-    m_strings.reserve(256);
+    // The simulator's files hold a text (a name, an id) for about every 40 to 270 bytes: room for
+    // most of them from the start spares the table most of its moves as it grows.
+    m_strings.reserve(std::size_t(std::clamp<qsizetype>(m_size / 96, 256, 16384)));
     m_typeOfString.fill(-1);
     m_strings.emplace_back(); // id 0: no name
     if (m_size < headerSize || std::memcmp(m_data, magic, 4) != 0)

@@ -595,6 +595,7 @@ void SerzReader::skipRepeats(std::size_t outside)
 {
     Frame* const frames = m_stack.data();
     std::size_t n = m_stack.size();
+    Frame* top = frames + n - 1; // the innermost open element, moved along with n
     const char* const data = m_data;
     const qsizetype size = m_size;
     const quint32 filled = std::min<quint32>(m_fullRecords, 255);
@@ -608,25 +609,25 @@ void SerzReader::skipRepeats(std::size_t outside)
         if (lead >= filled) // a full record (0xFF), or a slot still empty
             break;
         const Slot& slot = m_history[lead];
-        Frame& top = frames[n - 1];
         ++pos;
         // The shapes most records have first, each with its own branch; the rest by their kind.
         if (slot.shape == Shape::Child) {
-            if (size - pos < slot.fixed || top.counted >= top.limit)
+            if (size - pos < slot.fixed || top->counted >= top->limit)
                 break;
             pos += slot.fixed;
-            ++top.counted;
+            ++top->counted;
         } else if (slot.shape == Shape::Open) {
-            if (size - pos < 8 || top.counted >= top.limit || n >= std::size_t(maxDepth))
+            if (size - pos < 8 || top->counted >= top->limit || n >= std::size_t(maxDepth))
                 break;
-            ++top.counted;
+            ++top->counted;
             const quint32 children = load<quint32>(data + pos + 4);
-            frames[n++] = { slot.name, children, 0, children, at };
+            *++top = { slot.name, children, 0, children, at };
+            ++n;
             pos += 8;
         } else if (slot.shape == Shape::Close) {
-            if (top.name != slot.name && m_strings[top.name] != m_strings[slot.name])
+            if (top->name != slot.name && m_strings[top->name] != m_strings[slot.name])
                 break;
-            if (top.counted != top.declared && !(top.declared == 0 && n == 1))
+            if (top->counted != top->declared && !(top->declared == 0 && n == 1))
                 break;
             --n;
             if (n == outside) {
@@ -643,11 +644,12 @@ void SerzReader::skipRepeats(std::size_t outside)
                     m_rootClosed = true;
                 return;
             }
+            --top;
         } else {
-            if (!skipOther(slot, pos, top.counted < top.limit))
+            if (!skipOther(slot, pos, top->counted < top->limit))
                 break;
             if (slot.kind != kindBlob && slot.kind != kindMarker)
-                ++top.counted;
+                ++top->counted;
         }
     }
     // Left for the one-by-one reading, which finds the open elements where it keeps them.

@@ -4,6 +4,7 @@
 #include "common/FkError.h"
 #include "common/Stamps.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <mutex>
 #include <utility>
@@ -64,12 +65,35 @@ void appendGathered(Gathered& batch)
     append(batch.fileName, lines);
 }
 
+// The stamp of a line written now. A run that logs many lines within one second formatted the
+// same moment for each (most of a line's cost): the text of the last second is kept. The local
+// time's text follows from the instant and the offset from UTC, so both decide whether it still
+// holds.
+QString lineStamp()
+{
+    struct Kept
+    {
+        qint64 seconds = 0;
+        int offset = 0;
+        QString text;
+    };
+    static std::mutex mutex;
+    static Kept kept;
+    const QDateTime moment = currentMoment();
+    const qint64 seconds = moment.toSecsSinceEpoch();
+    const int offset = moment.offsetFromUtc();
+    const std::lock_guard lock(mutex);
+    if (kept.text.isEmpty() || kept.seconds != seconds || kept.offset != offset)
+        kept = { seconds, offset, formatStamp(moment) };
+    return kept.text;
+}
+
 } // namespace
 
 void SchreibeFehlerLog(const QString& programFolder, const QString& message)
 {
     const QString fileName = logFileOf(programFolder);
-    const QByteArray line = toCp1252(stampNow() + QStringLiteral(" >") + message + QStringLiteral("\r\n"));
+    const QByteArray line = toCp1252(lineStamp() + QStringLiteral(" >") + message + QStringLiteral("\r\n"));
     const std::lock_guard lock(logMutex());
     Gathered& batch = gathered();
     if (batch.active && batch.fileName == fileName) {

@@ -6,8 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -30,36 +38,65 @@ QString normalizedSeparators(const QString& text)
 
 // The name of a listed entry as a QString, and whether it was valid in the file system's encoding.
 // An invalid name is spelled with its bytes above ASCII written as %XX, so that a log can name it.
+#ifdef _WIN32
 ListedFolder listedFolderOf(const std::filesystem::path& path)
 {
     ListedFolder folder;
-#ifdef _WIN32
     folder.name = QString::fromStdWString(path.filename().native());
+    return folder;
+}
 #else
-    const std::filesystem::path fileName = path.filename();
-    const std::string& native = fileName.native();
-    folder.name = QFile::decodeName(native.c_str());
+ListedFolder listedFolderOf(const char* native, std::size_t size)
+{
+    ListedFolder folder;
+    // Nearly every name is plain ASCII, which every encoding spells alike: taken as it is, without
+    // the round trip through the locale's codec that other names need.
+    bool ascii = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(native[i]) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        folder.name = QString::fromLatin1(native, qsizetype(size));
+        return folder;
+    }
+    folder.name = QFile::decodeName(QByteArray(native, qsizetype(size)));
     const QByteArray encoded = QFile::encodeName(folder.name);
-    if (encoded.size() != qsizetype(native.size())
-        || std::memcmp(encoded.constData(), native.data(), native.size()) != 0) {
+    if (encoded.size() != qsizetype(size) || std::memcmp(encoded.constData(), native, size) != 0) {
         folder.decodable = false;
         folder.name.clear();
-        for (const unsigned char c : native) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(native[i]);
             if (c < 0x80)
                 folder.name += QLatin1Char(char(c));
             else
                 folder.name += QStringLiteral("%%1").arg(int(c), 2, 16, QLatin1Char('0')).toUpper();
         }
     }
-#endif
     return folder;
 }
+
+// Whether the entry is a folder, a link to one included; the listing's own type answers for all
+// but links and file systems that tell no types, which cost one status call.
+bool isFolderEntry(int folder, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    return fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+#endif
 
 } // namespace
 
 FolderListing PathResolver::listFolders(const QString& realFolder)
 {
     FolderListing listing;
+#ifdef _WIN32
     std::error_code error;
     std::vector<ListedEntry> entries;
     if (!entriesInFolder(std::filesystem::path(realFolder.toStdU16String()), entries, error)) {
@@ -73,6 +110,38 @@ FolderListing PathResolver::listFolders(const QString& realFolder)
         if (entry.folder)
             listing.folders.push_back(listedFolderOf(entry.name));
     }
+#else
+    // Listed with the system's own calls: the names come as bytes, and only the few that are not
+    // ASCII are decoded through Qt (a scan lists every Scenarios folder of every route).
+    const auto failed = [&listing](int code) {
+        listing.folders.clear();
+        listing.error = QString::fromLocal8Bit(std::error_code(code, std::system_category()).message().c_str());
+    };
+    DIR* folder = opendir(QFile::encodeName(realFolder).constData());
+    if (!folder) {
+        if (errno == ENOENT)
+            listing.missing = true;
+        else
+            failed(errno);
+        return listing;
+    }
+    const int descriptor = dirfd(folder);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder);
+        if (!entry) {
+            if (errno != 0)
+                failed(errno);
+            break;
+        }
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        if (isFolderEntry(descriptor, *entry))
+            listing.folders.push_back(listedFolderOf(name, std::strlen(name)));
+    }
+    closedir(folder);
+#endif
     return listing;
 }
 

@@ -9,13 +9,23 @@
 
 namespace {
 
+// Printable ASCII is spelled alike in Windows-1252: most names need no round trip through it.
+bool printableAscii(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+
 // Only the name is judged: a link the player made (say, to routes kept on another drive) is read
 // like a real folder, as the simulator reads it.
 QString passOverReason(const ListedFolder& folder)
 {
     if (!folder.decodable)
         return QStringLiteral("Der Name ist in der Kodierung des Dateisystems ungültig");
-    if (!storableInCp1252(folder.name))
+    if (!printableAscii(folder.name) && !storableInCp1252(folder.name))
         return QStringLiteral("Der Name enthält Zeichen, die die Datenbank nicht speichern kann");
     if (!isPlainName(folder.name))
         return QStringLiteral("Der Name ist kein einfacher Ordnername");

@@ -19,6 +19,15 @@ bool isAscii(const QString& text)
     return true;
 }
 
+bool isAsciiBytes(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString storedList(const QStringList& list)
 {
     return storedText(list.join(QLatin1Char('\n')));
@@ -432,14 +441,17 @@ ScenarioNamesCursor ScenarioNamesCursor::storedResults(Database& db)
         db.query(QStringLiteral("SELECT id, RoutenNummer, ScenarioNummer, Source FROM sim.StockScenarios")));
 }
 
+// Nearly every name and source is plain ASCII, spelled alike in Windows-1252 and Latin-1, whose
+// conversion Qt does many bytes at a time: the stored results of an update are read in bulk.
 QString ScenarioNamesCursor::text(QByteArrayView stored)
 {
-    return fromCp1252(stored.data(), stored.size());
+    return isAsciiBytes(stored) ? QString::fromLatin1(stored) : fromCp1252(stored.data(), stored.size());
 }
 
 QString ScenarioNamesCursor::source() const
 {
-    return unstoredText(m_query.value(3));
+    const QByteArrayView stored = m_query.bytes(3);
+    return isAsciiBytes(stored) ? QString::fromLatin1(stored) : unstoredText(text(stored));
 }
 
 int storedResultsBound(Database& db)

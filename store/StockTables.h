@@ -118,8 +118,8 @@ public:
     QByteArrayView routeBytes() const { return m_query.bytes(1); }
     QByteArrayView scenarioBytes() const { return m_query.bytes(2); }
     QString id() const { return m_query.value(0); }
-    QString routenNummer() const { return m_query.value(1); }
-    QString scenarioNummer() const { return m_query.value(2); }
+    QString routenNummer() const { return text(m_query.bytes(1)); }
+    QString scenarioNummer() const { return text(m_query.bytes(2)); }
     QString source() const; // of a stored result
     // A name taken as stored bytes, as a text.
     static QString text(QByteArrayView stored);

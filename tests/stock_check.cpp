@@ -215,9 +215,11 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
         f.scenario("R", "A", StockFixture::playerTrain("P", "Q", "Packed\\Loco.xml"));
         f.scenario("R", "B", StockFixture::playerTrain("P", "Q", "Folder3\\New.xml"));
         f.scenario("R", "C", StockFixture::playerTrain("P", "Q", "Folder4\\W4.xml"));
+        // A name beyond ASCII is matched to its stored result as well.
+        f.scenario("R", "Öl", StockFixture::playerTrain("P", "Q", "Folder5\\W5.xml"));
         f.age();
         StockCheckFigures first = check();
-        EXPECT_EQ(first.scenariosRead, 3);
+        EXPECT_EQ(first.scenariosRead, 4);
         EXPECT_EQ(f.result("R", "B").status, StockStatus::Missing);
 
         const StockCheckFigures unchanged = check();
@@ -225,6 +227,7 @@ TEST(StockCheck, AgainReadsOnlyWhatChanged)
         EXPECT_EQ(unchanged.foldersListed, 0);
         EXPECT_EQ(unchanged.archivesOpened, 0);
         EXPECT_EQ(unchanged.scenariosEvaluated, 0);
+        EXPECT_EQ(f.result("R", "Öl").status, StockStatus::Complete);
 
         // B's loco gets installed: B is judged again from what it needs, without reading its file.
         f.file("Assets/P/Q/Folder3/New.bin", kBlueprint);

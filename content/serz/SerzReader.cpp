@@ -113,8 +113,9 @@ SerzReader::SerzReader(QByteArrayView data, const QString& fileName)
     , m_size(data.size())
     , m_fileName(fileName)
 {
-    m_strings.reserve(256);
-    m_stack.reserve(32);
+    // The simulator's files hold a text (a name, an id) for about every 40 to 270 bytes: room for
+    // most of them from the start spares the table most of its moves as it grows.
+    m_strings.reserve(std::size_t(std::clamp<qsizetype>(m_size / 96, 256, 16384)));
     m_typeOfString.fill(-1);
     m_strings.emplace_back(); // id 0: no name
     if (m_size < headerSize || std::memcmp(m_data, magic, 4) != 0)
@@ -311,7 +312,7 @@ inline void SerzReader::countChild()
     ++parent.counted;
     // The root of save files declares no children although it has some; everywhere else the
     // declared count binds.
-    if (Q_UNLIKELY(parent.counted > parent.declared) && !(parent.declared == 0 && m_stack.size() == 1))
+    if (Q_UNLIKELY(parent.counted > parent.limit))
         failTooManyChildren();
     m_depth = int(m_stack.size()) + 1;
 }
@@ -329,7 +330,10 @@ SerzEvent SerzReader::finishRecord(quint8 kind)
             countChild();
         if (Q_UNLIKELY(int(m_stack.size()) >= maxDepth))
             fail(m_recordOffset, Damage::TooDeep);
-        m_stack.push_back(Frame { m_name, m_children, 0, m_recordOffset });
+        // The root of save files declares no children although it has some; everywhere else the
+        // declared count binds.
+        m_stack.push_back(Frame { m_name, m_children, 0,
+            m_children == 0 && m_stack.empty() ? std::numeric_limits<quint32>::max() : m_children, m_recordOffset });
         m_depth = int(m_stack.size());
         return SerzEvent::Open;
     case kindClose: {
@@ -580,36 +584,18 @@ bool SerzReader::skipOther(const Slot& slot, qsizetype& pos, bool fits)
 }
 
 // Passes over the records of the element being skipped while each is a repeat whose checks all
-// hold (a skip spends most of its time here: real files repeat nearly every record). The open
-// elements of the skip are held in a small array here, with the position in a register, and put
-// back into m_stack whenever the loop stops. It stops before a full record (whose header fills a
+// hold (a skip spends most of its time here: real files repeat nearly every record). It works on
+// the open elements where m_stack keeps them, with the position and the depth in registers, and
+// tells m_stack the depth whenever the loop stops. It stops before a full record (whose header fills a
 // history slot) or anything it would have to report, leaving that record to the one-by-one
 // reading, which raises the same error at the same byte; and it stops after the element's Close,
 // with the reader's state that of next() having read it. Inline texts still go into the string
 // table, as later records refer to them by number.
 void SerzReader::skipRepeats(std::size_t outside)
 {
-    struct Held
-    {
-        quint32 name;
-        quint32 declared;
-        quint32 counted;
-        quint32 limit; // children it takes: the root of a save file declares none but takes any
-        qsizetype offset;
-    };
-    constexpr int kHeld = 64;
-    Held held[kHeld];
-    std::size_t base = 0; // the place in m_stack of held[0]
-    // Takes the innermost element of m_stack as held[0].
-    const auto holdInnermost = [&] {
-        const Frame& frame = m_stack.back();
-        base = m_stack.size() - 1;
-        held[0] = { frame.name, frame.declared, frame.counted,
-            frame.declared == 0 && base == 0 ? std::numeric_limits<quint32>::max() : frame.declared, frame.offset };
-        m_stack.pop_back();
-    };
-    holdInnermost();
-    int n = 1;
+    Frame* const frames = m_stack.data();
+    std::size_t n = m_stack.size();
+    Frame* top = frames + n - 1; // the innermost open element, moved along with n
     const char* const data = m_data;
     const qsizetype size = m_size;
     const quint32 filled = std::min<quint32>(m_fullRecords, 255);
@@ -623,53 +609,51 @@ void SerzReader::skipRepeats(std::size_t outside)
         if (lead >= filled) // a full record (0xFF), or a slot still empty
             break;
         const Slot& slot = m_history[lead];
-        Held& top = held[n - 1];
         ++pos;
         // The shapes most records have first, each with its own branch; the rest by their kind.
         if (slot.shape == Shape::Child) {
-            if (size - pos < slot.fixed || top.counted >= top.limit)
+            if (size - pos < slot.fixed || top->counted >= top->limit)
                 break;
             pos += slot.fixed;
-            ++top.counted;
+            ++top->counted;
         } else if (slot.shape == Shape::Open) {
-            if (size - pos < 8 || top.counted >= top.limit || n == kHeld || int(base) + n >= maxDepth)
+            if (size - pos < 8 || top->counted >= top->limit || n >= std::size_t(maxDepth))
                 break;
-            ++top.counted;
+            ++top->counted;
             const quint32 children = load<quint32>(data + pos + 4);
-            held[n++] = { slot.name, children, 0, children, at };
+            *++top = { slot.name, children, 0, children, at };
+            ++n;
             pos += 8;
         } else if (slot.shape == Shape::Close) {
-            if (top.name != slot.name && m_strings[top.name] != m_strings[slot.name])
+            if (top->name != slot.name && m_strings[top->name] != m_strings[slot.name])
                 break;
-            if (top.counted != top.declared && !(top.declared == 0 && base + std::size_t(n) == 1))
+            if (top->counted != top->declared && !(top->declared == 0 && n == 1))
                 break;
-            if (base + std::size_t(n) - 1 == outside) {
+            --n;
+            if (n == outside) {
+                m_stack.resize(n);
                 m_recordOffset = at;
                 m_pos = pos;
                 m_name = slot.name;
                 m_type = slot.type;
                 m_payload = nullptr;
                 m_textIndex = 0;
-                m_depth = int(base) + n;
+                m_depth = int(n) + 1;
                 m_event = SerzEvent::Close;
-                if (m_stack.empty())
+                if (n == 0)
                     m_rootClosed = true;
                 return;
             }
-            if (n > 1)
-                --n;
-            else
-                holdInnermost(); // the skip began deeper than the element it skips
+            --top;
         } else {
-            if (!skipOther(slot, pos, top.counted < top.limit))
+            if (!skipOther(slot, pos, top->counted < top->limit))
                 break;
             if (slot.kind != kindBlob && slot.kind != kindMarker)
-                ++top.counted;
+                ++top->counted;
         }
     }
     // Left for the one-by-one reading, which finds the open elements where it keeps them.
-    for (int i = 0; i < n; ++i)
-        m_stack.push_back(Frame { held[i].name, held[i].declared, held[i].counted, held[i].offset });
+    m_stack.resize(n);
     m_pos = at;
 }
 

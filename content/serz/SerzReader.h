@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -120,7 +121,30 @@ private:
         quint32 name;
         quint32 declared;
         quint32 counted;
+        quint32 limit; // children it takes: the root of a save file declares none but takes any
         qsizetype offset;
+    };
+    // The open elements, innermost last, in storage of the deepest nesting allowed: every push is
+    // checked against maxDepth first, so none grows it, and a skip works on the frames in place.
+    class FrameStack
+    {
+    public:
+        FrameStack()
+            : m_frames(new Frame[maxDepth])
+        {
+        }
+        bool empty() const { return m_size == 0; }
+        std::size_t size() const { return m_size; }
+        Frame& back() { return m_frames[m_size - 1]; }
+        const Frame& back() const { return m_frames[m_size - 1]; }
+        void push_back(const Frame& frame) { m_frames[m_size++] = frame; }
+        void pop_back() { --m_size; }
+        Frame* data() { return m_frames.get(); }
+        void resize(std::size_t size) { m_size = size; }
+
+    private:
+        std::unique_ptr<Frame[]> m_frames;
+        std::size_t m_size = 0;
     };
 
     // Damage found in the hot paths, told by a number so that no text is built there.
@@ -173,7 +197,7 @@ private:
     std::array<qint8, 256> m_typeOfString;
     std::array<Slot, 255> m_history {};
     quint32 m_fullRecords = 0;
-    std::vector<Frame> m_stack;
+    FrameStack m_stack;
 
     // The current record.
     SerzEvent m_event = SerzEvent::End;

@@ -345,6 +345,28 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     return true;
 }
 
+// A swap that stopped before any file was replaced, or after every replaced file was put back;
+// `scenario` is the one it stopped at, if any.
+QString unchangedFailure(const ScenarioRef* scenario, const QString& reason)
+{
+    if (!scenario)
+        return QCoreApplication::translate(
+            "BlueprintSwap", "Tausch abgebrochen: %1. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.")
+            .arg(reason);
+    return QCoreApplication::translate(
+        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.")
+        .arg(scenario->text(), reason);
+}
+
+// Removes a backup that is not needed, and the folders made for it when they hold no other.
+void removeBackup(const QString& backupFolder)
+{
+    QDir(backupFolder).removeRecursively();
+    const QString scenarioFolder = QFileInfo(backupFolder).absolutePath();
+    QDir().rmdir(scenarioFolder);
+    QDir().rmdir(QFileInfo(scenarioFolder).absolutePath());
+}
+
 // Writes a changed scenario's backup and its new files under their temporary names, and adds their
 // flushes to the batches. False with what failed, for the scenario's outcome.
 bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId& oldBlueprint,
@@ -371,9 +393,8 @@ bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId
         }
         scenario.temporaries.push_back(temporaryOf(file.target));
         if (!reason.isEmpty() || !writeUnflushed(scenario.temporaries.back(), file.written, reason)) {
-            failure = QCoreApplication::translate(
-                "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                          .arg(scenario.scenario.text(), reason, shown(scenario.backupFolder));
+            // Nothing has been replaced yet, and the caller removes the backup again.
+            failure = unchangedFailure(&scenario.scenario, reason);
             return false;
         }
         files.add(FlushTarget::File, scenario.temporaries.back());
@@ -631,13 +652,8 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         for (const Prepared& scenario : prepared) {
             for (const QString& temporary : scenario.temporaries)
                 QFile::remove(temporary);
-            if (!scenario.backupFolder.isEmpty()) {
-                QDir(scenario.backupFolder).removeRecursively();
-                // The folders made for it, when they hold no other backup.
-                const QString scenarioFolder = QFileInfo(scenario.backupFolder).absolutePath();
-                QDir().rmdir(scenarioFolder);
-                QDir().rmdir(QFileInfo(scenarioFolder).absolutePath());
-            }
+            if (!scenario.backupFolder.isEmpty())
+                removeBackup(scenario.backupFolder);
         }
     };
     FlushBatch files(setup.flush);
@@ -674,14 +690,45 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     }
 
     std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
+    // Puts back what was replaced and says what is true afterwards: every file where it was, or, for
+    // a scenario whose originals could not be put back, the backup folder that still holds them.
     const auto rollBack = [&](int failedAt, const QString& reason) {
-        for (const int i : renamed)
-            restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
-        for (const Prepared& scenario : prepared) {
-            for (const QString& temporary : scenario.temporaries)
-                QFile::remove(temporary);
+        std::vector<bool> keepBackup(prepared.size(), false);
+        QStringList notRestored;
+        for (const int i : renamed) {
+            const UndoOutcome back = restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
+            if (back.status == UndoStatus::Restored)
+                continue;
+            keepBackup[std::size_t(i)] = true;
+            notRestored << QCoreApplication::translate("BlueprintSwap", "Die Originale der Aufgabe %1 liegen in %2. %3")
+                               .arg(scenarios[i].text(), shown(prepared[std::size_t(i)].backupFolder), back.message)
+                               .trimmed();
         }
-        return failAll(failedAt, reason);
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            for (const QString& temporary : prepared[i].temporaries)
+                QFile::remove(temporary);
+            // The backups of scenarios left as they were would offer an undo of nothing.
+            if (!keepBackup[i] && !prepared[i].backupFolder.isEmpty())
+                removeBackup(prepared[i].backupFolder);
+        }
+        const ScenarioRef* at = failedAt >= 0 ? &scenarios[failedAt] : nullptr;
+        if (notRestored.isEmpty())
+            return failAll(failedAt, unchangedFailure(at, reason));
+        const QString stopped = at
+            ? QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgebrochen: %2.").arg(at->text(), reason)
+            : QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen: %1.").arg(reason);
+        failAll(failedAt, stopped + QLatin1Char(' ') + notRestored.join(QLatin1Char(' ')));
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            if (keepBackup[i]) {
+                outcomes[int(i)].changed = true;
+                outcomes[int(i)].failure = stopped + QLatin1Char(' ') + notRestored.takeFirst();
+            } else if (int(i) != failedAt && failedAt >= 0) {
+                outcomes[int(i)].failure = QCoreApplication::translate(
+                    "BlueprintSwap", "Nicht getauscht: in %1 ging es nicht; diese Aufgabe blieb unverändert.")
+                                               .arg(at->text());
+            }
+        }
+        return outcomes;
     };
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];
@@ -698,20 +745,15 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
             if (error)
                 return rollBack(i,
                     QCoreApplication::translate(
-                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                        .arg(scenario.scenario.text(),
-                            QCoreApplication::translate(
-                                "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
-                                .arg(shown(file.target), QString::fromStdString(error.message())),
-                            shown(scenario.backupFolder)));
+                        "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                        .arg(shown(file.target), QString::fromStdString(error.message())));
             if (renamed.empty() || renamed.back() != i)
                 renamed.push_back(i);
             folders.add(FlushTarget::Folder, QFileInfo(file.target).absolutePath());
         }
     }
     if (!folders.run(failure))
-        return rollBack(-1,
-            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
+        return rollBack(-1, failure);
 
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];

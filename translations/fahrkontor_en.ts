@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>Tausch abgebrochen: %1. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.</source>
-        <translation>Swap stopped: %1. The scenarios' files are unchanged where they were.</translation>
+        <translation>Swap stopped: %1. The scenarios&apos; files are unchanged where they were.</translation>
     </message>
     <message>
         <source>Tausch in %1 abgebrochen: %2. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.</source>
-        <translation>Swap in %1 stopped: %2. The scenarios' files are unchanged where they were.</translation>
+        <translation>Swap in %1 stopped: %2. The scenarios&apos; files are unchanged where they were.</translation>
     </message>
     <message>
         <source>Die Originale der Aufgabe %1 liegen in %2. %3</source>

@@ -1,5 +1,6 @@
 #include "content/ScenarioStock.h"
 #include "scenarios/BlueprintSwapFiles.h"
+#include "scenarios/SwapRun.h"
 #include "swap_Fixture.h"
 #include "tools/simgen/ScenarioBin.h"
 
@@ -385,8 +386,18 @@ TEST(BlueprintSwap, FailedReplacingSaysWhereTheOriginalsAre)
         QFile copy(backup + QStringLiteral("/Scenario.bin"));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_TRUE(copy.readAll() == bin);
+        const auto seam = f.setup.beforeRename;
         f.setup.beforeRename = nullptr;
         EXPECT_EQ(undoLastSwap(f.setup, a).status, UndoStatus::Restored);
         EXPECT_TRUE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
+
+        // The window says so too, instead of that no scenario was changed.
+        renames.clear();
+        f.setup.beforeRename = seam;
+        EXPECT_FALSE(SwapRun::tausche(f.setup, f.t.dialogs, { a, b }, kBmto, kBmz, false));
+        ASSERT_FALSE(f.t.dialogs.shown().isEmpty());
+        const QString shown = f.t.dialogs.shown().last().text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Tausch ist fehlgeschlagen.\r\n"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Die Originale der Aufgabe A/"))) << shown.toStdString();
     }
 }

@@ -1,16 +1,15 @@
 #include "scenarios/BlueprintSwap.h"
 
+#include "scenarios/BlueprintSwapBackup.h"
+#include "scenarios/BlueprintSwapDatabase.h"
 #include "scenarios/BlueprintSwapFiles.h"
+#include "scenarios/BlueprintSwapUndo.h"
 #include "scenarios/FlushBatch.h"
 
-#include "common/ErrorLog.h"
 #include "common/FkError.h"
-#include "common/Stamps.h"
 #include "content/ContentFile.h"
 #include "content/Path.h"
 #include "content/serz/VehicleSwap.h"
-#include "scan/SpielerLok.h"
-#include "scan/stock/StockCheck.h"
 #include "scenarios/LocoProperties.h"
 #include "scenarios/ScenarioFiles.h"
 #include "store/Database.h"
@@ -36,22 +35,11 @@
 // the archive, which stays untouched; undo removes them again.
 
 using namespace swapfiles;
+using namespace swapbackup;
+using swapdatabase::afterFilesChanged;
+using swapdatabase::recheckStock;
 
 namespace {
-
-const QString kBackupFolder = QStringLiteral("Tauschsicherungen");
-const QString kManifest = QStringLiteral("Tausch.txt");
-
-// One file of a scenario that a swap replaces.
-struct SwappedFile
-{
-    QString relative; // below the route folder, "/"-separated: "Scenarios/<nr>/Scenario.bin"
-    QString target; // its real loose path
-    bool wasLoose = false; // else it was only packed, and undo removes the loose one again
-    QByteArray original; // what the simulator read so far (from the archive when packed); empty once backed up
-    QByteArray written;
-    QString writtenHash; // of `written`, made with it (on the threads that change the scenarios)
-};
 
 // A scenario read, changed and checked in memory, ready to be written.
 struct Prepared
@@ -63,147 +51,6 @@ struct Prepared
     QString backupFolder;
     std::vector<QString> temporaries; // the new files written so far under their temporary names
 };
-
-QString routeFolderText(const QString& rw, const QString& route)
-{
-    return rw + QStringLiteral("\\Content\\Routes\\") + route;
-}
-
-// The scenario's backups, newest last: the stamp folders holding a manifest (one without it was
-// cut short before any file was replaced).
-QStringList backupsOf(const SwapSetup& setup, const ScenarioRef& scenario)
-{
-    const QString folder = setup.programFolder + kBackupFolder + QLatin1Char('/') + scenario.routenNummer
-        + QLatin1Char('/') + scenario.scenarioNummer;
-    QStringList found;
-    const QStringList stamps = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& stamp : stamps) {
-        if (QFile::exists(folder + QLatin1Char('/') + stamp + QLatin1Char('/') + kManifest))
-            found << folder + QLatin1Char('/') + stamp;
-    }
-    return found;
-}
-
-// Writes the originals and the manifest that names them with the hash of what replaces them, and
-// gathers their flushes (and those of the folders made for them), to be made before anything is
-// replaced.
-bool writeBackup(const SwapSetup& setup, Prepared& prepared, const BlueprintId& oldBlueprint,
-    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
-{
-    const QString scenarioFolder = setup.programFolder + kBackupFolder + QLatin1Char('/')
-        + prepared.scenario.routenNummer + QLatin1Char('/') + prepared.scenario.scenarioNummer;
-    const QString base = scenarioFolder + QLatin1Char('/');
-    QString stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    for (int n = 2; QFileInfo::exists(base + stamp); ++n)
-        stamp = currentMoment().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QLatin1Char('-') + QString::number(n);
-    prepared.backupFolder = base + stamp;
-    if (!QDir().mkpath(prepared.backupFolder)) {
-        failure = QCoreApplication::translate("BlueprintSwap", "Der Sicherungsordner %1 kann nicht angelegt werden.")
-                      .arg(shown(prepared.backupFolder));
-        return false;
-    }
-    QByteArray manifest;
-    manifest += "Alt\t" + oldBlueprint.text().toUtf8() + "\n";
-    manifest += "Neu\t" + newBlueprint.text().toUtf8() + "\n";
-    for (const SwappedFile& file : prepared.files) {
-        const QString name = QFileInfo(file.relative).fileName();
-        const QString copy = prepared.backupFolder + QLatin1Char('/') + name;
-        if (file.wasLoose) {
-            // The original's own data under a second name where the file system allows: the swap
-            // replaces the file by a rename and never writes into it, so after the swap the backup
-            // is the original's only name. It costs no copying, which for a thousand scenarios is
-            // most of the backup's time. A link (whose second name would follow the first) or
-            // another volume gets a copy.
-            std::error_code error;
-            if (QFileInfo(file.target).isSymLink() || QFileInfo(file.target).size() != file.original.size()
-                || (std::filesystem::create_hard_link(fsPath(file.target), fsPath(copy), error), error)) {
-                if (!writeUnflushed(copy, file.original, failure))
-                    return false;
-            }
-            files.add(FlushTarget::File, copy);
-        }
-        manifest += "Datei\t" + (file.wasLoose ? name.toUtf8() : QByteArray()) + '\t' + file.relative.toUtf8() + '\t'
-            + file.writtenHash.toLatin1() + '\n';
-    }
-    const QString manifestPath = prepared.backupFolder + QLatin1Char('/') + kManifest;
-    if (!writeUnflushed(manifestPath, manifest, failure))
-        return false;
-    files.add(FlushTarget::File, manifestPath);
-    // The stamp folder's entries, and the entry of each folder that may have been made for it.
-    folders.add(FlushTarget::Folder, prepared.backupFolder);
-    folders.add(FlushTarget::Folder, scenarioFolder);
-    folders.add(FlushTarget::Folder, QFileInfo(scenarioFolder).absolutePath());
-    folders.add(FlushTarget::Folder, setup.programFolder + kBackupFolder);
-    folders.add(FlushTarget::Folder, QDir(setup.programFolder).absolutePath());
-    return true;
-}
-
-struct ManifestEntry
-{
-    QString backupName; // empty: the file was packed only; undo removes the loose one
-    QString relative;
-    QString writtenHash;
-};
-
-std::vector<ManifestEntry> readManifest(const QString& backupFolder)
-{
-    QFile file(backupFolder + QLatin1Char('/') + kManifest);
-    std::vector<ManifestEntry> entries;
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split('\t');
-        if (parts.size() == 4 && parts[0] == "Datei")
-            entries.push_back(
-                { QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), QString::fromLatin1(parts[3]) });
-    }
-    return entries;
-}
-
-// Brings the scenario's loco in TblAufgaben (and its TblLoks row, when new) to what the properties
-// file now names, as the scan would.
-void updateStoredLoco(Database& con, const ScenarioRef& scenario, const QByteArray& properties)
-{
-    const SpielerLok lok = leseSpielerLok(properties);
-    Transaction transaction(con);
-    con.execute(QStringLiteral("UPDATE TblAufgaben SET Lok=:Lok WHERE RoutenNummer=:r AND ScenarioNummer=:s"),
-        { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("r"), scenario.routenNummer },
-            { QStringLiteral("s"), scenario.scenarioNummer } });
-    if (lok.lok != QStringLiteral("Keine Lok ausgewählt")) {
-        con.execute(
-            QStringLiteral("INSERT OR IGNORE INTO TblLoks "
-                           "(Lok,LokProvider,LokProdukt,LokKategorie,DatensatzAngelegt,LokoHTML,Deleted) VALUES "
-                           "(:Lok,:LokProvider,:LokProdukt,:LokKategorie,:DatensatzAngelegt,:LokoHTML,:Deleted)"),
-            { { QStringLiteral("Lok"), lok.lok }, { QStringLiteral("LokProvider"), lok.provider },
-                { QStringLiteral("LokProdukt"), lok.produkt }, { QStringLiteral("LokKategorie"), lok.kategorie },
-                { QStringLiteral("DatensatzAngelegt"), regionalStampNow() },
-                { QStringLiteral("LokoHTML"), lok.lokoHtml }, { QStringLiteral("Deleted"), std::nullopt } });
-    }
-    transaction.commit();
-}
-
-// After the files changed: the database shows their new state. A failure here leaves the files
-// swapped; it goes to the error log, and the next update run checks again.
-void afterFilesChanged(SwapSetup& setup, const ScenarioRef& scenario, const QByteArray* properties)
-{
-    try {
-        if (properties)
-            updateStoredLoco(setup.con, scenario, *properties);
-    } catch (const FkError& error) {
-        SchreibeFehlerLog(setup.programFolder, error.message());
-    }
-}
-
-void recheckStock(SwapSetup& setup)
-{
-    if (!setup.recheckStock)
-        return;
-    try {
-        PruefeFahrzeuge(setup.con, setup.rwVerzeichnis, setup.programFolder, nullptr);
-    } catch (const FkError& error) {
-        SchreibeFehlerLog(setup.programFolder, error.message());
-    }
-}
 
 // Finds and reads the scenario's Scenario.bin and ScenarioProperties.xml (from disk or archive, one
 // scenario after the other: archives are not read from several threads). False with the reason when
@@ -345,15 +192,29 @@ bool changeScenario(const SwapSetup& setup, const BlueprintId& oldBlueprint, con
     return true;
 }
 
+// A swap that stopped before any file was replaced, or after every replaced file was put back;
+// `scenario` is the one it stopped at, if any.
+QString unchangedFailure(const ScenarioRef* scenario, const QString& reason)
+{
+    if (!scenario)
+        return QCoreApplication::translate(
+            "BlueprintSwap", "Tausch abgebrochen: %1. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.")
+            .arg(reason);
+    return QCoreApplication::translate(
+        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.")
+        .arg(scenario->text(), reason);
+}
+
 // Writes a changed scenario's backup and its new files under their temporary names, and adds their
-// flushes to the batches. False with what failed, for the scenario's outcome.
+// flushes to the batch. False with what failed, for the scenario's outcome.
 bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId& oldBlueprint,
-    const BlueprintId& newBlueprint, FlushBatch& files, FlushBatch& folders, QString& failure)
+    const BlueprintId& newBlueprint, FlushBatch& flushes, QString& failure)
 {
     if (scenario.files.empty())
         return true;
     QString reason;
-    if (!writeBackup(setup, scenario, oldBlueprint, newBlueprint, files, folders, reason)) {
+    if (!writeBackup(setup, scenario.scenario, scenario.files, oldBlueprint, newBlueprint, scenario.backupFolder,
+            flushes, reason)) {
         failure = QCoreApplication::translate(
             "BlueprintSwap", "Die Sicherung vor dem Tausch in %1 schlug fehl, nichts wurde geändert: %2")
                       .arg(scenario.scenario.text(), reason);
@@ -366,100 +227,25 @@ bool writeScenario(const SwapSetup& setup, Prepared& scenario, const BlueprintId
             if (!QDir().mkpath(folder))
                 reason = QCoreApplication::translate("BlueprintSwap", "Der Ordner %1 kann nicht angelegt werden.")
                              .arg(shown(folder));
-            folders.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
-            folders.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
+            // Its entry (and that of "Scenarios", which may be new too); the new folder's own
+            // entries are flushed after the renames, as every scenario folder's.
+            flushes.add(FlushTarget::Folder, QFileInfo(folder).absolutePath());
+            flushes.add(FlushTarget::Folder, QFileInfo(QFileInfo(folder).absolutePath()).absolutePath());
         }
         scenario.temporaries.push_back(temporaryOf(file.target));
         if (!reason.isEmpty() || !writeUnflushed(scenario.temporaries.back(), file.written, reason)) {
-            failure = QCoreApplication::translate(
-                "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                          .arg(scenario.scenario.text(), reason, shown(scenario.backupFolder));
+            // Nothing has been replaced yet, and the caller removes the backup again.
+            failure = unchangedFailure(&scenario.scenario, reason);
             return false;
         }
-        files.add(FlushTarget::File, scenario.temporaries.back());
+        // The new file's data, on the disk before the rename makes it the scenario's file. Its
+        // temporary name needs no folder flush: the folder is flushed once after the renames.
+        flushes.add(FlushTarget::File, scenario.temporaries.back());
     }
     // The backup holds the originals now: their memory goes to the scenarios still to come.
     for (SwappedFile& file : scenario.files)
         file.original = QByteArray();
     return true;
-}
-
-// Puts the backup's originals back; without `force` only where the current file is the one the swap
-// wrote. The files it would not touch are listed in `changed`.
-UndoOutcome restore(
-    SwapSetup& setup, const ScenarioRef& scenario, const QString& backupFolder, bool force, bool updateDatabase = true)
-{
-    const std::vector<ManifestEntry> entries = readManifest(backupFolder);
-    const Path routeFolder = Path::resolved(routeFolderText(setup.rwVerzeichnis, scenario.routenNummer));
-    QStringList changed;
-    // Files still as they were before the swap need nothing back: a swap cut short (killed before
-    // its renames) leaves the originals in place and only its temporary files beside them.
-    std::vector<bool> original(entries.size(), false);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ManifestEntry& entry = entries[i];
-        const QString target = routeFolder.join(entry.relative).toString();
-        QFile file(target);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // A file packed before the swap had no loose copy.
-            original[i] = entry.backupName.isEmpty() && !file.exists();
-            if (!original[i])
-                changed << shown(target);
-            continue;
-        }
-        const QByteArray current = file.readAll();
-        if (hashOf(current) == entry.writtenHash)
-            continue;
-        QFile backup(backupFolder + QLatin1Char('/') + entry.backupName);
-        original[i] = !entry.backupName.isEmpty() && backup.open(QIODevice::ReadOnly) && backup.readAll() == current;
-        if (!original[i])
-            changed << shown(target);
-    }
-    if (!changed.isEmpty() && !force)
-        return { UndoStatus::ChangedSince,
-            QCoreApplication::translate("BlueprintSwap",
-                "Seit dem Tausch wurde geändert: %1. Soll trotzdem der Stand vor dem Tausch zurückgeholt werden?")
-                .arg(changed.join(QStringLiteral(", "))) };
-    const QByteArray* restoredProperties = nullptr;
-    QByteArray properties;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ManifestEntry& entry = entries[i];
-        const QString target = routeFolder.join(entry.relative).toString();
-        QString failure;
-        if (original[i]) {
-            QFile::remove(temporaryOf(target));
-            continue;
-        }
-        if (entry.backupName.isEmpty()) {
-            // Packed before the swap: the loose copy goes, and the archive's is read again.
-            if (QFile::exists(target) && !QFile::remove(target))
-                return { UndoStatus::Failed,
-                    QCoreApplication::translate(
-                        "BlueprintSwap", "%1 kann nicht entfernt werden; die Sicherung liegt in %2.")
-                        .arg(shown(target), shown(backupFolder)) };
-            if (!flushFolder(setup, QFileInfo(target).absolutePath(), failure))
-                return { UndoStatus::Failed, failure };
-            continue;
-        }
-        QByteArray original;
-        if (!readFile(backupFolder + QLatin1Char('/') + entry.backupName, original, failure))
-            return { UndoStatus::Failed, failure };
-        const PlaceResult placed = placeFile(setup, target, original, failure);
-        if (placed == PlaceResult::Stopped)
-            return { UndoStatus::Failed, QString() };
-        if (placed == PlaceResult::Failed)
-            return { UndoStatus::Failed,
-                QCoreApplication::translate("BlueprintSwap", "%1; die Sicherung liegt unverändert in %2.")
-                    .arg(failure, shown(backupFolder)) };
-        if (entry.relative.endsWith(QLatin1String("ScenarioProperties.xml"))) {
-            properties = original;
-            restoredProperties = &properties;
-        }
-    }
-    // Used up: the next undo reaches the swap before this one.
-    QDir(backupFolder).removeRecursively();
-    if (updateDatabase)
-        afterFilesChanged(setup, scenario, restoredProperties);
-    return { UndoStatus::Restored, QString() };
 }
 
 } // namespace
@@ -631,27 +417,22 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         for (const Prepared& scenario : prepared) {
             for (const QString& temporary : scenario.temporaries)
                 QFile::remove(temporary);
-            if (!scenario.backupFolder.isEmpty()) {
-                QDir(scenario.backupFolder).removeRecursively();
-                // The folders made for it, when they hold no other backup.
-                const QString scenarioFolder = QFileInfo(scenario.backupFolder).absolutePath();
-                QDir().rmdir(scenarioFolder);
-                QDir().rmdir(QFileInfo(scenarioFolder).absolutePath());
-            }
+            if (!scenario.backupFolder.isEmpty())
+                removeBackup(scenario.backupFolder);
         }
     };
-    FlushBatch files(setup.flush);
-    FlushBatch folders(setup.flush);
+    FlushBatch beforeReplacing(setup.flush);
     QString failure;
     for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (!writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, files, folders, failure)) {
+        if (!writeScenario(setup, prepared[i], oldBlueprint, newBlueprint, beforeReplacing, failure)) {
             removeUnused();
             return failAll(int(i), failure);
         }
     }
-    // The backups' flushes are made with those of the new files: both only have to be on the disk
-    // before the first original is replaced, and one wait for all is shorter than two.
-    if (!files.run(failure) || !folders.run(failure)) {
+    // The backups' flushes, files and folders, are made with those of the new files: all only have
+    // to be on the disk before the first original is replaced, in no order among themselves, and
+    // one wait for all is shorter than several.
+    if (!beforeReplacing.run(failure)) {
         removeUnused();
         return failAll(-1,
             QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
@@ -673,15 +454,50 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
         }
     }
 
+    // Each scenario folder once, after all its renames: what makes them last, before the swap is
+    // reported done.
+    FlushBatch replaced(setup.flush);
     std::vector<int> renamed; // scenarios with a file replaced, restored when a later rename fails
+    // Puts back what was replaced and says what is true afterwards: every file where it was, or, for
+    // a scenario whose originals could not be put back, the backup folder that still holds them.
     const auto rollBack = [&](int failedAt, const QString& reason) {
-        for (const int i : renamed)
-            restore(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
-        for (const Prepared& scenario : prepared) {
-            for (const QString& temporary : scenario.temporaries)
-                QFile::remove(temporary);
+        std::vector<bool> keepBackup(prepared.size(), false);
+        QStringList notRestored;
+        for (const int i : renamed) {
+            const UndoOutcome back
+                = restoreBackup(setup, scenarios[i], prepared[std::size_t(i)].backupFolder, true, false);
+            if (back.status == UndoStatus::Restored)
+                continue;
+            keepBackup[std::size_t(i)] = true;
+            notRestored << QCoreApplication::translate("BlueprintSwap", "Die Originale der Aufgabe %1 liegen in %2. %3")
+                               .arg(scenarios[i].text(), shown(prepared[std::size_t(i)].backupFolder), back.message)
+                               .trimmed();
         }
-        return failAll(failedAt, reason);
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            for (const QString& temporary : prepared[i].temporaries)
+                QFile::remove(temporary);
+            // The backups of scenarios left as they were would offer an undo of nothing.
+            if (!keepBackup[i] && !prepared[i].backupFolder.isEmpty())
+                removeBackup(prepared[i].backupFolder);
+        }
+        const ScenarioRef* at = failedAt >= 0 ? &scenarios[failedAt] : nullptr;
+        if (notRestored.isEmpty())
+            return failAll(failedAt, unchangedFailure(at, reason));
+        const QString stopped = at
+            ? QCoreApplication::translate("BlueprintSwap", "Tausch in %1 abgebrochen: %2.").arg(at->text(), reason)
+            : QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen: %1.").arg(reason);
+        failAll(failedAt, stopped + QLatin1Char(' ') + notRestored.join(QLatin1Char(' ')));
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            if (keepBackup[i]) {
+                outcomes[int(i)].changed = true;
+                outcomes[int(i)].failure = stopped + QLatin1Char(' ') + notRestored.takeFirst();
+            } else if (int(i) != failedAt && failedAt >= 0) {
+                outcomes[int(i)].failure = QCoreApplication::translate(
+                    "BlueprintSwap", "Nicht getauscht: in %1 ging es nicht; diese Aufgabe blieb unverändert.")
+                                               .arg(at->text());
+            }
+        }
+        return outcomes;
     };
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];
@@ -698,20 +514,15 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
             if (error)
                 return rollBack(i,
                     QCoreApplication::translate(
-                        "BlueprintSwap", "Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.")
-                        .arg(scenario.scenario.text(),
-                            QCoreApplication::translate(
-                                "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
-                                .arg(shown(file.target), QString::fromStdString(error.message())),
-                            shown(scenario.backupFolder)));
+                        "BlueprintSwap", "%1 kann nicht durch die neue Fassung ersetzt werden: %2")
+                        .arg(shown(file.target), QString::fromStdString(error.message())));
             if (renamed.empty() || renamed.back() != i)
                 renamed.push_back(i);
-            folders.add(FlushTarget::Folder, QFileInfo(file.target).absolutePath());
+            replaced.add(FlushTarget::Folder, QFileInfo(file.target).absolutePath());
         }
     }
-    if (!folders.run(failure))
-        return rollBack(-1,
-            QCoreApplication::translate("BlueprintSwap", "Tausch abgebrochen, nichts wurde geändert: %1").arg(failure));
+    if (!replaced.run(failure))
+        return rollBack(-1, failure);
 
     for (int i = 0; i < scenarios.size(); ++i) {
         const Prepared& scenario = prepared[std::size_t(i)];
@@ -728,23 +539,4 @@ QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& sce
     }
     recheckStock(setup);
     return outcomes;
-}
-
-bool hasSwapToUndo(const SwapSetup& setup, const ScenarioRef& scenario)
-{
-    return !backupsOf(setup, scenario).isEmpty();
-}
-
-UndoOutcome undoLastSwap(SwapSetup& setup, const ScenarioRef& scenario, bool force)
-{
-    const QStringList backups = backupsOf(setup, scenario);
-    if (backups.isEmpty())
-        return { UndoStatus::NothingToUndo,
-            QCoreApplication::translate(
-                "BlueprintSwap", "Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.")
-                .arg(scenario.text()) };
-    const UndoOutcome outcome = restore(setup, scenario, backups.last(), force);
-    if (outcome.status == UndoStatus::Restored)
-        recheckStock(setup);
-    return outcome;
 }

@@ -79,6 +79,9 @@ struct SwapOutcome
     int vehiclesChanged = 0; // when done
     bool writtenLoose = false; // done, and the Scenario.bin was packed: the changed file lies loose beside
     QString failure; // when not done: what failed and where the files are (German, translated)
+    // Not done, yet a file of it was replaced and could not be put back: `failure` names the backup
+    // folder that holds its originals.
+    bool changed = false;
 };
 
 // Swaps `oldBlueprint` for `newBlueprint` in each scenario: every vehicle using it as BlueprintID or
@@ -88,7 +91,7 @@ struct SwapOutcome
 // temporary names, before the first original is replaced; when one fails (new blueprint not
 // installed, another kind, a damaged file) what was written goes again, nothing is changed, its
 // outcome says why and the others say they were left as they were. A failure while replacing
-// restores the scenarios replaced so far.
+// restores the scenarios replaced so far; one that cannot be restored is `changed`, its backup kept.
 // One outcome per scenario, in the order given; a scenario that does not use the blueprint is done
 // with 0 vehicles and nothing written.
 QList<SwapOutcome> swapBlueprint(SwapSetup& setup, const QList<ScenarioRef>& scenarios, const BlueprintId& oldBlueprint,

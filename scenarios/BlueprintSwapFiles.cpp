@@ -26,6 +26,11 @@ std::filesystem::path fsPath(const QString& path)
     return std::filesystem::path(path.toStdU16String());
 }
 
+QString routeFolderText(const QString& rwVerzeichnis, const QString& route)
+{
+    return rwVerzeichnis + QStringLiteral("\\Content\\Routes\\") + route;
+}
+
 bool readFile(const QString& path, QByteArray& bytes, QString& failure)
 {
     QFile file(path);

@@ -16,6 +16,8 @@ QString hashOf(const QByteArray& bytes);
 // A path as the player's system writes it, for messages.
 QString shown(const QString& path);
 std::filesystem::path fsPath(const QString& path);
+// The route's folder as a path text below the simulator folder (a path text).
+QString routeFolderText(const QString& rwVerzeichnis, const QString& route);
 
 bool readFile(const QString& path, QByteArray& bytes, QString& failure);
 // Writes the bytes under the path; the caller flushes them.

@@ -33,18 +33,21 @@ bool tausche(SwapSetup& setup, Dialogs& dialogs, const QList<ScenarioRef>& aufga
         return false;
     }
     QStringList fehler;
+    bool geaendert = false; // a failed swap left a file replaced: its message says where the original lies
     int fahrzeuge = 0;
     QStringList ungepackt;
     for (const SwapOutcome& o : std::as_const(ergebnisse)) {
         if (!o.done)
             fehler << o.scenario.text() + QStringLiteral(": ") + o.failure;
+        geaendert = geaendert || o.changed;
         fahrzeuge += o.vehiclesChanged;
         if (o.writtenLoose)
             ungepackt << o.scenario.text();
     }
     if (!fehler.isEmpty()) {
-        dialogs.error(
-            QCoreApplication::translate("SwapRun", "Der Tausch ist fehlgeschlagen, keine Aufgabe wurde geändert.\r\n")
+        dialogs.error((geaendert ? QCoreApplication::translate("SwapRun", "Der Tausch ist fehlgeschlagen.\r\n")
+                                 : QCoreApplication::translate(
+                                     "SwapRun", "Der Tausch ist fehlgeschlagen, keine Aufgabe wurde geändert.\r\n"))
             + fehler.join(QStringLiteral("\r\n")));
         return false;
     }

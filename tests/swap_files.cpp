@@ -1,4 +1,6 @@
 #include "content/ScenarioStock.h"
+#include "scenarios/BlueprintSwapFiles.h"
+#include "scenarios/SwapRun.h"
 #include "swap_Fixture.h"
 #include "tools/simgen/ScenarioBin.h"
 
@@ -322,4 +324,80 @@ TEST(BlueprintSwap, AFailureAmongManyScenariosEndsTheSwapAndLeavesNoTrace)
                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                   .size(),
         0);
+}
+
+// A rename that fails after other scenarios were already replaced: those are put back, and the
+// message says what is true afterwards. When every original is back, that the files are unchanged
+// where they were, with no backup left to offer an undo of nothing; when one cannot be put back, the
+// backup folder that holds its originals, which stays.
+TEST(BlueprintSwap, FailedReplacingSaysWhereTheOriginalsAre)
+{
+    for (const bool restoreFails : { false, true }) {
+        SCOPED_TRACE(restoreFails ? "restoring fails" : "restored");
+        SwapFixture f;
+        prepareMixed(f, QStringLiteral("A"));
+        prepareMixed(f, QStringLiteral("B"));
+        const QByteArray bin = f.scenarioFile("A", kMixed, "Scenario.bin");
+        const ScenarioRef a { QStringLiteral("A"), kMixed };
+        const ScenarioRef b { QStringLiteral("B"), kMixed };
+        // Taking a new file away just before its rename makes the rename fail: B's always, and A's
+        // second one (putting back its original) when restoring is to fail.
+        QHash<QString, int> renames;
+        f.setup.beforeRename = [&](const QString& target) {
+            const int seen = ++renames[target];
+            if (target.contains(QStringLiteral("/B/")) || (restoreFails && seen == 2))
+                QFile::remove(swapfiles::temporaryOf(target));
+            return true;
+        };
+
+        const QList<SwapOutcome> outcomes = swapBlueprint(f.setup, { a, b }, kBmto, kBmz);
+        ASSERT_EQ(outcomes.size(), 2);
+        EXPECT_FALSE(outcomes[0].done);
+        EXPECT_FALSE(outcomes[1].done);
+        EXPECT_TRUE(outcomes[1].failure.contains(QStringLiteral("kann nicht durch die neue Fassung ersetzt werden")))
+            << outcomes[1].failure.toStdString();
+        EXPECT_TRUE(f.scenarioFile("B", kMixed, "Scenario.bin") == bin);
+        EXPECT_FALSE(hasSwapToUndo(f.setup, b));
+        if (!restoreFails) {
+            EXPECT_TRUE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
+            EXPECT_FALSE(outcomes[0].changed);
+            EXPECT_TRUE(outcomes[1].failure.contains(
+                QStringLiteral("Die Dateien der Aufgaben liegen unverändert an ihrem Ort.")))
+                << outcomes[1].failure.toStdString();
+            EXPECT_FALSE(outcomes[1].failure.contains(QStringLiteral("Tauschsicherungen")))
+                << outcomes[1].failure.toStdString();
+            EXPECT_FALSE(hasSwapToUndo(f.setup, a));
+            continue;
+        }
+        // A stays swapped; its message and B's name the backup folder, which holds A's original.
+        EXPECT_FALSE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
+        EXPECT_TRUE(outcomes[0].changed);
+        const QStringList stamps = QDir(f.t.programFolder + QStringLiteral("Tauschsicherungen/A/") + kMixed)
+                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(stamps.size(), 1);
+        const QString backup = QDir::toNativeSeparators(
+            f.t.programFolder + QStringLiteral("Tauschsicherungen/A/") + kMixed + u'/' + stamps[0]);
+        for (const SwapOutcome& outcome : outcomes)
+            EXPECT_TRUE(outcome.failure.contains(
+                QStringLiteral("Die Originale der Aufgabe A/%1 liegen in %2").arg(kMixed, backup)))
+                << outcome.failure.toStdString();
+        EXPECT_FALSE(outcomes[1].failure.contains(QStringLiteral("unverändert an ihrem Ort")))
+            << outcomes[1].failure.toStdString();
+        QFile copy(backup + QStringLiteral("/Scenario.bin"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(copy.readAll() == bin);
+        const auto seam = f.setup.beforeRename;
+        f.setup.beforeRename = nullptr;
+        EXPECT_EQ(undoLastSwap(f.setup, a).status, UndoStatus::Restored);
+        EXPECT_TRUE(f.scenarioFile("A", kMixed, "Scenario.bin") == bin);
+
+        // The window says so too, instead of that no scenario was changed.
+        renames.clear();
+        f.setup.beforeRename = seam;
+        EXPECT_FALSE(SwapRun::tausche(f.setup, f.t.dialogs, { a, b }, kBmto, kBmz, false));
+        ASSERT_FALSE(f.t.dialogs.shown().isEmpty());
+        const QString shown = f.t.dialogs.shown().last().text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Tausch ist fehlgeschlagen.\r\n"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Die Originale der Aufgabe A/"))) << shown.toStdString();
+    }
 }

@@ -365,16 +365,36 @@
         <translation>Stopped before replacing %1.</translation>
     </message>
     <message>
-        <source>Tausch in %1 abgebrochen: %2. Die Originale liegen in %3.</source>
-        <translation>Swap in %1 stopped: %2. The originals are in %3.</translation>
-    </message>
-    <message>
         <source>Für die Aufgabe %1 gibt es keinen Tausch rückgängig zu machen.</source>
         <translation>The scenario %1 has no swap to undo.</translation>
     </message>
     <message>
         <source>Tausch abgebrochen, nichts wurde geändert: %1</source>
         <translation>Swap stopped, nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Tausch abgebrochen: %1. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.</source>
+        <translation>Swap stopped: %1. The scenarios&apos; files are unchanged where they were.</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgebrochen: %2. Die Dateien der Aufgaben liegen unverändert an ihrem Ort.</source>
+        <translation>Swap in %1 stopped: %2. The scenarios&apos; files are unchanged where they were.</translation>
+    </message>
+    <message>
+        <source>Die Originale der Aufgabe %1 liegen in %2. %3</source>
+        <translation>The originals of scenario %1 are in %2. %3</translation>
+    </message>
+    <message>
+        <source>Tausch in %1 abgebrochen: %2.</source>
+        <translation>Swap in %1 stopped: %2.</translation>
+    </message>
+    <message>
+        <source>Tausch abgebrochen: %1.</source>
+        <translation>Swap stopped: %1.</translation>
+    </message>
+    <message>
+        <source>Nicht getauscht: in %1 ging es nicht; diese Aufgabe blieb unverändert.</source>
+        <translation>Not swapped: it failed in %1; this scenario was left unchanged.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 // as the swap makes its own). In one run, each figure
 // the best of three (the swap alternates old -> new and new -> old): the ratio swap / bytes must stay
 // at or below 2. The stock check that follows a swap in the program is timed by fk-bench-stock and
-// left out here. Exits with 1 when the ratio misses its bound.
+// left out here. Exits with 1 when the ratio misses its bound. Also prints the time of the swap's
+// file operations alone (links, manifests, temporary files, flushes, renames), the floor the
+// safety rules set on the ratio on this disk.
 
 #include "common/LocalTimeZone.h"
 #include "content/FileStep.h"
@@ -114,6 +116,69 @@ void rewriteBytes(const QList<QString>& files)
     folders.run(failure);
 }
 
+// The swap's own file operations alone, with nothing decoded, changed or hashed: per scenario a
+// stamp folder below `backups` with both originals linked into it and a manifest, the two files
+// written beside under temporary names, all flushed together with those folders, read back, renamed
+// into place, the scenario folders flushed. What is left of the swap's time above this is its
+// decoding and checking; this figure over the bytes' one is the floor of the ratio on this disk.
+void swapFileOperations(const QList<QString>& files, const QString& backups, int round)
+{
+    const Flusher flush = systemFlusher();
+    FlushBatch before(flush);
+    FlushBatch folders(flush);
+    QString failure;
+    QList<QString> temporaries;
+    for (const QString& file : files) {
+        const QFileInfo bin(file);
+        QDir route = bin.dir();
+        const QString scenario = route.dirName();
+        route.cdUp();
+        route.cdUp();
+        const QString scenarioBackups = backups + route.dirName() + QLatin1Char('/') + scenario;
+        const QString stamp = scenarioBackups + QLatin1Char('/') + QString::number(round);
+        QDir().mkpath(stamp);
+        QByteArray manifest;
+        for (const QString& name : { QStringLiteral("Scenario.bin"), QStringLiteral("ScenarioProperties.xml") }) {
+            const QString original = bin.path() + QLatin1Char('/') + name;
+            QFile in(original);
+            in.open(QIODevice::ReadOnly);
+            const QByteArray bytes = in.readAll();
+            in.close();
+            std::error_code error;
+            std::filesystem::create_hard_link(std::filesystem::path(original.toStdU16String()),
+                std::filesystem::path((stamp + QLatin1Char('/') + name).toStdU16String()), error);
+            before.add(FlushTarget::File, stamp + QLatin1Char('/') + name);
+            QFile out(bin.path() + QStringLiteral("/.") + name + QStringLiteral(".neu"));
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            out.write(bytes);
+            before.add(FlushTarget::File, out.fileName());
+            temporaries << out.fileName();
+            manifest += name.toUtf8() + '\n';
+        }
+        QFile out(stamp + QStringLiteral("/Tausch.txt"));
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(manifest);
+        before.add(FlushTarget::File, out.fileName());
+        before.add(FlushTarget::Folder, stamp);
+        before.add(FlushTarget::Folder, scenarioBackups);
+        before.add(FlushTarget::Folder, QFileInfo(scenarioBackups).path());
+    }
+    before.run(failure);
+    for (const QString& temporary : std::as_const(temporaries)) {
+        QFile back(temporary);
+        back.open(QIODevice::ReadOnly);
+        back.readAll();
+    }
+    for (const QString& temporary : std::as_const(temporaries)) {
+        const QFileInfo info(temporary);
+        std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+            std::filesystem::path(
+                (info.path() + QLatin1Char('/') + info.fileName().mid(1).chopped(4)).toStdU16String()));
+        folders.add(FlushTarget::Folder, info.path());
+    }
+    folders.run(failure);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,9 +239,20 @@ int main(int argc, char** argv)
             }
         }
     }
+    // The floor: the same file operations alone, timed after the swap so that its figures are
+    // those of the runs before.
+    double operationsMs = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        swapFileOperations(files, program.programFolder + QStringLiteral("Boden/"), round);
+        operationsMs = std::min(operationsMs, double(timer.nsecsElapsed()) / 1e6);
+    }
     const double ratio = swapMs / bytesMs;
     std::printf("reading and writing the bytes: %.0f ms\n", bytesMs);
     std::printf("swapping in all scenarios:     %.0f ms\n", swapMs);
+    std::printf("its file operations alone:     %.0f ms (floor of the ratio here %.2f)\n", operationsMs,
+        operationsMs / bytesMs);
     std::printf("ratio %.2f (bound %.1f)\n", ratio, kBound);
     return ratio <= kBound ? 0 : 1;
 }

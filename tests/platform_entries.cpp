@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +58,54 @@ TEST(FileEntry, AReparsePointIsALinkWhenItNamesAnotherPlace)
     };
     for (const Case& c : cases)
         EXPECT_EQ(isLinkReparsePoint(c.attributes, c.tag), c.link) << std::hex << c.attributes << " " << c.tag;
+}
+
+// Where a junction or a symbolic link leads, as Windows hands out its reparse data: the print
+// name, else the substitute name without its "\??\" (a share's "\??\UNC\" as "\\").
+TEST(FileEntry, TheTargetOfAJunctionOrSymbolicLinkIsReadFromItsReparseData)
+{
+    // A symbolic link's data: tag, length, names' offsets and lengths, flags (1: relative), names.
+    const auto symlinkData = [](const std::u16string& substitute, const std::u16string& print, unsigned flags) {
+        std::string data;
+        const auto add = [&](unsigned long value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                data += char((value >> (8 * i)) & 0xff);
+        };
+        add(0xA000000C, 4);
+        add(12 + 2 * (substitute.size() + print.size()), 2);
+        add(0, 2);
+        add(0, 2);
+        add(2 * substitute.size(), 2);
+        add(2 * substitute.size(), 2);
+        add(2 * print.size(), 2);
+        add(flags, 4);
+        for (const char16_t c : substitute + print)
+            add(c, 2);
+        return data;
+    };
+    const std::string junction = junctionReparseData(u"C:\\Spiele\\Strecken\\Ziel");
+    const struct
+    {
+        const char* name;
+        std::string data;
+        std::optional<std::u16string> target;
+    } cases[] = {
+        { "a junction as the program makes one", junction, u"C:\\Spiele\\Strecken\\Ziel" },
+        { "a relative symbolic link", symlinkData(u"..\\Ziel", u"..\\Ziel", 1), u"..\\Ziel" },
+        { "an absolute one without print name", symlinkData(u"\\??\\D:\\Ziel", u"", 0), u"D:\\Ziel" },
+        { "one to a share", symlinkData(u"\\??\\UNC\\server\\share\\Ziel", u"", 0), u"\\\\server\\share\\Ziel" },
+        { "a file kept in the cloud", std::string("\x1a\x00\x00\x90\x00\x00\x00\x00", 8) + std::string(8, '\0'),
+            std::nullopt },
+        { "a junction's data cut short", junction.substr(0, junction.size() - 6), std::nullopt },
+        { "nothing", std::string(), std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const std::optional<fs::path> target = reparseTarget(c.data);
+        ASSERT_EQ(target.has_value(), c.target.has_value()) << c.name;
+        if (target) {
+            EXPECT_EQ(target->u16string(), *c.target) << c.name;
+        }
+    }
 }
 
 TEST(FileEntry, StatusOfFilesFoldersLinksAndNothing)

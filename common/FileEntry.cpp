@@ -240,9 +240,15 @@ bool makeLink(const fs::path& target, const fs::path& link, std::error_code& err
         && makeJunction(target, link, error))
         return true;
     const DWORD flags = (toFolder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | 0x2; // ..._ALLOW_UNPRIVILEGED_CREATE
-    if (CreateSymbolicLinkW(win32PathOf(link).c_str(), target.native().c_str(), flags))
+    if (!CreateSymbolicLinkW(win32PathOf(link).c_str(), target.native().c_str(), flags)) {
+        error = lastError();
+        return false;
+    }
+    // Wine answers success and makes nothing: only a link that is there counts as made.
+    const DWORD attributes = GetFileAttributesW(win32PathOf(link).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         return true;
-    error = lastError();
+    error = std::make_error_code(std::errc::operation_not_supported);
     return false;
 }
 

@@ -135,6 +135,32 @@ TEST(FileEntry, StatusOfFilesFoldersLinksAndNothing)
     }
 }
 
+// A link made to a folder leads there and is read back as made; where the system cannot make one
+// (Wine makes neither junctions nor symbolic links), nothing is left in its place.
+TEST(FileEntry, ALinkMadeToAFolderLeadsThereOrLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path folder = fsPath(dir.filePath(QStringLiteral("Ziel")));
+    const fs::path link = fsPath(dir.filePath(QStringLiteral("Verweis")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ziel")));
+    write(dir.filePath(QStringLiteral("Ziel/innen.bin")), "i");
+    std::error_code error;
+    if (!makeLink(folder, link, error)) {
+        EXPECT_TRUE(error);
+        EXPECT_EQ(entryStatus(link, error).type(), fs::file_type::not_found);
+        return;
+    }
+    EXPECT_EQ(entryStatus(link, error).type(), fs::file_type::symlink);
+    EXPECT_EQ(linkTarget(link, error), folder) << error.message();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Verweis/innen.bin"))));
+    EXPECT_TRUE(removeEntry(link, error)) << error.message();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Ziel/innen.bin"))));
+    // What is no link has no target.
+    linkTarget(folder, error);
+    EXPECT_TRUE(error);
+}
+
 // A read-only file is flushed and removed as any other (on Windows both need its attribute cleared
 // for the moment), and stays read-only while it is there.
 TEST(FileEntry, AReadOnlyFileIsFlushedAndRemoved)

@@ -212,7 +212,7 @@ public:
     StepOutcome moveLink(const fs::path& source, const fs::path& destination)
     {
         std::error_code error;
-        const fs::path text = fs::read_symlink(source, error);
+        const fs::path text = linkTarget(source, error);
         if (error)
             return fail(source, reasonOf(error));
         const fs::path newText = linkTextAfterMove(source, m_movedFolder);

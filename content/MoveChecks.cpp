@@ -39,7 +39,7 @@ QStringList caseOnlyDuplicates(const fs::path& folder)
 fs::path linkTextAfterMove(const fs::path& link, const fs::path& movedFolder)
 {
     std::error_code error;
-    const fs::path text = fs::read_symlink(link, error);
+    const fs::path text = linkTarget(link, error);
     if (error || text.is_absolute())
         return text;
     const fs::path target = landingOf(placeOf(link).parent_path() / text);
@@ -48,17 +48,23 @@ fs::path linkTextAfterMove(const fs::path& link, const fs::path& movedFolder)
 
 fs::path firstClash(const fs::path& folder, const fs::path& other)
 {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        const fs::file_status status = entryStatus(it->path(), error);
-        if (fs::is_directory(status))
-            continue;
-        if (fs::is_symlink(status))
-            it.disable_recursion_pending(); // a link to a folder is one entry, not a folder to walk
-        const fs::path there = other / it->path().lexically_relative(folder);
-        if (fs::exists(entryStatus(there, error)))
-            return it->path();
+    // Walked by entriesInFolder, which lists folders past 260 characters on Windows too.
+    std::vector<fs::path> folders { fs::path() };
+    while (!folders.empty()) {
+        const fs::path relative = folders.back();
+        folders.pop_back();
+        std::vector<ListedEntry> entries;
+        std::error_code error;
+        entriesInFolder(folder / relative, entries, error);
+        for (const ListedEntry& entry : entries) {
+            const fs::path below = relative / entry.name;
+            if (entry.folder && !entry.link) {
+                folders.push_back(below); // a link to a folder is one entry, not a folder to walk
+                continue;
+            }
+            if (fs::exists(entryStatus(other / below, error)))
+                return folder / below;
+        }
     }
     return {};
 }

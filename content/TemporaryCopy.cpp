@@ -1,5 +1,7 @@
 #include "content/TemporaryCopy.h"
 
+#include "common/FileEntry.h"
+
 #include "content/NativePathText.h"
 
 #include <QCoreApplication>
@@ -97,9 +99,14 @@ StepOutcome TemporaryCopy::makeLink(const fs::path& source, const fs::path& link
 {
     PartialFile partial(temporaryNameFor(destination));
     std::error_code error;
-    fs::create_symlink(linkText, partial.path(), error);
-    if (!error)
-        fs::rename(partial.path(), destination, error);
+    // Made under a temporary name and renamed into place, as a copy is. Where no link can be made
+    // there (a symbolic link on Windows without the privilege), the old one stays as it is.
+    if (!::makeLink(linkText, partial.path(), error))
+        return m_report.fail(source,
+            QCoreApplication::translate("FileOperations",
+                "ist ein Verweis auf %1; am Ziel kann kein solcher Verweis angelegt werden (%2). Er bleibt, wie er ist")
+                .arg(shownPath(linkText), reasonOf(error)));
+    fs::rename(partial.path(), destination, error);
     if (error)
         return m_report.fail(source, reasonOf(error));
     partial.renamed();

@@ -1,7 +1,9 @@
+#include "common/FileEntry.h"
 #include "common/Platform.h"
 #include "common/testing/ScriptedDialogs.h"
 #include "common/ui/QtDialogs.h"
 #include "content/FileOperations.h"
+#include "content/MoveChecks.h"
 #include "content/Path.h"
 #include "fileops_Tree.h"
 
@@ -19,6 +21,8 @@
 using tree::filesOf;
 using tree::snapshot;
 using tree::writeFile;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -782,6 +786,78 @@ TEST_P(CopyPathTest, AFailedFlushKeepsEverySourceWholeAndNamesTheFolder)
         EXPECT_TRUE(ops.failure().contains(QDir::toNativeSeparators(to))) << ops.failure().toStdString();
         EXPECT_TRUE(ops.failure().contains(QStringLiteral("Datenträger entfernt")));
     }
+}
+
+// A junction (as Windows players link their routes) is moved as the link it is: renamed on one
+// drive, made anew beside the other drive's folders and then removed itself, never copied or
+// removed through into the folder it leads to. Where no link can be made at the destination, it
+// stays as it is. Wine makes no junctions, so the link check and the making of links stand in here
+// for the system's; on Linux the same code moves real links (above).
+TEST_P(FileOperationsTest, AJunctionIsMovedAsALinkNeverThroughIt)
+{
+    const QString target = m_dir.path() + QStringLiteral("/Strecke");
+    writeFile(target + QStringLiteral("/RouteProperties.xml"), "strecke");
+    const QString junction = sourceRoot + QStringLiteral("/Routes/Verknuepft");
+    const QString moved = destinationRoot + QStringLiteral("/Routes/Verknuepft");
+    const auto key = [](const fs::path& path) {
+        return path.lexically_normal().generic_u16string();
+    };
+
+    for (const bool makeWorks : { true, false }) {
+        SCOPED_TRACE(makeWorks ? "a link can be made at the destination" : "no link can be made there");
+        QDir(destinationRoot + QStringLiteral("/Routes")).removeRecursively();
+        QDir().mkpath(junction); // the junction itself: an empty folder, as Windows lists one
+        std::vector<fs::path> made;
+        LinkHook hook;
+        hook.targetOf = [&](const fs::path& path) -> std::optional<fs::path> {
+            if (key(path) == key(fsPath(junction)))
+                return fsPath(target);
+            return std::nullopt;
+        };
+        hook.make = [&](const fs::path& linkTarget, const fs::path& link, std::error_code& error) {
+            if (!makeWorks) {
+                error = std::make_error_code(std::errc::operation_not_permitted);
+                return false;
+            }
+            made.push_back(linkTarget);
+            return fs::create_directory(link, error);
+        };
+        setLinkHook(&hook);
+        const bool done = ops.VerschiebeOrdner(Path::resolved(junction), Path::resolved(moved));
+        setLinkHook(nullptr);
+
+        EXPECT_EQ(snapshot(target).value(QStringLiteral("RouteProperties.xml")), "strecke");
+        if (GetParam() == Way::Rename || makeWorks) {
+            EXPECT_TRUE(done) << ops.failure().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(junction));
+            EXPECT_TRUE(QDir(moved).isEmpty()); // nothing of the linked folder copied into it
+            EXPECT_EQ(made, GetParam() == Way::Rename ? std::vector<fs::path> {} : std::vector { fsPath(target) });
+        } else {
+            EXPECT_FALSE(done);
+            EXPECT_TRUE(ops.failure().contains(QStringLiteral("kann kein solcher Verweis angelegt werden")))
+                << ops.failure().toStdString();
+            EXPECT_TRUE(QFileInfo(junction).isDir());
+            EXPECT_FALSE(QFileInfo::exists(moved));
+            EXPECT_TRUE(QDir(destinationRoot + QStringLiteral("/Routes")).isEmpty()); // no temporary one left
+        }
+    }
+}
+
+// A file that would be replaced is found below folders past Windows' old limit of 260 characters.
+TEST(MoveChecks, AClashIsFoundPastTwoHundredSixtyCharacters)
+{
+    QTemporaryDir dir;
+    QString deep;
+    while (deep.size() < 300)
+        deep += QStringLiteral("/Ein recht langer Ordnername 0123456789");
+    const QString folder = dir.path() + QStringLiteral("/Ordner");
+    const QString linked = dir.path() + QStringLiteral("/Verlinkt");
+    writeFile(folder + deep + QStringLiteral("/Scenario.bin"), "neu");
+    writeFile(folder + QStringLiteral("/Nur hier.bin"), "n");
+    EXPECT_EQ(firstClash(fsPath(folder), fsPath(linked)), fs::path());
+    writeFile(linked + deep + QStringLiteral("/Scenario.bin"), "alt");
+    EXPECT_EQ(firstClash(fsPath(folder), fsPath(linked)).lexically_normal(),
+        fsPath(folder + deep + QStringLiteral("/Scenario.bin")).lexically_normal());
 }
 
 INSTANTIATE_TEST_SUITE_P(

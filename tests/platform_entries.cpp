@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -58,6 +60,54 @@ TEST(FileEntry, AReparsePointIsALinkWhenItNamesAnotherPlace)
         EXPECT_EQ(isLinkReparsePoint(c.attributes, c.tag), c.link) << std::hex << c.attributes << " " << c.tag;
 }
 
+// Where a junction or a symbolic link leads, as Windows hands out its reparse data: the print
+// name, else the substitute name without its "\??\" (a share's "\??\UNC\" as "\\").
+TEST(FileEntry, TheTargetOfAJunctionOrSymbolicLinkIsReadFromItsReparseData)
+{
+    // A symbolic link's data: tag, length, names' offsets and lengths, flags (1: relative), names.
+    const auto symlinkData = [](const std::u16string& substitute, const std::u16string& print, unsigned flags) {
+        std::string data;
+        const auto add = [&](unsigned long value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                data += char((value >> (8 * i)) & 0xff);
+        };
+        add(0xA000000C, 4);
+        add(12 + 2 * (substitute.size() + print.size()), 2);
+        add(0, 2);
+        add(0, 2);
+        add(2 * substitute.size(), 2);
+        add(2 * substitute.size(), 2);
+        add(2 * print.size(), 2);
+        add(flags, 4);
+        for (const char16_t c : substitute + print)
+            add(c, 2);
+        return data;
+    };
+    const std::string junction = junctionReparseData(u"C:\\Spiele\\Strecken\\Ziel");
+    const struct
+    {
+        const char* name;
+        std::string data;
+        std::optional<std::u16string> target;
+    } cases[] = {
+        { "a junction as the program makes one", junction, u"C:\\Spiele\\Strecken\\Ziel" },
+        { "a relative symbolic link", symlinkData(u"..\\Ziel", u"..\\Ziel", 1), u"..\\Ziel" },
+        { "an absolute one without print name", symlinkData(u"\\??\\D:\\Ziel", u"", 0), u"D:\\Ziel" },
+        { "one to a share", symlinkData(u"\\??\\UNC\\server\\share\\Ziel", u"", 0), u"\\\\server\\share\\Ziel" },
+        { "a file kept in the cloud", std::string("\x1a\x00\x00\x90\x00\x00\x00\x00", 8) + std::string(8, '\0'),
+            std::nullopt },
+        { "a junction's data cut short", junction.substr(0, junction.size() - 6), std::nullopt },
+        { "nothing", std::string(), std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const std::optional<fs::path> target = reparseTarget(c.data);
+        ASSERT_EQ(target.has_value(), c.target.has_value()) << c.name;
+        if (target) {
+            EXPECT_EQ(target->u16string(), *c.target) << c.name;
+        }
+    }
+}
+
 TEST(FileEntry, StatusOfFilesFoldersLinksAndNothing)
 {
     QTemporaryDir dir;
@@ -83,6 +133,32 @@ TEST(FileEntry, StatusOfFilesFoldersLinksAndNothing)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Verweis"))));
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Ordner/innen.bin"))));
     }
+}
+
+// A link made to a folder leads there and is read back as made; where the system cannot make one
+// (Wine makes neither junctions nor symbolic links), nothing is left in its place.
+TEST(FileEntry, ALinkMadeToAFolderLeadsThereOrLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path folder = fsPath(dir.filePath(QStringLiteral("Ziel")));
+    const fs::path link = fsPath(dir.filePath(QStringLiteral("Verweis")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ziel")));
+    write(dir.filePath(QStringLiteral("Ziel/innen.bin")), "i");
+    std::error_code error;
+    if (!makeLink(folder, link, error)) {
+        EXPECT_TRUE(error);
+        EXPECT_EQ(entryStatus(link, error).type(), fs::file_type::not_found);
+        return;
+    }
+    EXPECT_EQ(entryStatus(link, error).type(), fs::file_type::symlink);
+    EXPECT_EQ(linkTarget(link, error), folder) << error.message();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Verweis/innen.bin"))));
+    EXPECT_TRUE(removeEntry(link, error)) << error.message();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Ziel/innen.bin"))));
+    // What is no link has no target.
+    linkTarget(folder, error);
+    EXPECT_TRUE(error);
 }
 
 // A read-only file is flushed and removed as any other (on Windows both need its attribute cleared

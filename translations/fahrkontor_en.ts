@@ -713,6 +713,10 @@ Replace it?</translation>
         <source>die Kopie von %1 konnte nicht auf den Datenträger geschrieben werden (%2); die Datei liegt noch am alten Ort</source>
         <translation>the copy of %1 could not be written to the disk (%2); the file is still in its old place</translation>
     </message>
+    <message>
+        <source>ist ein Verweis auf %1; am Ziel kann kein solcher Verweis angelegt werden (%2). Er bleibt, wie er ist</source>
+        <translation>is a link to %1; no such link can be made at the destination (%2). It stays as it is</translation>
+    </message>
 </context>
 <context>
     <name>FirstStart</name>

@@ -35,19 +35,19 @@
 
 namespace {
 
-// Every properties file of the tree as a real path: route files first, then scenario files.
-QStringList propertiesFiles(const QString& simulator)
+// The files of the tree's routes and scenario folders as real paths: each route's file named
+// routeFile first (none when empty), then the file named scenarioFile of each of its scenarios.
+QStringList treeFiles(const QString& simulator, const QString& routeFile, const QString& scenarioFile)
 {
     PathResolver resolver;
     QStringList files;
     const QString routes = simulator + QStringLiteral("/Content/Routes/");
     for (const QString& route : resolver.subfolders(routes)) {
-        const QString routeFile = routes + route + QStringLiteral("/RouteProperties.xml");
-        if (QFile::exists(routeFile))
-            files << routeFile;
+        if (!routeFile.isEmpty() && QFile::exists(routes + route + QLatin1Char('/') + routeFile))
+            files << routes + route + QLatin1Char('/') + routeFile;
         const QString scenarios = routes + route + QStringLiteral("/Scenarios/");
         for (const QString& scenario : resolver.subfolders(scenarios)) {
-            const QString file = scenarios + scenario + QStringLiteral("/ScenarioProperties.xml");
+            const QString file = scenarios + scenario + QLatin1Char('/') + scenarioFile;
             if (QFile::exists(file))
                 files << file;
         }
@@ -55,21 +55,14 @@ QStringList propertiesFiles(const QString& simulator)
     return files;
 }
 
-// Every Scenario.bin of the tree's scenario folders as a real path.
+QStringList propertiesFiles(const QString& simulator)
+{
+    return treeFiles(simulator, QStringLiteral("RouteProperties.xml"), QStringLiteral("ScenarioProperties.xml"));
+}
+
 QStringList scenarioBinFiles(const QString& simulator)
 {
-    PathResolver resolver;
-    QStringList files;
-    const QString routes = simulator + QStringLiteral("/Content/Routes/");
-    for (const QString& route : resolver.subfolders(routes)) {
-        const QString scenarios = routes + route + QStringLiteral("/Scenarios/");
-        for (const QString& scenario : resolver.subfolders(scenarios)) {
-            const QString file = scenarios + scenario + QStringLiteral("/Scenario.bin");
-            if (QFile::exists(file))
-                files << file;
-        }
-    }
-    return files;
+    return treeFiles(simulator, QString(), QStringLiteral("Scenario.bin"));
 }
 
 double readAll(const QStringList& files, qint64* bytes = nullptr)

@@ -121,6 +121,19 @@ Archive::Archive(const QString& pathText, const QString& realPath, const Archive
 
 Archive::~Archive() = default;
 
+Archive::Hold::Hold(const Archive& archive)
+    : m_archive(archive)
+{
+    const std::lock_guard lock(m_archive.m_readLock);
+    m_archive.m_file->hold();
+}
+
+Archive::Hold::~Hold()
+{
+    const std::lock_guard lock(m_archive.m_readLock);
+    m_archive.m_file->release();
+}
+
 QString Archive::entryKey(const QString& entryName)
 {
     QString normal = entryName;

@@ -74,6 +74,21 @@ public:
     // The same by name; also raises FkError when there is no such entry.
     QByteArray read(const QString& entryName) const;
 
+    // Keeps the archive's file open from the first read until it ends, for a run of reads that
+    // would otherwise open and close it for each entry. Held only as long as the run lasts, so that
+    // the file can be replaced or moved again in between (on Windows an open file cannot).
+    class Hold
+    {
+    public:
+        explicit Hold(const Archive& archive);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const Archive& m_archive;
+    };
+
     // The form names are compared in: components split at either separator, empty ones dropped,
     // joined by "/" and case-folded.
     static QString entryKey(const QString& entryName);

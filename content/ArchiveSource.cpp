@@ -29,7 +29,19 @@ zip_source_t* ArchiveSource::createSource(const QString& realPath, ArchiveSource
 
 void ArchiveSource::close()
 {
-    m_file.close();
+    if (m_holds == 0)
+        m_file.close();
+}
+
+void ArchiveSource::hold()
+{
+    ++m_holds;
+}
+
+void ArchiveSource::release()
+{
+    if (--m_holds == 0)
+        m_file.close();
 }
 
 zip_int64_t ArchiveSource::callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)

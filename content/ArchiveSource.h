@@ -18,8 +18,13 @@ public:
     // then on; the returned ArchiveSource lives as long as the source does.
     static zip_source_t* createSource(const QString& realPath, ArchiveSource*& file, zip_error_t* error);
 
-    // Closes the file until the next read. Not safe to call while libzip reads from the source.
+    // Closes the file until the next read, unless a hold keeps it open. Not safe to call while
+    // libzip reads from the source.
     void close();
+    // While held (the holds counted), the file stays open between reads: a run of reads from one
+    // archive opens it once. The caller serialises these calls with the reads.
+    void hold();
+    void release();
 
 private:
     explicit ArchiveSource(const QString& realPath);
@@ -36,5 +41,6 @@ private:
     qint64 m_size = 0; // when the source was made; a file of another size is another file
     QDateTime m_modified;
     zip_uint64_t m_offset = 0;
+    int m_holds = 0;
     zip_error_t m_error;
 };

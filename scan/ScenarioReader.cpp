@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/FkError.h"
 #include "common/Platform.h"
+#include "content/Archive.h"
 #include "content/InstalledStock.h"
 #include "content/RouteArchives.h"
 #include "scan/BereinigeText.h"
@@ -89,6 +90,10 @@ RouteReading ScenarioReader::readRoute(const QString& route, const std::atomic_b
         reading.listingError = std::current_exception();
         return reading;
     }
+    // The route's archives stay open while its scenarios are read, rather than opened for each.
+    std::vector<std::unique_ptr<Archive::Hold>> openArchives;
+    for (const std::shared_ptr<const Archive>& archive : archives->archives())
+        openArchives.push_back(std::make_unique<Archive::Hold>(*archive));
     // Remembered refusals are judged from the open Scenarios folder, once the first one is met.
     std::unique_ptr<const StatusBelow> scenarios;
     for (qsizetype index = 0; index < szenarioliste.size(); ++index) {

@@ -61,6 +61,16 @@ TEST(ArchiveLayer, TheFileIsOpenOnlyWhileItIsRead)
     EXPECT_FALSE(heldOpen(path));
     EXPECT_THROW(archive.read(QStringLiteral("Missing.xml")), FkError);
     EXPECT_FALSE(heldOpen(path));
+    {
+        // A run of reads opens it once, and its end closes it.
+        const Archive::Hold hold(archive);
+        EXPECT_FALSE(heldOpen(path));
+        EXPECT_EQ(archive.read(QStringLiteral("RouteProperties.xml")), "route");
+        EXPECT_TRUE(heldOpen(path));
+        EXPECT_EQ(archive.read(QStringLiteral("Scenarios/1/ScenarioProperties.xml")), "first");
+        EXPECT_TRUE(heldOpen(path));
+    }
+    EXPECT_FALSE(heldOpen(path));
 
     // Replaced in between: the old directory's offsets would read the new file's bytes.
     makeZip(path, { { "Scenarios/1/ScenarioProperties.xml", "replaced, and longer" } });

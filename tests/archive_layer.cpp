@@ -47,6 +47,16 @@ bool heldOpen(const QString& path)
     return false;
 }
 
+// Whether heldOpen sees a file this process holds open: Wine lets a folder be renamed while a
+// file below is open, so there only a file that is not open can be told.
+bool openFilesShow()
+{
+    QTemporaryDir dir;
+    QFile probe(dir.path() + "/probe/open.txt");
+    QDir().mkpath(dir.path() + "/probe");
+    return probe.open(QIODevice::WriteOnly) && heldOpen(probe.fileName());
+}
+
 } // namespace
 
 TEST(ArchiveLayer, TheFileIsOpenOnlyWhileItIsRead)
@@ -63,12 +73,13 @@ TEST(ArchiveLayer, TheFileIsOpenOnlyWhileItIsRead)
     EXPECT_FALSE(heldOpen(path));
     {
         // A run of reads opens it once, and its end closes it.
+        const bool shown = openFilesShow();
         const Archive::Hold hold(archive);
         EXPECT_FALSE(heldOpen(path));
         EXPECT_EQ(archive.read(QStringLiteral("RouteProperties.xml")), "route");
-        EXPECT_TRUE(heldOpen(path));
+        EXPECT_EQ(heldOpen(path), shown);
         EXPECT_EQ(archive.read(QStringLiteral("Scenarios/1/ScenarioProperties.xml")), "first");
-        EXPECT_TRUE(heldOpen(path));
+        EXPECT_EQ(heldOpen(path), shown);
     }
     EXPECT_FALSE(heldOpen(path));
 
